@@ -1,0 +1,91 @@
+// Picture boxes: the retained maze picture and the small raster glyph picture.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPixmap>
+#include <QTransform>
+#include <QWidget>
+#include <cstddef>
+
+#include "platform/drawing_list.h"
+#include "platform/surface.h"
+
+class QPainter;
+
+namespace velkaro {
+
+// Replays a drawing list from entry `from` onto a painter. `toPainter` maps the list's units to
+// the painter's coordinates; boxes are filled without smoothing, texts are drawn unscaled in
+// `font` and `textColour` with their top-left at the mapped point.
+void replayDrawing(QPainter& painter, const DrawingList& list, std::size_t from,
+                   const QTransform& toPainter, const QFont& font, const QColor& textColour);
+
+// A picture that keeps what is drawn on it as a list of boxes and texts in its own units, with a
+// user scale fixed at creation. The screen shows a pixmap cache of the list; a printer gets the
+// list itself.
+class RetainedPicture final : public QWidget, public Surface {
+ public:
+  // `scaleWidth` x `scaleHeight` units span the widget's pixel size.
+  RetainedPicture(QWidget* parent, QSize pixelSize, float scaleWidth, float scaleHeight,
+                  QColor background, QColor textColour);
+
+  void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void printText(float x, float y, const std::string& utf8) override;
+  float scaleWidth() const override { return list_.width(); }
+  float scaleHeight() const override { return list_.height(); }
+
+  const DrawingList& drawing() const { return list_; }
+  QColor background() const { return background_; }
+  QColor textColour() const { return textColour_; }
+  // Maps the picture's units to the widget's pixels.
+  QTransform unitsToPixels() const;
+  // Paints the whole picture (background and list) in the widget's own pixel coordinates, for
+  // any device: on a printer the boxes stay boxes.
+  void paintDrawing(QPainter& painter) const;
+  // The picture as shown on the screen, for tests and checks.
+  QImage snapshot();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void bringCacheUpToDate();
+
+  DrawingList list_;
+  QColor background_;
+  QColor textColour_;
+  QPixmap cache_;
+  std::size_t replayed_ = 0;
+  std::size_t cacheGeneration_ = 0;
+  bool cacheValid_ = false;
+};
+
+// A small picture with a border whose inner area is a real raster, drawn and sampled in a user
+// scale. Text is drawn without font smoothing so that a glyph's strokes are exactly the text
+// colour.
+class RasterPicture final : public QFrame {
+ public:
+  explicit RasterPicture(QWidget* parent);
+
+  // The user scale: inner area `width` x `height` units, origin at the top-left.
+  void setScale(float width, float height);
+  void clear();
+  void printText(float x, float y, const QString& text);
+  // The colour of the pixel under the point (x, y) of the user scale; white outside the raster.
+  QColor point(float x, float y) const;
+  const QImage& image() const { return image_; }
+  // Used by tests to paint a fixture raster.
+  void setImage(const QImage& image);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QImage image_;
+  float scaleWidth_ = 1;
+  float scaleHeight_ = 1;
+};
+
+}  // namespace velkaro
