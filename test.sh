@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds both configurations (normal and sanitizers) and runs every test.
+set -uo pipefail
+ROOT=$(cd "$(dirname "$0")" && pwd)
+. "$ROOT/scripts/common.sh"
+cd "$ROOT"
+started=$(date +%s)
+
+ensure_packages
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+for preset in default sanitize; do
+  build_preset "$preset"
+  say "testing ($preset)"
+  ctest --preset "$preset" || die "tests ($preset)"
+done
+
+say "all tests passed in $(( $(date +%s) - started )) s"
