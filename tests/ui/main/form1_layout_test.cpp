@@ -1,0 +1,143 @@
+// The main window against its design: geometry, captions, colours, fonts, stacking, tab order,
+// focus and the serial line.
+#include "ui/main/form1_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <vector>
+
+#include "platform/qt/picture_widget.h"
+#include "tests/ui/main/form1_doubles.h"
+#include "ui/main/form1.h"
+
+namespace velkaro {
+namespace {
+
+QString qs(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+class Form1LayoutTest : public ::testing::Test {
+ protected:
+  FixedClock clock;
+  RecordingDialogs dialogs;
+  Form1 form{Form1Services{nullptr, &clock, &dialogs, nullptr}};
+
+  QWidget* control(std::string_view name) { return form.findChild<QWidget*>(qs(name)); }
+};
+
+TEST_F(Form1LayoutTest, WindowIsFixedWhiteAndTitled) {
+  EXPECT_EQ(form.windowTitle(), "velkaro");
+  EXPECT_EQ(form.size(), QSize(419, 481));  // 6285 x 7215 twips at 15 twips a pixel
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+TEST_F(Form1LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  for (const ControlDesign& d : kForm1Design) {
+    SCOPED_TRACE(std::string(d.name));
+    QWidget* w = control(d.name);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), QRect(d.left / 15, d.top / 15, d.width / 15, d.height / 15));
+    EXPECT_TRUE(w->isVisible());
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      EXPECT_EQ(button->text(), qs(d.caption));
+      // Graphical buttons show their own colour inside the border.
+      const QImage look = button->grab().toImage();
+      EXPECT_EQ(look.pixelColor(3, 3), QColor(d.background->r, d.background->g, d.background->b));
+    } else if (auto* box = qobject_cast<QLineEdit*>(w); box != nullptr && d.name != "Text2_0") {
+      EXPECT_EQ(box->text(), qs(d.caption));  // the serial line is checked on its own
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      EXPECT_EQ(label->text(), qs(d.caption));
+    }
+    if (d.kind == ControlKind::TextBox && d.background) {
+      const QImage look = w->grab().toImage();
+      // A corner pixel shows the box's background.
+      EXPECT_EQ(look.pixelColor(look.width() - 1, look.height() - 1),
+                QColor(d.background->r, d.background->g, d.background->b));
+    }
+  }
+}
+
+TEST_F(Form1LayoutTest, FontsAskForTheDesignFacesWithStandIns) {
+  struct Row {
+    const char* name;
+    qreal points;
+    int weight;
+    const char* face;
+  };
+  const std::vector<Row> rows{{"Text2_0", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"Text2_1", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"Text4", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"Text1", 14.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"Text3", 14.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"Label1_1", 9.75, QFont::Bold, "ＭＳ ゴシック"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QFont f = control(row.name)->font();
+    EXPECT_DOUBLE_EQ(f.pointSizeF(), row.points);
+    EXPECT_EQ(f.weight(), row.weight);
+    ASSERT_GE(f.families().size(), 2);
+    EXPECT_EQ(f.families().front(), QString::fromUtf8(row.face));
+    EXPECT_TRUE(f.families()[1].startsWith("IPA"));
+  }
+}
+
+TEST_F(Form1LayoutTest, StackingFollowsTheDesignFrontToBack) {
+  std::vector<QString> backToFront;
+  for (QObject* child : form.children()) {
+    if (child->isWidgetType() && !child->objectName().isEmpty())
+      backToFront.push_back(child->objectName());
+  }
+  std::vector<QString> expected;
+  for (auto it = kForm1Design.rbegin(); it != kForm1Design.rend(); ++it)
+    expected.push_back(qs(it->name));
+  EXPECT_EQ(backToFront, expected);
+}
+
+TEST_F(Form1LayoutTest, TabOrderFollowsTabIndexAndFocusStartsOnBeginner) {
+  const std::vector<const char*> order{"hajimeru", "kesu",     "step",      "Text1",     "pout",
+                                       "maze",     "Text2_0",  "hajimerub", "hajimeruc", "Command1",
+                                       "Text3",    "Picture1", "siage",     "Text4",     "Text2_1"};
+  QWidget* w = control("hajimeru");
+  for (std::size_t k = 1; k < order.size(); ++k) {
+    w = w->nextInFocusChain();
+    while (w->objectName().isEmpty() || w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+    EXPECT_EQ(w->objectName(), order[k]) << "after " << order[k - 1];
+  }
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_EQ(QApplication::focusWidget(), control("hajimeru"));
+}
+
+TEST_F(Form1LayoutTest, SerialLineIsWrittenOnceAtLoad) {
+  auto* serial = static_cast<QLineEdit*>(control("Text2_0"));
+  EXPECT_EQ(serial->text(), "No.2026/12/12-21:10:05");
+  form.hajimeru_Click();
+  form.kesu_Click();
+  EXPECT_EQ(serial->text(), "No.2026/12/12-21:10:05");
+}
+
+TEST(Form1SerialLine, RealClockGivesNoDateDashTime) {
+  RecordingDialogs dialogs;
+  Form1 form{Form1Services{nullptr, nullptr, &dialogs, nullptr}};
+  const QString serial = form.findChild<QLineEdit*>("Text2_0")->text();
+  // "No." + date + "-" + time with seconds, whatever the locale's separators.
+  EXPECT_TRUE(
+      QRegularExpression(R"(^No\..*\d.*-.*\d{1,2}\D\d{2}\D\d{2}.*$)").match(serial).hasMatch())
+      << serial.toStdString();
+}
+
+}  // namespace
+}  // namespace velkaro

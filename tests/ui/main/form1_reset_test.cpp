@@ -1,0 +1,130 @@
+// The erase button and the load steps: the reset from the size box, and refused sizes.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/qt/picture_widget.h"
+#include "tests/ui/main/form1_doubles.h"
+#include "ui/main/form1.h"
+
+namespace velkaro {
+namespace {
+
+class Form1ResetTest : public ::testing::Test {
+ protected:
+  FixedClock clock;
+  RecordingDialogs dialogs;
+  Form1 form{Form1Services{nullptr, &clock, &dialogs, nullptr}};
+
+  QLineEdit* sizeBox() { return form.findChild<QLineEdit*>("Text1"); }
+  void typeSize(const QString& text) {
+    sizeBox()->clear();
+    sizeBox()->setText(text);
+  }
+  void clickErase() { QTest::mouseClick(form.findChild<QPushButton*>("kesu"), Qt::LeftButton); }
+
+  bool pictureAllBlack() {
+    const QImage shown = form.mazePicture().snapshot();
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) != qRgb(0, 0, 0)) return false;
+      }
+    }
+    return true;
+  }
+};
+
+TEST_F(Form1ResetTest, ResetPreparesTheGridForTheTypedSize) {
+  struct Row {
+    const char* text;
+    int n, unit, margin;
+  };
+  for (const Row& row : std::vector<Row>{
+           {"60", 60, 100, 25}, {"1", 1, 6000, 1500}, {"7", 7, 857, 214}, {"199", 199, 30, 7}}) {
+    SCOPED_TRACE(row.text);
+    form.hajimeru_Click();  // something to erase
+    typeSize(row.text);
+    clickErase();
+    const MazeState& s = form.engine().st();
+    EXPECT_EQ(s.n, row.n);
+    EXPECT_EQ(s.unit, row.unit);
+    EXPECT_EQ(s.margin, row.margin);
+    EXPECT_EQ(s.count, 0);
+    EXPECT_EQ(std::vector<int>({s.x, s.y, s.px, s.py, s.dir}), std::vector<int>({1, 1, 1, 1, 0}));
+    int freeCells = 0;
+    for (int x = 0; x <= 200; ++x) {
+      for (int y = 0; y <= 200; ++y) {
+        const bool inside = x >= 1 && x <= row.n && y >= 1 && y <= row.n;
+        EXPECT_EQ(s.cell[x][y], inside ? 0 : 1) << x << "," << y;
+        freeCells += s.cell[x][y] == 0 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(freeCells, row.n * row.n);
+    EXPECT_TRUE(pictureAllBlack());
+    // One black box over the whole picture hides everything drawn before it.
+    ASSERT_EQ(form.mazePicture().drawing().ops().size(), 1U);
+    EXPECT_EQ(form.mazePicture().drawing().ops()[0].colour, kBlack);
+    EXPECT_TRUE(dialogs.texts.isEmpty());
+  }
+}
+
+TEST_F(Form1ResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture) {
+  form.hajimeruc_Click();
+  form.engine().setCell(5, 5, 2);
+  clickErase();
+  const MazeState& s = form.engine().st();
+  for (int x = 1; x <= 60; ++x) {
+    for (int y = 1; y <= 60; ++y) ASSERT_EQ(s.cell[x][y], 0) << x << "," << y;
+  }
+  EXPECT_EQ(s.count, 0);
+  EXPECT_TRUE(pictureAllBlack());
+}
+
+TEST_F(Form1ResetTest, TypedSizeWaitsForTheNextErase) {
+  typeSize("7");
+  form.hajimeru_Click();
+  EXPECT_EQ(form.engine().st().n, 60);
+  EXPECT_EQ(form.engine().st().unit, 100);
+}
+
+TEST_F(Form1ResetTest, RefusedSizesChangeNothingAndSayWhy) {
+  form.hajimeruc_Click();
+  const MazeState before = form.engine().st();
+  const std::vector<DrawOp> drawnBefore = form.mazePicture().drawing().ops();
+  const QImage shownBefore = form.mazePicture().snapshot();
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const char* text : {"", "abc", "0", "-5", "200", "70000", "99999999999", "6 0", "1e2",
+                           "60.5", "+5", "６０.５"}) {
+    SCOPED_TRACE(text);
+    dialogs.texts.clear();
+    typeSize(QString::fromUtf8(text));
+    form.findChild<QPushButton*>("kesu")->setFocus();
+    clickErase();
+    ASSERT_EQ(dialogs.texts.size(), 1);
+    EXPECT_TRUE(dialogs.texts[0].contains("1 から 199")) << dialogs.texts[0].toStdString();
+    EXPECT_TRUE(form.engine().st() == before);
+    EXPECT_EQ(form.mazePicture().drawing().ops(), drawnBefore);
+    EXPECT_EQ(form.mazePicture().snapshot(), shownBefore);
+    EXPECT_EQ(QApplication::focusWidget(), sizeBox());
+    EXPECT_EQ(sizeBox()->text(), QString::fromUtf8(text));  // the typed text stays for mending
+  }
+}
+
+TEST_F(Form1ResetTest, AcceptedNotationsAroundTheDigits) {
+  for (const char* text : {" 60 ", "060", "６０", "　45　"}) {
+    SCOPED_TRACE(text);
+    typeSize(QString::fromUtf8(text));
+    clickErase();
+    EXPECT_TRUE(dialogs.texts.isEmpty());
+  }
+  EXPECT_EQ(form.engine().st().n, 45);
+}
+
+}  // namespace
+}  // namespace velkaro
