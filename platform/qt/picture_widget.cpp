@@ -3,6 +3,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 namespace {
@@ -44,12 +46,20 @@ RetainedPicture::RetainedPicture(QWidget* parent, QSize pixelSize, float scaleWi
 
 void RetainedPicture::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   list_.add(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}});
-  update();
+  scheduleRepaint();
 }
 
 void RetainedPicture::printText(float x, float y, const std::string& utf8) {
   list_.add(DrawOp{DrawOp::Kind::Text, x, y, 0, 0, {}, utf8});
-  update();
+  scheduleRepaint();
+}
+
+void RetainedPicture::scheduleRepaint() {
+  // A run draws many boxes inside one handler; the window repaints once, after it returns.
+  if (!repaintPending_) {
+    repaintPending_ = true;
+    update();
+  }
 }
 
 QTransform RetainedPicture::unitsToPixels() const {
@@ -70,32 +80,59 @@ void RetainedPicture::bringCacheUpToDate() {
     cacheValid_ = false;
   }
   if (!cacheValid_) {
-    cache_ = QPixmap(deviceSize);
+    cache_ = QImage(deviceSize, QImage::Format_RGB32);
     cache_.setDevicePixelRatio(ratio);
     cache_.fill(background_);
     replayed_ = 0;
     cacheGeneration_ = list_.generation();
     cacheValid_ = true;
   }
-  if (replayed_ == list_.ops().size()) {
-    return;
+  const auto& ops = list_.ops();
+  const double sx = deviceSize.width() / static_cast<double>(list_.width());
+  const double sy = deviceSize.height() / static_cast<double>(list_.height());
+  const auto toPixel = [](double v, int limit) {
+    return std::clamp(static_cast<int>(std::lround(v)), 0, limit);
+  };
+  for (; replayed_ < ops.size(); ++replayed_) {
+    const DrawOp& op = ops[replayed_];
+    if (op.kind == DrawOp::Kind::Text) {
+      // The painter works in logical pixels on an image with a device pixel ratio.
+      QPainter painter(&cache_);
+      painter.setFont(font());
+      painter.setPen(textColour_);
+      const QPointF at(op.x1 * sx / ratio, op.y1 * sy / ratio);
+      painter.drawText(QRectF(at, QSizeF(size())), Qt::AlignLeft | Qt::AlignTop,
+                       QString::fromStdString(op.text));
+      continue;
+    }
+    // Pixels from the rounded left/top edge up to the rounded right/bottom edge; at least one.
+    int left = toPixel(std::min(op.x1, op.x2) * sx, cache_.width());
+    int right = toPixel(std::max(op.x1, op.x2) * sx, cache_.width());
+    int top = toPixel(std::min(op.y1, op.y2) * sy, cache_.height());
+    int bottom = toPixel(std::max(op.y1, op.y2) * sy, cache_.height());
+    if (right == left && left < cache_.width()) ++right;
+    if (bottom == top && top < cache_.height()) ++bottom;
+    const QRgb colour = qRgb(op.colour.r, op.colour.g, op.colour.b);
+    for (int y = top; y < bottom; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(cache_.scanLine(y));
+      std::fill(row + left, row + right, colour);
+    }
   }
-  QPainter painter(&cache_);
-  replayDrawing(painter, list_, replayed_, unitsToPixels(), font(), textColour_);
-  replayed_ = list_.ops().size();
 }
 
 void RetainedPicture::paintEvent(QPaintEvent* event) {
+  repaintPending_ = false;
   bringCacheUpToDate();
   QPainter painter(this);
-  painter.drawPixmap(event->rect(), cache_,
-                     QRectF(event->rect().topLeft() * cache_.devicePixelRatio(),
-                            event->rect().size() * cache_.devicePixelRatio()));
+  const qreal ratio = cache_.devicePixelRatio();
+  painter.drawImage(
+      QRectF(event->rect()), cache_,
+      QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
 }
 
 QImage RetainedPicture::snapshot() {
   bringCacheUpToDate();
-  return cache_.toImage();
+  return cache_;
 }
 
 RasterPicture::RasterPicture(QWidget* parent) : QFrame(parent) {

@@ -51,11 +51,15 @@ class RetainedPicture final : public QWidget, public Surface {
 
  private:
   void bringCacheUpToDate();
+  void scheduleRepaint();
 
   DrawingList list_;
   QColor background_;
   QColor textColour_;
-  QPixmap cache_;
+  // The screen image at device resolution; boxes are filled into it directly, row by row, since a
+  // large maze is tens of thousands of small boxes.
+  QImage cache_;
+  bool repaintPending_ = false;
   std::size_t replayed_ = 0;
   std::size_t cacheGeneration_ = 0;
   bool cacheValid_ = false;
