@@ -1,11 +1,12 @@
-// velkaro: starts the program with its first window.
+// velkaro: starts the program with the opening window, which hands over to the main window.
 #include <QApplication>
 
-#include "ui/main/form1.h"
+#include "ui/opening/cright.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  velkaro::Form1 form;
-  form.show();
+  // Deletes itself when it is closed or has handed over.
+  auto* opening = new velkaro::cright();
+  opening->show();
   return QApplication::exec();
 }
