@@ -1,51 +1,380 @@
 // The maze engine's procedures.
 #include "engine/maze.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/numeric.h"
 
 namespace velkaro {
+namespace {
+
+// Direction codes of the walker step.
+constexpr std::int16_t kStuck = 0;
+constexpr std::int16_t kLeft = 1;
+constexpr std::int16_t kRight = 2;
+constexpr std::int16_t kUp = 3;
+constexpr std::int16_t kDown = 4;
+
+constexpr std::int16_t kFree = 0;
+constexpr std::int16_t kCarved = 1;
+constexpr std::int16_t kStencil = 2;
+
+std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
+
+}  // namespace
 
 Maze::Maze(Surface& picture, Random& random) : picture_(picture), random_(random) {}
 
 void Maze::kesuyo(std::int32_t n) {
+  if (n < 1 || n > 199) {
+    throw std::invalid_argument("maze size must be 1..199");
+  }
   picture_.fillBox(0, 0, picture_.scaleWidth(), picture_.scaleHeight(), kBlack);
   s_.n = n;
   s_.unit = floorTo16(6000.0 / static_cast<double>(n));
   s_.margin = floorTo16(static_cast<double>(s_.unit) / 4.0);
   s_.count = 0;
-  for (s_.i = 0; s_.i <= 200; ++s_.i) {
-    for (s_.j = 0; s_.j <= 200; ++s_.j) {
-      s_.cell[s_.i][s_.j] = 1;
-    }
+  for (auto& column : s_.cell) {
+    column.fill(kCarved);
   }
-  const auto bound = static_cast<std::int16_t>(n);
-  for (s_.i = 1; s_.i <= bound; ++s_.i) {
-    for (s_.j = 1; s_.j <= bound; ++s_.j) {
-      s_.cell[s_.i][s_.j] = 0;
-    }
+  for (int i = 1; i <= n; ++i) {
+    std::fill(s_.cell[i].begin() + 1, s_.cell[i].begin() + n + 1, kFree);
   }
+  // Where the reset's loops leave their counters.
+  s_.i = to16(n + 1);
+  s_.j = to16(n + 1);
   s_.x = 1;
   s_.y = 1;
   s_.px = 1;
   s_.py = 1;
-  s_.dir = 0;
+  s_.dir = kStuck;
+  // No inner cell is carved yet, so there is no restart cell; every inner cell is free.
+  index_.clear();
+  gapX_ = 1;
+  gapY_ = 1;
 }
 
-void Maze::susumu() {}
-void Maze::byouga() {}
-void Maze::checkcheck() {}
-void Maze::gapJump() {}
-void Maze::hajime() {}
-void Maze::hajimeb() {}
-void Maze::hajimec() {}
-void Maze::step() {}
-void Maze::siage() {}
-void Maze::stamp(const std::function<bool(float, float)>& /*sampleIsBlack*/) {}
+// The walker's choices for each neighbour code: the free directions in the order in which the
+// random pick counts them (down, right, up, left).
+struct Choices {
+  int k = 0;
+  std::array<std::int16_t, 4> dirs{};
+};
+constexpr std::array<Choices, 16> kChoices = [] {
+  std::array<Choices, 16> table{};
+  for (int state = 0; state < 16; ++state) {
+    auto& c = table[static_cast<std::size_t>(state)];
+    const auto add = [&c](std::int16_t dir) { c.dirs[static_cast<std::size_t>(c.k++)] = dir; };
+    if ((state & 2) != 0) add(kDown);
+    if ((state & 4) != 0) add(kRight);
+    if ((state & 1) != 0) add(kUp);
+    if ((state & 8) != 0) add(kLeft);
+  }
+  return table;
+}();
+
+// 1. The walker step: move to a random free neighbour, or find the walker stuck.
+void Maze::susumu() {
+  s_.px = s_.x;
+  s_.py = s_.y;
+  const int px = s_.px;
+  const int py = s_.py;
+  // The four neighbours must lie inside the grid.
+  if (px < 1 || px > kGridSide - 2 || py < 1 || py > kGridSide - 2) {
+    throw std::out_of_range("walker outside the grid");
+  }
+  s_.nleft = s_.cell[px - 1][py];
+  s_.nright = s_.cell[px + 1][py];
+  s_.ndown = s_.cell[px][py + 1];
+  s_.nup = s_.cell[px][py - 1];
+  s_.state = to16((s_.nleft == kFree ? 8 : 0) + (s_.nright == kFree ? 4 : 0) +
+                  (s_.ndown == kFree ? 2 : 0) + (s_.nup == kFree ? 1 : 0));
+
+  const Choices& choices = kChoices[static_cast<std::size_t>(s_.state)];
+  if (choices.k == 0) {
+    s_.dir = kStuck;
+    return;
+  }
+  if (choices.k == 1) {
+    s_.dir = choices.dirs[0];
+  } else {
+    random_.reseed();
+    const double r = random_.draw();
+    s_.pick = floorTo16(r * static_cast<double>(choices.k));
+    s_.dir = choices.dirs.at(static_cast<std::size_t>(s_.pick));
+  }
+  switch (s_.dir) {
+    case kLeft:
+      s_.x = to16(s_.x - 1);
+      break;
+    case kRight:
+      s_.x = to16(s_.x + 1);
+      break;
+    case kUp:
+      s_.y = to16(s_.y - 1);
+      break;
+    default:
+      s_.y = to16(s_.y + 1);
+      break;
+  }
+}
+
+// 2. The corridor drawing: one white box over the step, the cell left behind carved, one count.
+void Maze::byouga() {
+  const int unit = s_.unit;
+  const int margin = s_.margin;
+  // Near and far edge of a cell's inner square.
+  const auto lo = [&](int c) { return static_cast<float>(to16((c - 1) * unit + margin)); };
+  const auto hi = [&](int c) { return static_cast<float>(to16(c * unit - margin)); };
+  const int x = s_.x;
+  const int y = s_.y;
+  const int px = s_.px;
+  const int py = s_.py;
+  switch (s_.dir) {
+    case kStuck:
+      picture_.fillBox(lo(x), lo(y), hi(x), hi(y), kWhite);
+      break;
+    case kLeft:
+      picture_.fillBox(hi(px), hi(py), lo(x), lo(y), kWhite);
+      break;
+    case kRight:
+      picture_.fillBox(lo(px), lo(py), hi(x), hi(y), kWhite);
+      break;
+    case kUp:
+      picture_.fillBox(lo(x), lo(y), hi(px), hi(py), kWhite);
+      break;
+    case kDown:
+      picture_.fillBox(lo(px), lo(py), hi(x), hi(y), kWhite);
+      break;
+    default:
+      break;
+  }
+  writeCell(px, py, kCarved);
+  ++s_.count;
+}
+
+// 3. The restart hunt: one of four corner scans or one random probe, drawn anew each call.
+void Maze::checkcheck() {
+  random_.reseed();
+  const double r = random_.draw();
+  s_.hunt = floorTo32(r * 7.0);
+  switch (s_.hunt) {
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+      scanHunt();
+      break;
+    default:
+      probeHunt();
+      break;
+  }
+}
+
+// A scan finds the first restart cell of its order in the index instead of visiting the grid;
+// it leaves the counters where the loops over the grid would have stopped.
+void Maze::scanHunt() {
+  std::optional<CellPos> found;
+  bool ascending = true;
+  switch (s_.hunt) {
+    case 0:
+      found = index_.firstByColumns();
+      break;
+    case 1:
+      found = index_.firstByRows();
+      break;
+    case 3:
+      found = index_.lastByColumns();
+      ascending = false;
+      break;
+    default:
+      found = index_.lastByRows();
+      ascending = false;
+      break;
+  }
+  s_.pick = 0;
+  if (found) {
+    s_.i = to16(found->x);
+    s_.j = to16(found->y);
+    s_.x = s_.i;
+    s_.y = s_.j;
+  } else {
+    const auto end = to16(ascending ? static_cast<std::int16_t>(s_.n) + 1 : 0);
+    s_.i = end;
+    s_.j = end;
+  }
+}
+
+void Maze::probeHunt() {
+  const double n = static_cast<double>(s_.n);
+  random_.reseed();
+  const double r1 = random_.draw();
+  s_.i = to16(floorTo32(r1 * n) + 1);
+  const double r2 = random_.draw();
+  s_.j = to16(floorTo32(r2 * n) + 1);
+  if (isRestartCell(s_.i, s_.j)) {
+    s_.x = s_.i;
+    s_.y = s_.j;
+  }
+}
+
+bool Maze::isRestartCell(int x, int y) const {
+  if (x >= 1 && x <= s_.n && y >= 1 && y <= s_.n) {
+    return index_.contains(x, y);
+  }
+  // Outside the maze nothing is indexed: test the cells themselves.
+  const auto& c = s_.cell;
+  const bool anyFree = c.at(x + 1).at(y) == kFree || c.at(x - 1).at(y) == kFree ||
+                       c.at(x).at(y - 1) == kFree || c.at(x).at(y + 1) == kFree;
+  return c.at(x).at(y) == kCarved && anyFree;
+}
+
+// The gap fill's jump: the walker goes to the first free cell in column order.
+void Maze::gapJump() {
+  const int n = s_.n;
+  while (gapX_ <= n && s_.cell[gapX_][gapY_] != kFree) {
+    if (++gapY_ > n) {
+      gapY_ = 1;
+      ++gapX_;
+    }
+  }
+  s_.pick = 0;
+  if (gapX_ <= n) {
+    s_.i = to16(gapX_);
+    s_.j = to16(gapY_);
+    s_.x = s_.i;
+    s_.y = s_.j;
+  } else {
+    s_.i = to16(n + 1);
+    s_.j = to16(n + 1);
+  }
+}
+
+void Maze::hajime() { levelRun(Level::Beginner); }
+void Maze::hajimeb() { levelRun(Level::Intermediate); }
+void Maze::hajimec() { levelRun(Level::Advanced); }
+
+bool Maze::levelGoesOn(Level level) const {
+  const std::int32_t cells = s_.n * s_.n;
+  switch (level) {
+    case Level::Beginner:
+      return static_cast<double>(cells) / 2.0 > static_cast<double>(s_.count);
+    case Level::Intermediate:
+      return s_.count < cells;
+    default:
+      return s_.count < cells * 2;
+  }
+}
+
+void Maze::levelRun(Level level) {
+  picture_.fillBox(0, 0, 100, 100, kWhite);          // entrance
+  picture_.fillBox(5920, 5920, 6020, 6020, kWhite);  // exit
+  if (level == Level::Beginner) {
+    picture_.printText(50, 10, "→");
+  }
+  for (;;) {
+    susumu();
+    byouga();
+    if (s_.state != 0) {
+      continue;
+    }
+    checkcheck();
+    if (!levelGoesOn(level)) {
+      return;
+    }
+  }
+}
+
+// "漸進": walks until five more hunts have been made.
+void Maze::step() {
+  s_.times = 1;
+  for (;;) {
+    susumu();
+    byouga();
+    if (s_.state != 0) {
+      continue;
+    }
+    checkcheck();
+    s_.times = to16(s_.times + 1);
+    if (s_.times > 5) {
+      return;
+    }
+  }
+}
+
+// "すき間": walks until twenty gap jumps have been made.
+void Maze::siage() {
+  s_.times = 1;
+  for (;;) {
+    susumu();
+    byouga();
+    if (s_.state != 0) {
+      continue;
+    }
+    gapJump();
+    s_.times = to16(s_.times + 1);
+    if (s_.times > 20) {
+      return;
+    }
+  }
+}
+
+void Maze::stamp(const std::function<bool(float sx, float sy)>& sampleIsBlack) {
+  const auto bound = static_cast<std::int16_t>(s_.n);
+  const int unit = s_.unit;
+  const double half = static_cast<double>(unit) / 2.0;
+  for (s_.i = 1; s_.i <= bound; s_.i = to16(s_.i + 1)) {
+    for (s_.j = 1; s_.j <= bound; s_.j = to16(s_.j + 1)) {
+      const std::int16_t left = to16((s_.i - 1) * unit);
+      const std::int16_t top = to16((s_.j - 1) * unit);
+      const auto sx = static_cast<float>(left + half);
+      const auto sy = static_cast<float>(top + half);
+      if (sampleIsBlack(sx, sy)) {
+        picture_.fillBox(left, top, to16(s_.i * unit), to16(s_.j * unit), kBlack);
+        writeCell(s_.i, s_.j, kStencil);
+      }
+    }
+  }
+}
+
 void Maze::setCell(int x, int y, std::int16_t value) { writeCell(x, y, value); }
+
 void Maze::placeWalker(std::int16_t x, std::int16_t y) {
   s_.x = x;
   s_.y = y;
 }
-void Maze::writeCell(int x, int y, std::int16_t value) { s_.cell.at(x).at(y) = value; }
+
+void Maze::writeCell(int x, int y, std::int16_t value) {
+  auto& cell = s_.cell.at(x).at(y);
+  if (cell == value) {
+    return;
+  }
+  cell = value;
+  const int n = s_.n;
+  if (value == kFree && x >= 1 && x <= n && y >= 1 && y <= n &&
+      (x < gapX_ || (x == gapX_ && y < gapY_))) {
+    gapX_ = x;  // only a fixture frees a cell again
+    gapY_ = y;
+  }
+  refreshRestart(x, y);
+  // Only a carved neighbour can gain or lose its free neighbour here.
+  const auto& c = s_.cell;
+  if (x > 0 && c[x - 1][y] == kCarved) refreshRestart(x - 1, y);
+  if (x < kGridSide - 1 && c[x + 1][y] == kCarved) refreshRestart(x + 1, y);
+  if (y > 0 && c[x][y - 1] == kCarved) refreshRestart(x, y - 1);
+  if (y < kGridSide - 1 && c[x][y + 1] == kCarved) refreshRestart(x, y + 1);
+}
+
+void Maze::refreshRestart(int x, int y) {
+  const int n = s_.n;
+  if (x < 1 || x > n || y < 1 || y > n) {
+    return;
+  }
+  const auto& c = s_.cell;
+  const bool restart = c[x][y] == kCarved && (c[x + 1][y] == kFree || c[x - 1][y] == kFree ||
+                                              c[x][y - 1] == kFree || c[x][y + 1] == kFree);
+  index_.set(x, y, restart);
+}
 
 }  // namespace velkaro

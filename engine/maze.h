@@ -35,6 +35,7 @@ struct MazeState {
   std::int16_t state = 0;
   std::int16_t times = 0;
   std::int32_t hunt = 0;
+  friend bool operator==(const MazeState&, const MazeState&) = default;
 };
 
 class Maze {
@@ -44,7 +45,8 @@ class Maze {
 
   const MazeState& st() const { return s_; }
 
-  // The reset: paints the picture black and prepares an n x n grid. n is a checked size, 1..199.
+  // The reset: paints the picture black and prepares an n x n grid. n is a checked size, 1..199;
+  // any other value throws std::invalid_argument before anything changes.
   void kesuyo(std::int32_t n);
 
   // One walker step, one corridor drawing, one restart hunt, one gap jump.
@@ -70,12 +72,26 @@ class Maze {
   void placeWalker(std::int16_t x, std::int16_t y);
 
  private:
+  enum class Level { Beginner, Intermediate, Advanced };
+
+  // Every cell write goes through here, so the restart index and the gap cursor stay right.
   void writeCell(int x, int y, std::int16_t value);
+  // Re-tests (x, y) as a restart cell; only positions inside the maze are indexed.
+  void refreshRestart(int x, int y);
+  bool isRestartCell(int x, int y) const;
+
+  void levelRun(Level level);
+  bool levelGoesOn(Level level) const;
+  void scanHunt();
+  void probeHunt();
 
   Surface& picture_;
   Random& random_;
   MazeState s_;
   RestartIndex index_;
+  // The gap jump's cursor: no free cell lies before (gapX_, gapY_) in column order.
+  int gapX_ = 1;
+  int gapY_ = 1;
 };
 
 }  // namespace velkaro
