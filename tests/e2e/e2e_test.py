@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""The real program on its own Xvfb display, clicked and typed into with xdotool, checked from
+screenshots of its window.
+
+usage: e2e_test.py PROGRAM FORM1_LAYOUT_HEADER
+
+One program serves all checks; each check starts by erasing, so it does not depend on what the
+one before it drew. Screenshots of a failed check are left as PPM files in the working directory.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11 import Display, wait_until  # noqa: E402
+
+PROGRAM, LAYOUT = sys.argv[1], sys.argv[2]
+TWIPS_PER_PIXEL = 15
+MAZE_UNITS_ACROSS = 6020  # the maze picture's user scale over its 6000 twips
+STEP_TIMEOUT = 120  # a 199 x 199 advanced run in the sanitizer build takes a few seconds
+
+
+def read_layout(path):
+    """Control name -> (left, top, width, height) in pixels, from the main window's design table."""
+    text = open(path, encoding="utf-8").read()
+    controls = {}
+    for m in re.finditer(r'\{\s*"(\w+)",\s*ControlKind::\w+,\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)',
+                         text):
+        controls[m.group(1)] = tuple(int(v) // TWIPS_PER_PIXEL for v in m.groups()[1:])
+    client = [int(re.search(r"k%sTwips\s*=\s*(\d+)" % k, text).group(1)) // TWIPS_PER_PIXEL
+              for k in ("ClientWidth", "ClientHeight")]
+    return controls, tuple(client)
+
+
+CONTROLS, CLIENT = read_layout(LAYOUT)
+MAZE_PX = CONTROLS["maze"][2]  # the maze picture's width in pixels
+ARROW_BOX = CONTROLS["Text2_1"]  # the entrance arrow box lies over the maze's top-left corner
+
+
+def px(units):
+    """The pixel column (or row) of the maze picture that a drawing-unit coordinate falls in."""
+    return int(units * MAZE_PX / MAZE_UNITS_ACROSS)
+
+
+SQUARE_PX = px(6000) + 1  # pixels 0..398 show the 6000-unit maze square
+EXIT_PX = range(px(5920) + 1, MAZE_PX)  # pixels wholly inside the exit square, both axes
+
+
+def white(p):
+    return min(p) >= 224
+
+
+def black(p):
+    return max(p) <= 31
+
+
+def under_arrow_box(x, y):
+    left, top, width, height = ARROW_BOX
+    return left <= x < left + width and top <= y < top + height
+
+
+def maze_all_black(img):
+    return all(black(img.pixel(x, y)) for y in range(MAZE_PX) for x in range(MAZE_PX)
+               if not under_arrow_box(x, y))
+
+
+def exit_square_white(img):
+    return all(white(img.pixel(x, y)) for x in EXIT_PX for y in EXIT_PX)
+
+
+def cell_centres(img, n):
+    """(x, y) -> True if the centre pixel of cell (x, y) is white, for an n x n maze."""
+    unit = 6000 // n
+    return {(cx, cy): white(img.pixel(px((cx - 0.5) * unit), px((cy - 0.5) * unit)))
+            for cx in range(1, n + 1) for cy in range(1, n + 1)}
+
+
+def white_runs(img, y, width):
+    runs, inside = 0, False
+    for x in range(width):
+        w = white(img.pixel(x, y))
+        runs += w and not inside
+        inside = w
+    return runs
+
+
+class RealProgram(unittest.TestCase):
+    display = program = main = stderr = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.display = Display().__enter__()
+        cls.stderr = open("velkaro-e2e.stderr", "w+")
+        cls.program = subprocess.Popen([PROGRAM], env=cls.display.env(),
+                                       stdout=subprocess.DEVNULL, stderr=cls.stderr)
+        first = wait_until(lambda: cls.display.windows("^(オープニング|velkaro)$"), 60,
+                           "the program's first window")
+        cls.first_title = cls.display.xdotool("getwindowname", str(first[0])).strip()
+        mains = wait_until(lambda: cls.display.windows("^velkaro$"), 60, "the main window")
+        cls.main = mains[0]
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.program.poll() is None:
+            cls.program.kill()
+            cls.program.wait()
+        cls.display.__exit__(None, None, None)
+        cls.stderr.close()
+
+    # --- acting as a person ---------------------------------------------------------------------
+
+    def centre(self, control):
+        left, top, width, height = CONTROLS[control]
+        x, y, _, _ = self.display.geometry(self.main)
+        return str(x + left + width // 2), str(y + top + height // 2)
+
+    def click(self, control):
+        self.display.xdotool("mousemove", "--sync", *self.centre(control), "click", "1")
+
+    def type_into(self, box, text):
+        self.display.xdotool("windowfocus", str(self.main))
+        self.click(box)
+        self.display.xdotool("key", "ctrl+a")
+        self.display.xdotool("type", "--delay", "30", text)
+
+    def picture(self):
+        """The maze picture as it is on the screen, once the window has stopped changing."""
+        left, top, width, height = CONTROLS["maze"]
+        previous = None
+        while True:
+            img = self.display.capture(self.main).crop(left, top, left + width, top + height)
+            if previous is not None and img.rgb == previous.rgb:
+                return img
+            previous = img
+            time.sleep(0.15)
+
+    def settle(self, condition, what):
+        """Waits until the maze picture meets `condition` and stops changing; returns it."""
+        wait_until(lambda: condition(self.display.capture(self.main).crop(0, 0, MAZE_PX, MAZE_PX)),
+                   STEP_TIMEOUT, what, interval=0.1)
+        img = self.picture()
+        if not condition(img):
+            img.save_ppm(what.replace(" ", "_") + ".ppm")
+            self.fail(what + ": the picture changed again")
+        return img
+
+    def erase_at(self, size):
+        """消去, after typing `size` into the size box unless it is None."""
+        if size is not None:
+            self.type_into("Text1", size)
+        self.click("kesu")
+        return self.settle(maze_all_black, "black maze picture after 消去")
+
+    def level(self, button):
+        self.click(button)
+        return self.settle(exit_square_white, "maze after " + button)
+
+    # --- the checks -----------------------------------------------------------------------------
+
+    def test_1_opens_with_a_black_maze(self):
+        self.assertEqual(self.display.geometry(self.main)[2:], CLIENT)
+        self.assertEqual(self.display.windows("^オープニング$"), [],
+                         "the opening window is still there after the hand-over")
+        img = self.picture()
+        self.assertTrue(maze_all_black(img), "maze picture not black at start")
+
+    def test_2_beginner_carves_corridors_on_the_grid_and_erase_clears_them(self):
+        self.erase_at("60")
+        img = self.level("hajimeru")
+        centres = cell_centres(img, 60)
+        carved = sum(centres.values()) / len(centres)
+        # The beginner run stops after n*n/2 steps: roughly half the cells are carved.
+        self.assertGreater(carved, 0.2)
+        self.assertLess(carved, 0.8)
+        # Corridors join neighbouring cells only: every corner where four cells meet stays black
+        # (but the one inside the entrance square).
+        white_corners = [(i, j) for i in range(1, 60) for j in range(1, 60)
+                         if not black(img.pixel(px(i * 100), px(j * 100)))]
+        self.assertEqual(white_corners, [(1, 1)], "corridors cross wall corners")
+        self.erase_at(None)  # asserts the whole picture black again, exit square included
+
+    def test_3_stencil_leaves_a_black_character_in_the_advanced_maze(self):
+        self.erase_at("60")
+        plain = cell_centres(self.level("hajimeruc"), 60)
+        self.type_into("Text3", "字")
+        self.erase_at(None)
+        self.click("Command1")
+        stencilled = cell_centres(self.level("hajimeruc"), 60)
+
+        # Without the character the advanced run carves (nearly) every cell.
+        self.assertGreater(sum(plain.values()), 0.95 * 3600)
+        blocked = {c for c, w in stencilled.items() if not w}
+        self.assertGreater(len(blocked), 100)
+        # The character is drawn from a fifth of the way in: nothing blocked near the start.
+        self.assertGreaterEqual(min(x for x, _ in blocked), 8)
+        self.assertGreaterEqual(min(y for _, y in blocked), 8)
+        # A solid region, not scattered cells: some 4 x 4 block of cells is all black.
+        self.assertTrue(any(all((x + a, y + b) in blocked for a in range(4) for b in range(4))
+                            for x, y in blocked), "no solid black region")
+        # The maze winds around and between the strokes.
+        xs, ys = [x for x, _ in blocked], [y for _, y in blocked]
+        between = [c for c, w in stencilled.items()
+                   if w and min(xs) <= c[0] <= max(xs) and min(ys) <= c[1] <= max(ys)]
+        self.assertGreater(len(between), 50)
+        self.assertGreater(sum(stencilled.values()), 0.7 * (3600 - len(blocked)))
+
+    def test_4_refused_size_shows_a_message_and_keeps_the_maze(self):
+        self.erase_at("60")
+        before = self.level("hajimerub")
+        self.type_into("Text1", "abc")
+        self.click("kesu")
+        boxes = wait_until(lambda: [w for w in self.display.windows("^velkaro$") if w != self.main],
+                           30, "the message box")
+        box_img = wait_until(lambda: self.shows_text(boxes[0]), 10, "the message's text")
+        self.assertTrue(box_img)
+        self.display.xdotool("windowfocus", "--sync", str(boxes[0]))
+        self.display.xdotool("key", "Return")
+        wait_until(lambda: self.display.windows("^velkaro$") == [self.main], 30,
+                   "the message box to close")
+        after = self.picture()
+        if after.rgb != before.rgb:
+            wait_until(lambda: self.picture().rgb == before.rgb, 5, "the maze to show again")
+        # The maze still grows from the old grid of 60: the next run continues it.
+        grown = self.level("hajimeruc")
+        self.assertGreaterEqual(sum(cell_centres(grown, 60).values()),
+                                sum(cell_centres(before, 60).values()))
+
+    def shows_text(self, window):
+        img = self.display.capture(window)
+        dark = sum(1 for y in range(img.height) for x in range(img.width)
+                   if black(img.pixel(x, y)))
+        return img if 50 < dark < img.width * img.height // 4 else None
+
+    def test_5_full_size_maze(self):
+        self.erase_at("199")
+        img = self.level("hajimeruc")
+        edge = px(199 * 30) + 1  # 5970 units: the 199 cells end short of the 6000-unit square
+        # Cells of two pixels: far more corridor runs across a row than a 60-cell maze can have.
+        self.assertGreater(max(white_runs(img, y, SQUARE_PX) for y in range(edge)), 80)
+        # Corridors everywhere on the square ...
+        for tx in range(0, edge - 40, 40):
+            for ty in range(0, edge - 40, 40):
+                self.assertTrue(any(white(img.pixel(x, y)) for x in range(tx, tx + 40)
+                                    for y in range(ty, ty + 40)), "no corridor near %d,%d" % (tx, ty))
+        # ... and none in the strip beyond the last cell, above the exit square.
+        self.assertTrue(all(black(img.pixel(x, y)) for x in range(edge + 1, SQUARE_PX)
+                            for y in range(px(5920) - 1)))
+        self.erase_at("60")
+
+    def test_9_closing_the_window_ends_the_program_cleanly(self):
+        self.display.close_window(self.main)
+        self.assertEqual(self.program.wait(timeout=60), 0)
+        self.stderr.seek(0)
+        report = self.stderr.read()
+        for marker in ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"):
+            self.assertNotIn(marker, report)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
