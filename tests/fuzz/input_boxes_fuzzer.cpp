@@ -1,0 +1,224 @@
+// Fuzzes the two input boxes of the main window: arbitrary text as the size (then 消去) and as the
+// glyph (then 描字), through the handlers the buttons call.
+//
+// A size is accepted exactly when it is a whole number from 1 to 199, possibly with blanks around
+// it and with full-width digits; an accepted size leaves the same state as a fresh reset of that
+// size and a black picture; a refused one shows the message and changes nothing at all. The
+// stencil only ever turns cells into blocked ones, paints only their squares black and leaves the
+// walker and the step count alone.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/maze.h"
+#include "platform/clock_texts.h"
+#include "platform/drawing_list.h"
+#include "platform/qt/dialogs.h"
+#include "platform/qt/picture_widget.h"
+#include "ui/main/form1.h"
+
+namespace velkaro {
+namespace {
+
+// The same draws on every run, so that a crash reproduces from its input alone.
+class SplitMixRandom final : public Random {
+ public:
+  void restart() { state_ = 0; }
+  void reseed() override {}
+  double draw() override {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
+  }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+
+class FixedClock final : public ClockTexts {
+ public:
+  std::string dateText() override { return "2026/12/12"; }
+  std::string timeText() override { return "21:10:05"; }
+};
+
+class CountingDialogs final : public Dialogs {
+ public:
+  void warn(QWidget*, const QString&, const QString&) override { ++warnings; }
+  int warnings = 0;
+};
+
+[[noreturn]] void fail(const char* what) {
+  std::fprintf(stderr, "input boxes fuzzer: %s\n", what);
+  std::abort();
+}
+
+void check(bool ok, const char* what) {
+  if (!ok) fail(what);
+}
+
+// What the size box promises, read from the box's own text: blanks (ASCII or ideographic) around
+// a run of ASCII or full-width digits whose value is 1..199.
+std::optional<int> expectedSize(const QString& text) {
+  const auto blank = [](QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x3000);
+  };
+  qsizetype begin = 0;
+  qsizetype end = text.size();
+  while (begin < end && blank(text[begin])) ++begin;
+  while (end > begin && blank(text[end - 1])) --end;
+  if (begin == end) return std::nullopt;
+  long long value = 0;
+  for (qsizetype k = begin; k < end; ++k) {
+    const char16_t c = text[k].unicode();
+    int digit = -1;
+    if (c >= u'0' && c <= u'9') digit = c - u'0';
+    if (c >= 0xFF10 && c <= 0xFF19) digit = c - 0xFF10;
+    if (digit < 0) return std::nullopt;
+    value = std::min<long long>(value * 10 + digit, 1000);
+  }
+  if (value < 1 || value > 199) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+struct Rig {
+  SplitMixRandom random;
+  FixedClock clock;
+  CountingDialogs dialogs;
+  Form1 form{Form1Services{&random, &clock, &dialogs, nullptr}};
+  QLineEdit* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+  QLineEdit* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("Text3"));
+};
+
+Rig* rig = nullptr;
+
+void sizeThenErase(const QString& text) {
+  const MazeState before = rig->form.engine().st();
+  const std::vector<DrawOp> drawnBefore = rig->form.mazePicture().drawing().ops();
+  const int warningsBefore = rig->dialogs.warnings;
+
+  rig->sizeBox->setText(text);
+  const std::optional<int> expected = expectedSize(rig->sizeBox->text());
+  rig->form.kesu_Click();
+  const MazeState& after = rig->form.engine().st();
+
+  if (!expected) {
+    check(rig->dialogs.warnings == warningsBefore + 1, "a refused size showed no message");
+    check(after == before, "a refused size changed the maze state");
+    check(rig->form.mazePicture().drawing().ops() == drawnBefore,
+          "a refused size changed the picture");
+    return;
+  }
+  check(rig->dialogs.warnings == warningsBefore, "an accepted size showed a message");
+  check(after.n == *expected, "the size read is not the one typed");
+
+  RecordingSurface surface(rig->form.mazePicture().scaleWidth(),
+                           rig->form.mazePicture().scaleHeight());
+  SplitMixRandom unused;
+  Maze fresh(surface, unused);
+  fresh.kesuyo(*expected);
+  MazeState want = fresh.st();
+  // Variables the reset leaves as they were.
+  want.state = before.state;
+  want.pick = before.pick;
+  want.nleft = before.nleft;
+  want.nright = before.nright;
+  want.ndown = before.ndown;
+  want.nup = before.nup;
+  want.times = before.times;
+  want.hunt = before.hunt;
+  check(after == want, "an accepted size left a state unlike a fresh reset");
+  check(rig->form.mazePicture().drawing().ops() == surface.list().ops(),
+        "an accepted size left a picture unlike a fresh reset");
+}
+
+void glyphThenStencil(const QString& text) {
+  const MazeState before = rig->form.engine().st();
+  const std::size_t drawnBefore = rig->form.mazePicture().drawing().ops().size();
+  const std::size_t generationBefore = rig->form.mazePicture().drawing().generation();
+
+  rig->glyphBox->setText(text);
+  rig->form.Command1_Click();
+  const MazeState& after = rig->form.engine().st();
+
+  MazeState same = after;
+  same.i = before.i;
+  same.j = before.j;
+  same.cell = before.cell;
+  check(same == before, "the stencil changed more than cells and loop counters");
+  const int unit = after.unit;
+  for (int x = 0; x < kGridSide; ++x) {
+    for (int y = 0; y < kGridSide; ++y) {
+      const auto was = before.cell[x][y];
+      const auto is = after.cell[x][y];
+      if (was == is) continue;
+      check(is == 2, "the stencil wrote a value other than 2");
+      check(x >= 1 && x <= after.n && y >= 1 && y <= after.n, "the stencil left the maze");
+    }
+  }
+  const DrawingList& list = rig->form.mazePicture().drawing();
+  check(list.generation() == generationBefore, "the stencil covered the whole picture");
+  for (std::size_t k = drawnBefore; k < list.ops().size(); ++k) {
+    const DrawOp& op = list.ops()[k];
+    check(op.kind == DrawOp::Kind::Box && op.colour == kBlack, "the stencil drew something else");
+    const int x = static_cast<int>(op.x1) / unit + 1;
+    const int y = static_cast<int>(op.y1) / unit + 1;
+    check(op.x1 == static_cast<float>((x - 1) * unit) &&
+              op.y1 == static_cast<float>((y - 1) * unit) &&
+              op.x2 == static_cast<float>(x * unit) && op.y2 == static_cast<float>(y * unit),
+          "a stencil box is not one cell's square");
+    check(after.cell[x][y] == 2, "a stencil box over a cell that is not blocked");
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  static QApplication app(*argc, *argv);
+  velkaro::rig = new velkaro::Rig;
+  velkaro::rig->form.show();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace velkaro;
+  FuzzedDataProvider input(data, size);
+  const std::uint8_t plan = input.ConsumeIntegral<std::uint8_t>();
+  const std::string sizeText = input.ConsumeRandomLengthString(64);
+  const std::string glyphText = input.ConsumeRemainingBytesAsString();
+
+  // Every input starts from the same 60 x 60 grid and the same draws, so that it reproduces alone.
+  rig->sizeBox->setText(QStringLiteral("60"));
+  rig->form.kesu_Click();
+  rig->random.restart();
+
+  // Sometimes grow the maze first, so that a refused size has something to keep.
+  if ((plan & 1) != 0) rig->form.hajimeru_Click();
+  sizeThenErase(QString::fromUtf8(sizeText.data(), static_cast<qsizetype>(sizeText.size())));
+  if ((plan & 2) != 0) {
+    glyphThenStencil(QString::fromUtf8(glyphText.data(), static_cast<qsizetype>(glyphText.size())));
+    // The walker never enters a blocked cell: every 2 survives a walk, but for the cell the
+    // walker stood on when it was stamped, which it carves as it leaves.
+    if ((plan & 4) != 0 && rig->form.engine().st().n <= 60) {
+      const MazeState stencilled = rig->form.engine().st();
+      rig->form.step_Click();
+      for (int x = 0; x < kGridSide; ++x) {
+        for (int y = 0; y < kGridSide; ++y) {
+          if (stencilled.cell[x][y] != 2 || (x == stencilled.x && y == stencilled.y)) continue;
+          check(rig->form.engine().st().cell[x][y] == 2, "a walk entered a blocked cell");
+        }
+      }
+    }
+  }
+  return 0;
+}
