@@ -104,20 +104,12 @@ void Maze::susumu() {
     s_.pick = floorTo16(r * static_cast<double>(choices.k));
     s_.dir = choices.dirs.at(static_cast<std::size_t>(s_.pick));
   }
-  switch (s_.dir) {
-    case kLeft:
-      s_.x = to16(s_.x - 1);
-      break;
-    case kRight:
-      s_.x = to16(s_.x + 1);
-      break;
-    case kUp:
-      s_.y = to16(s_.y - 1);
-      break;
-    default:
-      s_.y = to16(s_.y + 1);
-      break;
-  }
+  // Change of the walker's cell by direction code (none, left, right, up, down); a table keeps
+  // the random direction off the branch predictor.
+  static constexpr std::array<int, 5> kDx{0, -1, 1, 0, 0};
+  static constexpr std::array<int, 5> kDy{0, 0, 0, -1, 1};
+  s_.x = to16(s_.x + kDx[static_cast<std::size_t>(s_.dir)]);
+  s_.y = to16(s_.y + kDy[static_cast<std::size_t>(s_.dir)]);
 }
 
 // 2. The corridor drawing: one white box over the step, the cell left behind carved, one count.

@@ -34,8 +34,14 @@ ClockRandom::ClockRandom() : state_(mix(wallNanoseconds())) {}
 void ClockRandom::reseed() { reseedWith(clockNanoseconds()); }
 
 void ClockRandom::reseedWith(std::uint64_t clockReading) {
+  // The coarse clock changes every few milliseconds, so most reseeds mix the same reading again.
+  if (clockReading != lastReading_ || !mixedValid_) {
+    lastReading_ = clockReading;
+    mixedReading_ = mix(clockReading + 0x9e3779b97f4a7c15ULL);
+    mixedValid_ = true;
+  }
   // Fold the clock in; never replace the state by it.
-  state_ = mix(state_ ^ mix(clockReading + 0x9e3779b97f4a7c15ULL));
+  state_ = mix(state_ ^ mixedReading_);
 }
 
 double ClockRandom::draw() {

@@ -20,6 +20,9 @@ class ClockRandom final : public Random {
 
  private:
   std::uint64_t state_;
+  std::uint64_t lastReading_ = 0;
+  std::uint64_t mixedReading_ = 0;
+  bool mixedValid_ = false;
 };
 
 }  // namespace velkaro
