@@ -1,4 +1,5 @@
-// Messages to the user, behind an interface so that window tests can read them.
+// Messages, questions and the save dialog, behind an interface so that window tests can answer
+// them.
 #pragma once
 
 #include <QString>
@@ -11,11 +12,20 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
+  // A question answered with yes or no; true for yes. A stand-in that does not answer says no.
+  virtual bool ask(QWidget* parent, const QString& title, const QString& text);
+  // The standard dialog for choosing a file to write; an empty name when cancelled. A stand-in
+  // that does not answer cancels.
+  virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                               const QString& filter);
 };
 
 class QtDialogs final : public Dialogs {
  public:
   void warn(QWidget* parent, const QString& title, const QString& text) override;
+  bool ask(QWidget* parent, const QString& title, const QString& text) override;
+  QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                       const QString& filter) override;
 };
 
 }  // namespace velkaro

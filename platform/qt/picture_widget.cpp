@@ -150,19 +150,26 @@ void RasterPicture::setScale(float width, float height) {
 
 void RasterPicture::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
+  fitImage();
+}
+
+// A widget that has not been shown yet gets its resize event late; its geometry is already set.
+void RasterPicture::fitImage() {
   const QSize inner = contentsRect().size();
   if (image_.size() != inner) {
     image_ = QImage(inner, QImage::Format_RGB32);
-    clear();
+    image_.fill(palette().color(QPalette::Base));
   }
 }
 
 void RasterPicture::clear() {
+  fitImage();
   image_.fill(palette().color(QPalette::Base));
   update();
 }
 
 void RasterPicture::printText(float x, float y, const QString& text) {
+  fitImage();
   if (image_.isNull()) {
     return;
   }

@@ -87,6 +87,8 @@ class RasterPicture final : public QFrame {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void fitImage();
+
   QImage image_;
   float scaleWidth_ = 1;
   float scaleHeight_ = 1;

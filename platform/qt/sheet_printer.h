@@ -1,4 +1,4 @@
-// Printing one sheet on the default printer, behind an interface so tests can stand in for it.
+// Printing one sheet, behind an interface so tests can stand in for the printer.
 #pragma once
 
 #include <QRectF>
@@ -11,10 +11,14 @@ namespace velkaro {
 
 class SheetPrinter {
  public:
+  // Draws the sheet with the painter; the rectangle is the page's printable area in the painter's
+  // coordinates.
+  using PaintSheet = std::function<void(QPainter&, const QRectF&)>;
+
   virtual ~SheetPrinter() = default;
-  // Prints one page; `paint` draws the sheet with the painter and the page's printable rectangle
-  // in the painter's coordinates. Returns an empty text on success, otherwise why it failed.
-  virtual QString printPage(const std::function<void(QPainter&, const QRectF&)>& paint) = 0;
+  // Prints one page. Returns an empty text on success, otherwise why it failed, in words for the
+  // user.
+  virtual QString printPage(const PaintSheet& paint) = 0;
 };
 
 }  // namespace velkaro

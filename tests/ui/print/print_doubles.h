@@ -1,0 +1,142 @@
+// Stand-ins for the printer, the dialogs and the random source in glyph and print tests, and the
+// tools that read a PDF back (pdfinfo, pdftotext, pdftoppm).
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/qt/dialogs.h"
+#include "platform/qt/qt_sheet_printer.h"
+#include "platform/qt/sheet_printer.h"
+#include "platform/random.h"
+#include "tests/ui/main/form1_doubles.h"
+
+namespace velkaro {
+
+// The eleven controls the print hides, by object name, in the order the print hides them and in
+// the order it shows them again.
+inline const QStringList kHideOrder{"hajimeru", "hajimerub", "hajimeruc", "Command1",
+                                    "Picture1", "Text3",     "siage",     "kesu",
+                                    "step",     "Text1",     "pout"};
+inline const QStringList kShowOrder{"hajimeru", "hajimerub", "hajimeruc", "kesu",  "step", "Text1",
+                                    "pout",     "Command1",  "Picture1",  "Text3", "siage"};
+
+// splitmix64: a repeatable maze.
+class SeededRandom final : public Random {
+ public:
+  explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+  void reseed() override {}
+  double draw() override {
+    state_ += 0x9e3779b97f4a7c15ULL;
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebULL;
+    return static_cast<double>((z ^ (z >> 31U)) >> 11U) * 0x1.0p-53;
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// Answers questions and the save dialog as told, and keeps what was asked.
+class AnsweringDialogs final : public Dialogs {
+ public:
+  void warn(QWidget*, const QString&, const QString& text) override { warnings.push_back(text); }
+  bool ask(QWidget*, const QString&, const QString& text) override {
+    questions.push_back(text);
+    return answerYes;
+  }
+  QString saveFileName(QWidget*, const QString&, const QString& suggested,
+                       const QString& filter) override {
+    saveDialogs.push_back(suggested + QStringLiteral(" | ") + filter);
+    return fileName;
+  }
+
+  bool answerYes = false;
+  QString fileName;
+  QStringList warnings;
+  QStringList questions;
+  QStringList saveDialogs;
+};
+
+// A printer that notes which controls of the window are visible when the page is printed, paints
+// the page onto an image of a sheet of paper, and fails with `failure` if one is set.
+class RecordingPrinter final : public SheetPrinter {
+ public:
+  explicit RecordingPrinter(const QWidget& window) : window_(window) {}
+
+  QString printPage(const PaintSheet& paint) override {
+    ++pages;
+    std::map<QString, bool> seen;
+    for (const QString& name : kHideOrder) {
+      seen[name] = window_.findChild<QWidget*>(name)->isVisible();
+    }
+    visibleWhilePrinting.push_back(seen);
+    if (!failure.isEmpty()) {
+      return failure;
+    }
+    page = QImage(850, 1100, QImage::Format_RGB32);  // a letter sheet at 100 dpi
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paint(painter, QRectF(25, 25, 800, 1050));
+    return {};
+  }
+
+  QString failure;
+  int pages = 0;
+  std::vector<std::map<QString, bool>> visibleWhilePrinting;
+  QImage page;
+
+ private:
+  const QWidget& window_;
+};
+
+// Runs a poppler tool and returns its standard output; a tool that fails yields "".
+inline QString runTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int pdfPages(const QString& pdf) {
+  const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+  for (const QString& line : info.split('\n')) {
+    if (line.startsWith(QStringLiteral("Pages:"))) {
+      return line.mid(6).trimmed().toInt();
+    }
+  }
+  return -1;
+}
+
+inline QString pdfText(const QString& pdf) {
+  return runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+}
+
+// Lists the images embedded in the PDF (pdfimages -list prints two header lines).
+inline int pdfImageCount(const QString& pdf) {
+  const QString listing = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+  return static_cast<int>(listing.split('\n', Qt::SkipEmptyParts).size()) - 2;
+}
+
+// The first page rasterised at `dpi`.
+inline QImage pdfRaster(const QString& pdf, int dpi, const QTemporaryDir& scratch) {
+  const QString stem = scratch.filePath(QStringLiteral("page"));
+  runTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+           QStringLiteral("-singlefile"), QStringLiteral("-f"), QStringLiteral("1"), pdf, stem});
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace velkaro
