@@ -15,6 +15,7 @@ import sys
 import time
 import unittest
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from x11 import Display, wait_until  # noqa: E402
 
@@ -93,12 +94,22 @@ class RealProgram(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.display = Display().__enter__()
-        cls.stderr = open("velkaro-e2e.stderr", "w+")
-        cls.program = subprocess.Popen([PROGRAM], env=cls.display.env(),
-                                       stdout=subprocess.DEVNULL, stderr=cls.stderr)
-        first = wait_until(lambda: cls.display.windows("^(オープニング|velkaro)$"), 60,
-                           "the program's first window")
+        for _ in range(3):
+            cls.display = Display().__enter__()
+            cls.stderr = open("velkaro-e2e.stderr", "w+")
+            cls.program = subprocess.Popen([PROGRAM], env=cls.display.env(),
+                                           stdout=subprocess.DEVNULL, stderr=cls.stderr)
+            first = wait_until(lambda: cls.program.poll() is not None or
+                               cls.display.windows("^(オープニング|velkaro)$"), 60,
+                               "the program's first window")
+            if cls.program.poll() is None:
+                break
+            cls.stderr.seek(0)
+            report = cls.stderr.read()
+            cls.tearDownClass()
+            # Another X server on the machine may answer on our number; then take another one.
+            if "could not connect to display" not in report:
+                raise AssertionError("the program ended at start:\n" + report[-3000:])
         cls.first_title = cls.display.xdotool("getwindowname", str(first[0])).strip()
         mains = wait_until(lambda: cls.display.windows("^velkaro$"), 60, "the main window")
         cls.main = mains[0]
@@ -161,7 +172,8 @@ class RealProgram(unittest.TestCase):
 
     # --- the checks -----------------------------------------------------------------------------
 
-    def test_1_opens_with_a_black_maze(self):
+    def test_1_opening_window_hands_over_to_a_black_maze(self):
+        self.assertEqual(self.first_title, "オープニング")
         self.assertEqual(self.display.geometry(self.main)[2:], CLIENT)
         self.assertEqual(self.display.windows("^オープニング$"), [],
                          "the opening window is still there after the hand-over")

@@ -10,14 +10,14 @@ import time
 class Display:
     """An Xvfb server on the first free display number, gone when the block ends."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1031, height=777):
+        # An odd screen size tells our server from another one that answers on the same number
+        # (an X server elsewhere on the machine whose lock file this process cannot see).
         self.size = (width, height)
         self.proc = None
         self.name = None
 
     def __enter__(self):
-        # Numbers far from the usual :0 and :99, and a check that clients really get in: a server
-        # that another one raced for the same number is given up for the next number.
         base = 200 + os.getpid() % 500
         for number in range(base, base + 20):
             if os.path.exists("/tmp/.X%d-lock" % number):
@@ -28,11 +28,16 @@ class Display:
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             deadline = time.monotonic() + 15
             while self.proc.poll() is None and time.monotonic() < deadline:
-                if subprocess.run(["xdpyinfo"], env=self.env(), capture_output=True).returncode == 0:
+                if self.answers():
                     return self
                 time.sleep(0.1)
             self.__exit__()
         raise RuntimeError("no Xvfb display could be started")
+
+    def answers(self):
+        """True if our own server answers on the display."""
+        info = subprocess.run(["xdpyinfo"], env=self.env(), capture_output=True, text=True)
+        return info.returncode == 0 and ("dimensions:    %dx%d pixels" % self.size) in info.stdout
 
     def __exit__(self, *exc):
         if self.proc.poll() is None:
