@@ -9,6 +9,14 @@ started=$(date +%s)
 ensure_packages
 
 export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+# A print queue of our own (cups-pdf) for the printing tests; the machine's default stays as it was.
+say "setting up the test print queue"
+VELKARO_PRINT_OUT=$(as_root "$ROOT/tests/print/print_queue.sh" | tail -n 1) ||
+  die "print queue setup (tests/print/print_queue.sh)"
+export VELKARO_PRINT_QUEUE=velkaro-pdf VELKARO_PRINT_OUT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$ROOT/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
