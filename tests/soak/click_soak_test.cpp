@@ -4,8 +4,15 @@
 //
 // The run prints its seed first; VELKARO_SOAK_SEED=<seed> repeats it.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <cstddef>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live heap bytes.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <QFile>
 #include <QLineEdit>
@@ -87,6 +94,16 @@ long residentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Bytes the program holds on the heap now: the allocator's own count, without what a sanitizer
+// keeps in quarantine or what the allocator has not given back to the system.
+long liveHeapKiB() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  return static_cast<long>(mallinfo2().uordblks / 1024);
+#endif
+}
+
 long peakResidentKiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -153,7 +170,9 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
   ASSERT_NE(glyphBox, nullptr);
 
   const long startKiB = residentKiB();
+  const long startHeapKiB = liveHeapKiB();
   std::vector<long> residentAt;
+  std::vector<long> heapAt;
   std::vector<std::size_t> listAt;
   int prints = 0;
   int refused = 0;
@@ -193,16 +212,26 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
     ASSERT_TRUE(s.x >= 1 && s.x <= s.n && s.y >= 1 && s.y <= s.n) << "command " << command;
 
     if (command == kCheckpoints[residentAt.size()]) {
+      listAt.push_back(form.mazePicture().drawing().ops().size());
+      // Measured on the same footing each time: an erased 60 x 60 maze.
+      const QString size = sizeBox->text();
+      sizeBox->setText(QStringLiteral("60"));
+      QTest::mouseClick(buttons[5], Qt::LeftButton);
+      sizeBox->setText(size);
       QCoreApplication::processEvents();
       residentAt.push_back(residentKiB());
-      listAt.push_back(form.mazePicture().drawing().ops().size());
-      std::printf("after %4d commands: resident %6ld KiB, peak %6ld KiB, drawing list %zu\n",
-                  command, residentAt.back(), peakResidentKiB(), listAt.back());
+      heapAt.push_back(liveHeapKiB());
+      std::printf(
+          "after %4d commands: drawing list %6zu, live heap %6ld KiB, resident %6ld KiB, "
+          "peak resident %6ld KiB\n",
+          command, listAt.back(), heapAt.back(), residentAt.back(), peakResidentKiB());
       if (residentAt.size() == kCheckpoints.size()) break;
     }
   }
-  std::printf("prints %d (%d pages written), refused sizes %d, start resident %ld KiB\n", prints,
-              printer.pages, refused, startKiB);
+  std::printf(
+      "prints %d (%d pages written), refused sizes %d; at start live heap %ld KiB, resident %ld "
+      "KiB\n",
+      prints, printer.pages, refused, startHeapKiB, startKiB);
 
   EXPECT_EQ(printer.pages, prints);
   QFile pdf(pdfPath);
@@ -213,10 +242,10 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
   // The drawing list holds what was drawn since the last reset: at most a few boxes per step of
   // the largest maze, never the history of the whole run.
   for (std::size_t length : listAt) EXPECT_LT(length, 400'000u);
-  // Memory settles once the caches are warm: the second thousand commands add no more than a
-  // generous fixed amount, whatever the first thousand took.
-  const long secondThousand = residentAt[3] - residentAt[1];
-  EXPECT_LT(secondThousand, 96 * 1024) << "resident memory keeps growing with the commands";
+  // Memory settles once the caches are warm: over the second thousand commands the heap grows
+  // by no more than a generous fixed amount (font caches for new characters), whatever the first
+  // thousand took. A leak per command or per print would show here.
+  EXPECT_LT(heapAt[3] - heapAt[1], 16 * 1024) << "the heap keeps growing with the commands";
 }
 
 }  // namespace
