@@ -94,6 +94,14 @@ class RealProgram(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        try:
+            cls.start()
+        except BaseException:
+            cls.tearDownClass()  # unittest does not, when setUpClass fails
+            raise
+
+    @classmethod
+    def start(cls):
         for _ in range(3):
             cls.display = Display().__enter__()
             cls.stderr = open("velkaro-e2e.stderr", "w+")
@@ -110,17 +118,21 @@ class RealProgram(unittest.TestCase):
             # Another X server on the machine may answer on our number; then take another one.
             if "could not connect to display" not in report:
                 raise AssertionError("the program ended at start:\n" + report[-3000:])
+        else:
+            raise AssertionError("the program could not reach any X display")
         cls.first_title = cls.display.xdotool("getwindowname", str(first[0])).strip()
         mains = wait_until(lambda: cls.display.windows("^velkaro$"), 60, "the main window")
         cls.main = mains[0]
 
     @classmethod
     def tearDownClass(cls):
-        if cls.program.poll() is None:
+        if cls.program is not None and cls.program.poll() is None:
             cls.program.kill()
             cls.program.wait()
-        cls.display.__exit__(None, None, None)
-        cls.stderr.close()
+        if cls.display is not None and cls.display.proc.poll() is None:
+            cls.display.__exit__(None, None, None)
+        if cls.stderr is not None:
+            cls.stderr.close()
 
     # --- acting as a person ---------------------------------------------------------------------
 
