@@ -27,4 +27,7 @@ for preset in default sanitize; do
   ctest --preset "$preset" || die "tests ($preset)"
 done
 
+say "fuzzing the size box and the glyph box"
+bash "$ROOT/tests/fuzz/run_fuzz.sh" || die "fuzzing the input boxes (tests/fuzz/run_fuzz.sh)"
+
 say "all tests passed in $(( $(date +%s) - started )) s"

@@ -90,8 +90,17 @@ void RetainedPicture::bringCacheUpToDate() {
   const auto& ops = list_.ops();
   const double sx = deviceSize.width() / static_cast<double>(list_.width());
   const double sy = deviceSize.height() / static_cast<double>(list_.height());
-  const auto toPixel = [](double v, int limit) {
-    return std::clamp(static_cast<int>(std::lround(v)), 0, limit);
+  // A large maze has cells of about two pixels, so corridors and walls are each about one pixel
+  // wide. Rounding both edges of every box would let some walls vanish, in bands across the
+  // picture. Black boxes grow to the pixels they touch and other boxes shrink to the pixels they
+  // cover: a wall between two corridors always keeps a pixel, and a blocked region has no seams.
+  constexpr double kSlack = 1e-6;
+  const auto edges = [](double lo, double hi, bool grow, int limit) {
+    int first = static_cast<int>(grow ? std::floor(lo + kSlack) : std::ceil(lo - kSlack));
+    int last = static_cast<int>(grow ? std::ceil(hi - kSlack) : std::floor(hi + kSlack));
+    first = std::clamp(first, 0, limit);
+    last = std::clamp(std::max(last, first + 1), 0, limit);  // at least one pixel
+    return std::pair{first, last};
   };
   for (; replayed_ < ops.size(); ++replayed_) {
     const DrawOp& op = ops[replayed_];
@@ -105,13 +114,11 @@ void RetainedPicture::bringCacheUpToDate() {
                        QString::fromStdString(op.text));
       continue;
     }
-    // Pixels from the rounded left/top edge up to the rounded right/bottom edge; at least one.
-    int left = toPixel(std::min(op.x1, op.x2) * sx, cache_.width());
-    int right = toPixel(std::max(op.x1, op.x2) * sx, cache_.width());
-    int top = toPixel(std::min(op.y1, op.y2) * sy, cache_.height());
-    int bottom = toPixel(std::max(op.y1, op.y2) * sy, cache_.height());
-    if (right == left && left < cache_.width()) ++right;
-    if (bottom == top && top < cache_.height()) ++bottom;
+    const bool grow = op.colour == kBlack;
+    const auto [left, right] =
+        edges(std::min(op.x1, op.x2) * sx, std::max(op.x1, op.x2) * sx, grow, cache_.width());
+    const auto [top, bottom] =
+        edges(std::min(op.y1, op.y2) * sy, std::max(op.y1, op.y2) * sy, grow, cache_.height());
     const QRgb colour = qRgb(op.colour.r, op.colour.g, op.colour.b);
     for (int y = top; y < bottom; ++y) {
       auto* row = reinterpret_cast<QRgb*>(cache_.scanLine(y));

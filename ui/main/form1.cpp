@@ -130,6 +130,13 @@ void Form1::buildControls() {
                              " background-color: %1; color: %2; }")
                   .arg(toQColor(*d.background).name(), toQColor(*d.textColour).name()));
         }
+        if (d.font == FontRole::Large) {
+          // A thin frame and no padding, so that three digits fit the 33-pixel size box.
+          box->setStyleSheet(QStringLiteral(
+              "QLineEdit { border: 1px solid rgb(128, 128, 128); padding: 0; margin: 0; }"));
+          box->setTextMargins(-2, 0, -2, 0);  // takes back the line edit's built-in margin
+          box->setAlignment(Qt::AlignCenter);
+        }
         box->setCursorPosition(0);
         w = box;
         break;
