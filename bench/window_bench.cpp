@@ -17,7 +17,10 @@ void clickToScreen(benchmark::State& state, const char* button) {
   const int size = static_cast<int>(state.range(0));
   velkaro::Form1 form;
   form.show();
-  QTest::qWaitForWindowExposed(&form);
+  if (!QTest::qWaitForWindowExposed(&form)) {
+    state.SkipWithError("window not exposed");
+    return;
+  }
   form.findChild<QLineEdit*>("Text1")->setText(QString::number(size));
   for (auto _ : state) {
     state.PauseTiming();
