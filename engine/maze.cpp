@@ -279,24 +279,14 @@ void Maze::levelRun(Level level) {
 }
 
 // "漸進": walks until five more hunts have been made.
-void Maze::step() {
-  s_.times = 1;
-  for (;;) {
-    susumu();
-    byouga();
-    if (s_.state != 0) {
-      continue;
-    }
-    checkcheck();
-    s_.times = to16(s_.times + 1);
-    if (s_.times > 5) {
-      return;
-    }
-  }
-}
+void Maze::step() { extend(&Maze::checkcheck, 5); }
 
 // "すき間": walks until twenty gap jumps have been made.
-void Maze::siage() {
+void Maze::siage() { extend(&Maze::gapJump, 20); }
+
+// Walks on from where the walker stands; each stuck step is followed by `restart`, and the walk
+// ends after the `restarts`-th of them. `times` counts them as it goes.
+void Maze::extend(void (Maze::*restart)(), int restarts) {
   s_.times = 1;
   for (;;) {
     susumu();
@@ -304,9 +294,9 @@ void Maze::siage() {
     if (s_.state != 0) {
       continue;
     }
-    gapJump();
+    (this->*restart)();
     s_.times = to16(s_.times + 1);
-    if (s_.times > 20) {
+    if (s_.times > restarts) {
       return;
     }
   }

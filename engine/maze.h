@@ -81,6 +81,7 @@ class Maze {
   bool isRestartCell(int x, int y) const;
 
   void levelRun(Level level);
+  void extend(void (Maze::*restart)(), int restarts);
   bool levelGoesOn(Level level) const;
   void scanHunt();
   void probeHunt();

@@ -123,7 +123,7 @@ void Form1::buildControls() {
         if (d.font == FontRole::Small) {
           // The arrow, credit and serial boxes lie on the maze picture: no frame, no padding.
           box->setFrame(false);
-          box->setTextMargins(0, 0, 0, 0);
+          box->setTextMargins(-2, 0, -2, 0);  // the arrow box is only 9 pixels wide
           box->setContentsMargins(0, 0, 0, 0);
           box->setStyleSheet(
               QStringLiteral("QLineEdit { padding: 0; margin: 0; border: none;"
