@@ -23,6 +23,7 @@
 #include "platform/drawing_list.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
+#include "tests/ui/main/form1_doubles.h"
 #include "ui/main/form1.h"
 
 namespace velkaro {
@@ -42,18 +43,6 @@ class SplitMixRandom final : public Random {
 
  private:
   std::uint64_t state_ = 0;
-};
-
-class FixedClock final : public ClockTexts {
- public:
-  std::string dateText() override { return "2026/12/12"; }
-  std::string timeText() override { return "21:10:05"; }
-};
-
-class CountingDialogs final : public Dialogs {
- public:
-  void warn(QWidget*, const QString&, const QString&) override { ++warnings; }
-  int warnings = 0;
 };
 
 [[noreturn]] void fail(const char* what) {
@@ -92,7 +81,7 @@ std::optional<int> expectedSize(const QString& text) {
 struct Rig {
   SplitMixRandom random;
   FixedClock clock;
-  CountingDialogs dialogs;
+  RecordingDialogs dialogs;
   Form1 form{Form1Services{&random, &clock, &dialogs, nullptr}};
   QLineEdit* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
   QLineEdit* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("Text3"));
@@ -103,7 +92,7 @@ Rig* rig = nullptr;
 void sizeThenErase(const QString& text) {
   const MazeState before = rig->form.engine().st();
   const std::vector<DrawOp> drawnBefore = rig->form.mazePicture().drawing().ops();
-  const int warningsBefore = rig->dialogs.warnings;
+  const int warningsBefore = rig->dialogs.warnings();
 
   rig->sizeBox->setText(text);
   const std::optional<int> expected = expectedSize(rig->sizeBox->text());
@@ -111,13 +100,13 @@ void sizeThenErase(const QString& text) {
   const MazeState& after = rig->form.engine().st();
 
   if (!expected) {
-    check(rig->dialogs.warnings == warningsBefore + 1, "a refused size showed no message");
+    check(rig->dialogs.warnings() == warningsBefore + 1, "a refused size showed no message");
     check(after == before, "a refused size changed the maze state");
     check(rig->form.mazePicture().drawing().ops() == drawnBefore,
           "a refused size changed the picture");
     return;
   }
-  check(rig->dialogs.warnings == warningsBefore, "an accepted size showed a message");
+  check(rig->dialogs.warnings() == warningsBefore, "an accepted size showed a message");
   check(after.n == *expected, "the size read is not the one typed");
 
   RecordingSurface surface(rig->form.mazePicture().scaleWidth(),

@@ -35,6 +35,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/sheet_printer.h"
+#include "tests/ui/main/form1_doubles.h"
 #include "ui/main/form1.h"
 
 namespace velkaro {
@@ -42,18 +43,6 @@ namespace {
 
 constexpr int kCommands = 2000;
 constexpr std::array<int, 4> kCheckpoints{500, 1000, 1500, 2000};
-
-class FixedClock final : public ClockTexts {
- public:
-  std::string dateText() override { return "2026/12/12"; }
-  std::string timeText() override { return "21:10:05"; }
-};
-
-class CountingDialogs final : public Dialogs {
- public:
-  void warn(QWidget*, const QString&, const QString&) override { ++warnings; }
-  int warnings = 0;
-};
 
 // The program's own random source would do as well; a seeded one makes a failure repeatable.
 class SeededRandom final : public Random {
@@ -151,7 +140,7 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
   const QString pdfPath = dir.filePath(QStringLiteral("sheet.pdf"));
   SeededRandom random(seed);
   FixedClock clock;
-  CountingDialogs dialogs;
+  RecordingDialogs dialogs;
   PdfFilePrinter printer(pdfPath);
   Form1 form(Form1Services{&random, &clock, &dialogs, &printer});
   form.show();
@@ -193,11 +182,11 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
       static const std::array<const char*, 5> kBad{"abc", "0", "200", "-5", ""};
       const MazeState before = form.engine().st();
       const std::size_t drawn = form.mazePicture().drawing().ops().size();
-      const int warnings = dialogs.warnings;
+      const int warnings = dialogs.warnings();
       const QString kept = sizeBox->text();
       sizeBox->setText(QString::fromLatin1(kBad[rng() % kBad.size()]));
       QTest::mouseClick(buttons[5], Qt::LeftButton);
-      ASSERT_EQ(dialogs.warnings, warnings + 1) << "command " << command;
+      ASSERT_EQ(dialogs.warnings(), warnings + 1) << "command " << command;
       ASSERT_TRUE(form.engine().st() == before) << "command " << command;
       ASSERT_EQ(form.mazePicture().drawing().ops().size(), drawn) << "command " << command;
       sizeBox->setText(kept);

@@ -28,6 +28,7 @@ class RecordingDialogs final : public Dialogs {
     titles.push_back(title);
     texts.push_back(text);
   }
+  int warnings() const { return static_cast<int>(texts.size()); }
   QStringList titles;
   QStringList texts;
 };
