@@ -26,10 +26,13 @@ ensure_packages() {
     "${missing[@]}" >/dev/null || die "apt-get install failed for: ${missing[*]}"
 }
 
-# Configures and builds one preset (default or sanitize).
+# Configures and builds one preset (default or sanitize): everything, or the targets given.
 build_preset() {
   local preset=$1
+  shift
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
   say "building ($preset)"
   cmake --preset "$preset" -S "$ROOT" >/dev/null || die "cmake configure ($preset)"
-  cmake --build --preset "$preset" || die "build ($preset)"
+  cmake --build --preset "$preset" "${targets[@]}" || die "build ($preset)"
 }
