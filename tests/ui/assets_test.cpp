@@ -14,47 +14,26 @@
 #include <string>
 #include <vector>
 
+#include "ui/opening/opening_layout.h"
+
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
 
-struct TwipsBox {
-  int left, top, width, height;
-  // True when the pixel at (x, y) lies wholly inside the box.
-  bool holds(int x, int y) const {
-    return x * kTwipsPerPixel >= left && (x + 1) * kTwipsPerPixel <= left + width &&
-           y * kTwipsPerPixel >= top && (y + 1) * kTwipsPerPixel <= top + height;
-  }
-};
+// The opening window's boxes over the title picture, from the window's own design.
+using TwipsBox = velkaro::opening::BoxDesign;
+constexpr const TwipsBox& kMottoCover = velkaro::opening::kPicture2;
+constexpr const auto& kCoverBoxes = velkaro::opening::kPicture1;
+constexpr const auto& kFrameBoxes = velkaro::opening::kPicture8;
 
-// The opening window's boxes over the title picture.
-constexpr TwipsBox kMottoCover{360, 0, 5535, 735};
-constexpr std::array<TwipsBox, 12> kCoverBoxes{{{360, 1200, 525, 400},
-                                                {840, 1440, 400, 400},
-                                                {1200, 1560, 525, 525},
-                                                {1680, 1800, 525, 400},
-                                                {2160, 1920, 400, 400},
-                                                {2520, 2040, 525, 400},
-                                                {3000, 2040, 525, 400},
-                                                {3480, 2160, 525, 400},
-                                                {3960, 2280, 525, 400},
-                                                {4440, 2280, 525, 400},
-                                                {4920, 2400, 400, 400},
-                                                {5400, 2520, 400, 400}}};
-constexpr std::array<TwipsBox, 12> kFrameBoxes{{{0, 720, 975, 975},
-                                                {360, 720, 975, 1095},
-                                                {840, 960, 975, 975},
-                                                {1200, 1320, 855, 855},
-                                                {1560, 1920, 975, 975},
-                                                {2040, 1440, 975, 975},
-                                                {2520, 960, 975, 975},
-                                                {3120, 720, 975, 975},
-                                                {3840, 720, 975, 975},
-                                                {4440, 960, 975, 975},
-                                                {5040, 1320, 975, 975},
-                                                {5400, 1920, 975, 975}}};
+// True when the pixel at (x, y) lies wholly inside the box.
+bool holds(const TwipsBox& box, int x, int y) {
+  return x * kTwipsPerPixel >= box.left && (x + 1) * kTwipsPerPixel <= box.left + box.width &&
+         y * kTwipsPerPixel >= box.top && (y + 1) * kTwipsPerPixel <= box.top + box.height;
+}
+
 // The opening window's client area is 3330 twips high: rows from here on are never seen.
-constexpr int kFirstHiddenRow = 3330 / kTwipsPerPixel;
+constexpr int kFirstHiddenRow = velkaro::opening::kClientHeightTwips / kTwipsPerPixel;
 
 // True when the pixel row lies below every box of the opening window, where nothing covers it.
 bool belowAllBoxes(int y) {
@@ -228,24 +207,24 @@ TEST_F(TitleImage, MottoIsYellowAndWhollyUnderItsCover) {
   EXPECT_EQ(title.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_EQ(title.pixel(424, 0), qRgb(255, 255, 255));
   EXPECT_GT(
-      count([](int x, int y, Ink ink) { return ink == Ink::Yellow && kMottoCover.holds(x, y); }),
+      count([](int x, int y, Ink ink) { return ink == Ink::Yellow && holds(kMottoCover, x, y); }),
       500);
   const int yellowElsewhere =
-      count([](int x, int y, Ink ink) { return ink == Ink::Yellow && !kMottoCover.holds(x, y); });
+      count([](int x, int y, Ink ink) { return ink == Ink::Yellow && !holds(kMottoCover, x, y); });
   EXPECT_EQ(yellowElsewhere, 0);
 }
 
 TEST_F(TitleImage, EachFootprintIsBlackAndWhollyUnderItsCoverBox) {
   for (size_t k = 0; k < kCoverBoxes.size(); ++k) {
     const TwipsBox box = kCoverBoxes[k];
-    EXPECT_GT(count([&](int x, int y, Ink ink) { return ink == Ink::Black && box.holds(x, y); }),
+    EXPECT_GT(count([&](int x, int y, Ink ink) { return ink == Ink::Black && holds(box, x, y); }),
               40)
         << "footprint " << k;
   }
   const int strayInk = count([](int x, int y, Ink ink) {
-    if (ink == Ink::White || kMottoCover.holds(x, y) || belowAllBoxes(y)) return false;
+    if (ink == Ink::White || holds(kMottoCover, x, y) || belowAllBoxes(y)) return false;
     return std::none_of(kCoverBoxes.begin(), kCoverBoxes.end(),
-                        [&](const TwipsBox& box) { return box.holds(x, y); });
+                        [&](const TwipsBox& box) { return holds(box, x, y); });
   });
   EXPECT_EQ(strayInk, 0) << "ink that no cover box hides";
 }
