@@ -67,6 +67,11 @@ QTransform RetainedPicture::unitsToPixels() const {
                                height() / static_cast<double>(list_.height()));
 }
 
+void RetainedPicture::paintDrawing(QPainter& painter) const {
+  painter.fillRect(QRect(QPoint(0, 0), size()), background_);
+  replayDrawing(painter, list_, 0, unitsToPixels(), font(), textColour_);
+}
+
 void RetainedPicture::bringCacheUpToDate() {
   const qreal ratio = devicePixelRatioF();
   const QSize deviceSize = (QSizeF(size()) * ratio).toSize();

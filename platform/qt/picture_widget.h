@@ -40,6 +40,9 @@ class RetainedPicture final : public QWidget, public Surface {
   QColor textColour() const { return textColour_; }
   // Maps the picture's units to the widget's pixels.
   QTransform unitsToPixels() const;
+  // Paints the whole picture (background and list) in the widget's own pixel coordinates, for
+  // any device: on a printer the boxes stay boxes.
+  void paintDrawing(QPainter& painter) const;
   // The picture as shown on the screen, for tests and checks.
   QImage snapshot();
 
