@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Draws the opening window's title and frame images and the two window icons.
+"""Draws the opening window's title and frame images, the two window icons and the program's
+desktop icons.
 
 Run from anywhere: ``/usr/bin/python3 assets/make_assets.py``. Needs Debian's python3-pil and
 fonts-ipafont-gothic, fonts-urw-base35 (or fonts-dejavu-core). The output is the same on every run:
 nothing here is random, and the images are written without timestamps.
 
 Every image is a GIF whose palette has 256 entries, except the main window's icon, which keeps
-to 16 colours. Positions come from the opening window's layout in twips, 15 twips to the pixel.
+to 16 colours, and the desktop icons: PNG files of that icon's maze at the sizes the desktop asks
+for, in 4 colours. Positions come from the opening window's layout in twips, 15 twips to the pixel.
 """
 
 import math
@@ -387,6 +389,7 @@ def make_opening_icon():
     save_gif(to_indexed(image, cover), "opening_icon.gif", transparency=255)
 
 
+MAIN_ICON_RED, MAIN_ICON_BLUE = (228, 32, 32), (32, 84, 228)
 MAIN_ICON_MAZE = [
     # '#' wall, '.' corridor; even rows and columns are walls 2 px thick, odd ones cells 3 px wide.
     "#############",
@@ -405,25 +408,49 @@ MAIN_ICON_MAZE = [
 ]
 
 
-def make_main_icon():
+def draw_main_icon(size):
     """A small maze as the program draws them: black walls, white corridors, the way in at the top
-    left marked red and the way out at the bottom right marked blue. Four colours in a 16-entry
-    palette."""
-    red, blue = (228, 32, 32), (32, 84, 228)
+    left marked red and the way out at the bottom right marked blue. At 32 px the walls are 2 px
+    thick and the cells 3 px wide; other sizes scale those edges and round them down, so every
+    wall keeps one width and the picture stays sharp."""
     edges = [0]
     for i in range(13):
         edges.append(edges[-1] + (2 if i % 2 == 0 else 3))
     assert edges[-1] == 32
-    image = Image.new("RGB", (32, 32), BLACK)
+    edges = [e * size // 32 for e in edges]
+    image = Image.new("RGB", (size, size), BLACK)
     d = ImageDraw.Draw(image)
     for row, line in enumerate(MAIN_ICON_MAZE):
         for col, mark in enumerate(line):
-            colour = {"#": BLACK, ".": WHITE, "S": red, "G": blue}[mark]
+            colour = {"#": BLACK, ".": WHITE, "S": MAIN_ICON_RED, "G": MAIN_ICON_BLUE}[mark]
             d.rectangle((edges[col], edges[row], edges[col + 1] - 1, edges[row + 1] - 1), fill=colour)
     # The start and goal cells take the marker colour too, so they read at 16 x 16 as well.
-    d.rectangle((edges[1], edges[1], edges[2] - 1, edges[2] - 1), fill=red)
-    d.rectangle((edges[11], edges[11], edges[12] - 1, edges[12] - 1), fill=blue)
-    save_gif(to_palette(image, [BLACK, WHITE, red, blue], size=16), "main_icon.gif")
+    d.rectangle((edges[1], edges[1], edges[2] - 1, edges[2] - 1), fill=MAIN_ICON_RED)
+    d.rectangle((edges[11], edges[11], edges[12] - 1, edges[12] - 1), fill=MAIN_ICON_BLUE)
+    return image
+
+
+def make_main_icon():
+    """The main window's icon: four colours in a 16-entry palette."""
+    colours = [BLACK, WHITE, MAIN_ICON_RED, MAIN_ICON_BLUE]
+    save_gif(to_palette(draw_main_icon(32), colours, size=16), "main_icon.gif")
+
+
+# The desktop's sizes for the program's icon (hicolor theme, NxN/apps/velkaro.png).
+DESKTOP_ICON_SIZES = (32, 48, 64, 128, 256)
+
+
+def make_desktop_icons():
+    """The window icon's maze as PNG files for the desktop's menus and launchers, one per size,
+    under icons/ as velkaro-<size>.png."""
+    os.makedirs(os.path.join(HERE, "icons"), exist_ok=True)
+    colours = [BLACK, WHITE, MAIN_ICON_RED, MAIN_ICON_BLUE]
+    for size in DESKTOP_ICON_SIZES:
+        image = to_palette(draw_main_icon(size), colours, size=4)
+        path = os.path.join(HERE, "icons", f"velkaro-{size}.png")
+        # No timestamp or other text chunks: the same bytes on every run.
+        image.save(path, "PNG", optimize=False)
+        print("wrote", os.path.relpath(path, os.path.dirname(HERE)))
 
 
 def main():
@@ -432,6 +459,7 @@ def main():
     make_globe()
     make_opening_icon()
     make_main_icon()
+    make_desktop_icons()
 
 
 if __name__ == "__main__":
