@@ -12,10 +12,15 @@
 namespace velkaro {
 namespace {
 
-enum Level : std::int64_t { kBeginner = 0, kIntermediate = 1, kAdvanced = 2 };
+enum LevelArg : std::int64_t { kBeginner = 0, kIntermediate = 1, kAdvanced = 2 };
 
-template <class Engine>
-void run(Engine& maze, std::int64_t level) {
+void run(Maze& maze, std::int64_t level) {
+  maze.runLevel(level == kBeginner       ? Level::Beginner
+                : level == kIntermediate ? Level::Intermediate
+                                         : Level::Advanced);
+}
+
+void run(reference::ReferenceMaze& maze, std::int64_t level) {
   switch (level) {
     case kBeginner:
       maze.hajime();
@@ -29,6 +34,9 @@ void run(Engine& maze, std::int64_t level) {
   }
 }
 
+void reset(Maze& maze, std::int32_t n) { maze.reset(n); }
+void reset(reference::ReferenceMaze& maze, std::int32_t n) { maze.kesuyo(n); }
+
 // Arguments: size n, level. Each iteration is one reset and one level run.
 template <class Engine>
 void BM_LevelRun(benchmark::State& state) {
@@ -38,11 +46,11 @@ void BM_LevelRun(benchmark::State& state) {
   Engine maze(picture, random);
   std::int64_t steps = 0;
   for (auto _ : state) {
-    maze.kesuyo(n);
+    reset(maze, n);
     run(maze, state.range(1));
     benchmark::DoNotOptimize(picture.list().ops().data());
-    if constexpr (requires { maze.st(); }) {
-      steps += maze.st().count;
+    if constexpr (requires { maze.state(); }) {
+      steps += maze.state().count;
     } else {
       steps += maze.s.count;
     }

@@ -9,22 +9,22 @@
 
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace {
 
 void clickToScreen(benchmark::State& state, const char* button) {
   const int size = static_cast<int>(state.range(0));
-  velkaro::Form1 form;
+  velkaro::MainWindow form;
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) {
     state.SkipWithError("window not exposed");
     return;
   }
-  form.findChild<QLineEdit*>("Text1")->setText(QString::number(size));
+  form.findChild<QLineEdit*>("sizeBox")->setText(QString::number(size));
   for (auto _ : state) {
     state.PauseTiming();
-    form.kesu_Click();
+    form.onEraseClicked();
     form.mazePicture().repaint();
     state.ResumeTiming();
     QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
@@ -33,8 +33,8 @@ void clickToScreen(benchmark::State& state, const char* button) {
   state.counters["drawn"] = static_cast<double>(form.mazePicture().drawing().ops().size());
 }
 
-void BM_ClickAdvancedToScreen(benchmark::State& state) { clickToScreen(state, "hajimeruc"); }
-void BM_ClickBeginnerToScreen(benchmark::State& state) { clickToScreen(state, "hajimeru"); }
+void BM_ClickAdvancedToScreen(benchmark::State& state) { clickToScreen(state, "advancedButton"); }
+void BM_ClickBeginnerToScreen(benchmark::State& state) { clickToScreen(state, "beginnerButton"); }
 
 BENCHMARK(BM_ClickAdvancedToScreen)->Arg(60)->Arg(199)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClickBeginnerToScreen)->Arg(60)->Arg(199)->Unit(benchmark::kMillisecond);

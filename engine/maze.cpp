@@ -26,7 +26,7 @@ std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
 
 Maze::Maze(Surface& picture, Random& random) : picture_(picture), random_(random) {}
 
-void Maze::kesuyo(std::int32_t n) {
+void Maze::reset(std::int32_t n) {
   if (n < 1 || n > 199) {
     throw std::invalid_argument("maze size must be 1..199");
   }
@@ -41,9 +41,6 @@ void Maze::kesuyo(std::int32_t n) {
   for (int i = 1; i <= n; ++i) {
     std::fill(s_.cell[i].begin() + 1, s_.cell[i].begin() + n + 1, kFree);
   }
-  // Where the reset's loops leave their counters.
-  s_.i = to16(n + 1);
-  s_.j = to16(n + 1);
   s_.x = 1;
   s_.y = 1;
   s_.px = 1;
@@ -74,8 +71,7 @@ constexpr std::array<Choices, 16> kChoices = [] {
   return table;
 }();
 
-// 1. The walker step: move to a random free neighbour, or find the walker stuck.
-void Maze::susumu() {
+void Maze::stepWalker() {
   s_.px = s_.x;
   s_.py = s_.y;
   const int px = s_.px;
@@ -84,14 +80,11 @@ void Maze::susumu() {
   if (px < 1 || px > kGridSide - 2 || py < 1 || py > kGridSide - 2) {
     throw std::out_of_range("walker outside the grid");
   }
-  s_.nleft = s_.cell[px - 1][py];
-  s_.nright = s_.cell[px + 1][py];
-  s_.ndown = s_.cell[px][py + 1];
-  s_.nup = s_.cell[px][py - 1];
-  s_.state = to16((s_.nleft == kFree ? 8 : 0) + (s_.nright == kFree ? 4 : 0) +
-                  (s_.ndown == kFree ? 2 : 0) + (s_.nup == kFree ? 1 : 0));
+  const auto& c = s_.cell;
+  s_.neighbours = to16((c[px - 1][py] == kFree ? 8 : 0) + (c[px + 1][py] == kFree ? 4 : 0) +
+                       (c[px][py + 1] == kFree ? 2 : 0) + (c[px][py - 1] == kFree ? 1 : 0));
 
-  const Choices& choices = kChoices[static_cast<std::size_t>(s_.state)];
+  const Choices& choices = kChoices[static_cast<std::size_t>(s_.neighbours)];
   if (choices.k == 0) {
     s_.dir = kStuck;
     return;
@@ -101,8 +94,8 @@ void Maze::susumu() {
   } else {
     random_.reseed();
     const double r = random_.draw();
-    s_.pick = floorTo16(r * static_cast<double>(choices.k));
-    s_.dir = choices.dirs.at(static_cast<std::size_t>(s_.pick));
+    const std::int16_t pick = floorTo16(r * static_cast<double>(choices.k));
+    s_.dir = choices.dirs.at(static_cast<std::size_t>(pick));
   }
   // Change of the walker's cell by direction code (none, left, right, up, down); a table keeps
   // the random direction off the branch predictor.
@@ -112,8 +105,7 @@ void Maze::susumu() {
   s_.y = to16(s_.y + kDy[static_cast<std::size_t>(s_.dir)]);
 }
 
-// 2. The corridor drawing: one white box over the step, the cell left behind carved, one count.
-void Maze::byouga() {
+void Maze::drawCorridor() {
   const int unit = s_.unit;
   const int margin = s_.margin;
   // Near and far edge of a cell's inner square.
@@ -146,17 +138,17 @@ void Maze::byouga() {
   ++s_.count;
 }
 
-// 3. The restart hunt: one of four corner scans or one random probe, drawn anew each call.
-void Maze::checkcheck() {
+// The strategy is drawn anew each call: 0, 1, 3 and 4 scan from a corner, 2, 5 and 6 probe.
+void Maze::huntRestart() {
   random_.reseed();
   const double r = random_.draw();
-  s_.hunt = floorTo32(r * 7.0);
-  switch (s_.hunt) {
+  const std::int32_t strategy = floorTo32(r * 7.0);
+  switch (strategy) {
     case 0:
     case 1:
     case 3:
     case 4:
-      scanHunt();
+      scanHunt(strategy);
       break;
     default:
       probeHunt();
@@ -164,12 +156,10 @@ void Maze::checkcheck() {
   }
 }
 
-// A scan finds the first restart cell of its order in the index instead of visiting the grid;
-// it leaves the counters where the loops over the grid would have stopped.
-void Maze::scanHunt() {
+// A scan finds the first restart cell of its order in the index instead of visiting the grid.
+void Maze::scanHunt(int strategy) {
   std::optional<CellPos> found;
-  bool ascending = true;
-  switch (s_.hunt) {
+  switch (strategy) {
     case 0:
       found = index_.firstByColumns();
       break;
@@ -178,23 +168,14 @@ void Maze::scanHunt() {
       break;
     case 3:
       found = index_.lastByColumns();
-      ascending = false;
       break;
     default:
       found = index_.lastByRows();
-      ascending = false;
       break;
   }
-  s_.pick = 0;
   if (found) {
-    s_.i = to16(found->x);
-    s_.j = to16(found->y);
-    s_.x = s_.i;
-    s_.y = s_.j;
-  } else {
-    const auto end = to16(ascending ? static_cast<std::int16_t>(s_.n) + 1 : 0);
-    s_.i = end;
-    s_.j = end;
+    s_.x = to16(found->x);
+    s_.y = to16(found->y);
   }
 }
 
@@ -202,12 +183,12 @@ void Maze::probeHunt() {
   const double n = static_cast<double>(s_.n);
   random_.reseed();
   const double r1 = random_.draw();
-  s_.i = to16(floorTo32(r1 * n) + 1);
+  const auto probeX = to16(floorTo32(r1 * n) + 1);
   const double r2 = random_.draw();
-  s_.j = to16(floorTo32(r2 * n) + 1);
-  if (isRestartCell(s_.i, s_.j)) {
-    s_.x = s_.i;
-    s_.y = s_.j;
+  const auto probeY = to16(floorTo32(r2 * n) + 1);
+  if (isRestartCell(probeX, probeY)) {
+    s_.x = probeX;
+    s_.y = probeY;
   }
 }
 
@@ -231,21 +212,11 @@ void Maze::gapJump() {
       ++gapX_;
     }
   }
-  s_.pick = 0;
   if (gapX_ <= n) {
-    s_.i = to16(gapX_);
-    s_.j = to16(gapY_);
-    s_.x = s_.i;
-    s_.y = s_.j;
-  } else {
-    s_.i = to16(n + 1);
-    s_.j = to16(n + 1);
+    s_.x = to16(gapX_);
+    s_.y = to16(gapY_);
   }
 }
-
-void Maze::hajime() { levelRun(Level::Beginner); }
-void Maze::hajimeb() { levelRun(Level::Intermediate); }
-void Maze::hajimec() { levelRun(Level::Advanced); }
 
 bool Maze::levelGoesOn(Level level) const {
   const std::int32_t cells = s_.n * s_.n;
@@ -259,62 +230,58 @@ bool Maze::levelGoesOn(Level level) const {
   }
 }
 
-void Maze::levelRun(Level level) {
+void Maze::runLevel(Level level) {
   picture_.fillBox(0, 0, 100, 100, kWhite);          // entrance
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);  // exit
   if (level == Level::Beginner) {
     picture_.printText(50, 10, "→");
   }
   for (;;) {
-    susumu();
-    byouga();
-    if (s_.state != 0) {
+    stepWalker();
+    drawCorridor();
+    if (s_.dir != kStuck) {
       continue;
     }
-    checkcheck();
+    huntRestart();
     if (!levelGoesOn(level)) {
       return;
     }
   }
 }
 
-// "漸進": walks until five more hunts have been made.
-void Maze::step() { extend(&Maze::checkcheck, 5); }
+// Walks until five more hunts have been made.
+void Maze::extend() { walkWithRestarts(&Maze::huntRestart, 5); }
 
-// "すき間": walks until twenty gap jumps have been made.
-void Maze::siage() { extend(&Maze::gapJump, 20); }
+// Walks until twenty gap jumps have been made.
+void Maze::fillGaps() { walkWithRestarts(&Maze::gapJump, 20); }
 
-// Walks on from where the walker stands; each stuck step is followed by `restart`, and the walk
-// ends after the `restarts`-th of them. `times` counts them as it goes.
-void Maze::extend(void (Maze::*restart)(), int restarts) {
-  s_.times = 1;
-  for (;;) {
-    susumu();
-    byouga();
-    if (s_.state != 0) {
+void Maze::walkWithRestarts(void (Maze::*restart)(), int restarts) {
+  for (int made = 0;;) {
+    stepWalker();
+    drawCorridor();
+    if (s_.dir != kStuck) {
       continue;
     }
     (this->*restart)();
-    s_.times = to16(s_.times + 1);
-    if (s_.times > restarts) {
+    if (++made >= restarts) {
       return;
     }
   }
 }
 
-void Maze::stamp(const std::function<bool(float sx, float sy)>& sampleIsBlack) {
-  const auto bound = static_cast<std::int16_t>(s_.n);
+void Maze::stampStencil(const std::function<bool(float sx, float sy)>& sampleIsBlack) {
+  const int n = s_.n;
   const int unit = s_.unit;
   const double half = static_cast<double>(unit) / 2.0;
-  for (s_.i = 1; s_.i <= bound; s_.i = to16(s_.i + 1)) {
-    for (s_.j = 1; s_.j <= bound; s_.j = to16(s_.j + 1)) {
-      const std::int16_t left = to16((s_.i - 1) * unit);
-      const std::int16_t top = to16((s_.j - 1) * unit);
+  for (int x = 1; x <= n; ++x) {
+    for (int y = 1; y <= n; ++y) {
+      const std::int16_t left = to16((x - 1) * unit);
+      const std::int16_t top = to16((y - 1) * unit);
       const auto sx = static_cast<float>(left + half);
       const auto sy = static_cast<float>(top + half);
       if (sampleIsBlack(sx, sy)) {
-        picture_.fillBox(left, top, to16(s_.i * unit), to16(s_.j * unit), kBlack);
-        writeCell(s_.i, s_.j, kStencil);
+        picture_.fillBox(left, top, to16(x * unit), to16(y * unit), kBlack);
+        writeCell(x, y, kStencil);
       }
     }
   }

@@ -5,85 +5,81 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/grid.h"
 #include "engine/restart_index.h"
 #include "platform/random.h"
 #include "platform/surface.h"
 
 namespace velkaro {
 
-inline constexpr int kGridSide = 201;  // indices 0..200 on both axes
-
-// The whole state of one maze. cell[x][y]: 0 free, 1 carved or border, 2 blocked by the stencil.
+// What can be observed of one maze between commands. cell[x][y]: 0 free, 1 carved or border,
+// 2 blocked by the stencil.
 struct MazeState {
   std::array<std::array<std::int16_t, kGridSide>, kGridSide> cell{};
-  std::int32_t count = 0;
-  std::int16_t unit = 0;
-  std::int16_t margin = 0;
-  std::int16_t x = 0;
+  std::int32_t count = 0;   // steps drawn since the reset
+  std::int16_t unit = 0;    // a cell's side in drawing units
+  std::int16_t margin = 0;  // the wall's half width around a cell's inner square
+  std::int16_t x = 0;       // the walker
   std::int16_t y = 0;
-  std::int16_t px = 0;
+  std::int16_t px = 0;  // the cell the walker left at its last step
   std::int16_t py = 0;
-  std::int16_t dir = 0;
-  std::int16_t nleft = 0;
-  std::int16_t nright = 0;
-  std::int16_t ndown = 0;
-  std::int16_t nup = 0;
-  std::int32_t n = 0;
-  std::int16_t i = 0;
-  std::int16_t j = 0;
-  std::int16_t pick = 0;
-  std::int16_t state = 0;
-  std::int16_t times = 0;
-  std::int32_t hunt = 0;
+  std::int16_t dir = 0;  // the last step's direction: 0 stuck, 1 left, 2 right, 3 up, 4 down
+  // The free neighbours at the last step: 8 left, 4 right, 2 down, 1 up.
+  std::int16_t neighbours = 0;
+  std::int32_t n = 0;  // cells per side
   friend bool operator==(const MazeState&, const MazeState&) = default;
 };
+
+// How far a level run goes: until half the cells' worth of steps, every cell's worth, or twice.
+enum class Level { Beginner, Intermediate, Advanced };
 
 class Maze {
  public:
   // Draws on `picture` and takes its random numbers from `random`; both outlive the maze.
   Maze(Surface& picture, Random& random);
 
-  const MazeState& st() const { return s_; }
+  const MazeState& state() const { return s_; }
 
-  // The reset: paints the picture black and prepares an n x n grid. n is a checked size, 1..199;
-  // any other value throws std::invalid_argument before anything changes.
-  void kesuyo(std::int32_t n);
+  // Paints the picture black and prepares an n x n grid. n is a checked size, 1..199; any other
+  // value throws std::invalid_argument before anything changes.
+  void reset(std::int32_t n);
 
-  // One walker step, one corridor drawing, one restart hunt, one gap jump.
-  void susumu();
-  void byouga();
-  void checkcheck();
+  // The walker moves to a random free neighbour, or finds itself stuck (dir 0).
+  void stepWalker();
+  // Paints the last step as one white box, marks the cell left behind carved and counts the step.
+  void drawCorridor();
+  // Moves a stuck walker to a restart cell: one of four corner scans or one random probe.
+  void huntRestart();
+  // Moves the walker to the first free cell in column order, for the gap fill.
   void gapJump();
 
-  // The level runs and the two extension commands.
-  void hajime();
-  void hajimeb();
-  void hajimec();
-  void step();
-  void siage();
+  // Opens the entrance and exit and walks, hunting whenever stuck, until the level's steps are
+  // drawn.
+  void runLevel(Level level);
+  // Five more walks from where the walker stands.
+  void extend();
+  // Walks into the cells the maze left out, jumping to the next free cell when stuck.
+  void fillGaps();
 
-  // The glyph stencil's pass over the grid: for every cell whose centre sample is black, paint the
-  // cell's full square black and block the cell. `sampleIsBlack` gets the centre in the glyph
-  // picture's 6000-unit scale.
-  void stamp(const std::function<bool(float sx, float sy)>& sampleIsBlack);
+  // For every cell whose centre sample is black, paints the cell's full square black and blocks
+  // the cell. `sampleIsBlack` gets the centre in the glyph picture's 6000-unit scale.
+  void stampStencil(const std::function<bool(float sx, float sy)>& sampleIsBlack);
 
   // Fixtures for tests: write a cell (keeping the restart index right) and place the walker.
   void setCell(int x, int y, std::int16_t value);
   void placeWalker(std::int16_t x, std::int16_t y);
 
  private:
-  enum class Level { Beginner, Intermediate, Advanced };
-
   // Every cell write goes through here, so the restart index and the gap cursor stay right.
   void writeCell(int x, int y, std::int16_t value);
   // Re-tests (x, y) as a restart cell; only positions inside the maze are indexed.
   void refreshRestart(int x, int y);
   bool isRestartCell(int x, int y) const;
 
-  void levelRun(Level level);
-  void extend(void (Maze::*restart)(), int restarts);
+  // Walks on; each stuck step is followed by `restart`, and the walk ends after the `restarts`-th.
+  void walkWithRestarts(void (Maze::*restart)(), int restarts);
   bool levelGoesOn(Level level) const;
-  void scanHunt();
+  void scanHunt(int strategy);
   void probeHunt();
 
   Surface& picture_;

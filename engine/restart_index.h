@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/grid.h"
+
 namespace velkaro {
 
 // A cell position in the grid, column first.
@@ -19,7 +21,7 @@ struct CellPos {
 // word operations and an empty set is known at once.
 class RestartIndex {
  public:
-  static constexpr int kSide = 201;  // grid indices 0..200
+  static constexpr int kSide = kGridSide;
 
   void clear();
   // Records whether (x, y) is a restart cell now.

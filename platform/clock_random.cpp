@@ -3,14 +3,10 @@
 
 #include <time.h>
 
+#include "platform/seeded_random.h"
+
 namespace velkaro {
 namespace {
-
-std::uint64_t mix(std::uint64_t z) {
-  z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27U)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31U);
-}
 
 std::uint64_t clockNanoseconds() {
   // The coarse clock costs a few nanoseconds; the engine reseeds before every draw.
@@ -29,7 +25,7 @@ std::uint64_t wallNanoseconds() {
 
 }  // namespace
 
-ClockRandom::ClockRandom() : state_(mix(wallNanoseconds())) {}
+ClockRandom::ClockRandom() : state_(splitMix(wallNanoseconds())) {}
 
 void ClockRandom::reseed() { reseedWith(clockNanoseconds()); }
 
@@ -37,17 +33,13 @@ void ClockRandom::reseedWith(std::uint64_t clockReading) {
   // The coarse clock changes every few milliseconds, so most reseeds mix the same reading again.
   if (clockReading != lastReading_ || !mixedValid_) {
     lastReading_ = clockReading;
-    mixedReading_ = mix(clockReading + 0x9e3779b97f4a7c15ULL);
+    mixedReading_ = splitMix(clockReading + kSplitMixGamma);
     mixedValid_ = true;
   }
   // Fold the clock in; never replace the state by it.
-  state_ = mix(state_ ^ mixedReading_);
+  state_ = splitMix(state_ ^ mixedReading_);
 }
 
-double ClockRandom::draw() {
-  state_ += 0x9e3779b97f4a7c15ULL;
-  // 53 high bits give a double in [0, 1).
-  return static_cast<double>(mix(state_) >> 11U) * 0x1.0p-53;
-}
+double ClockRandom::draw() { return splitMixDraw(state_); }
 
 }  // namespace velkaro

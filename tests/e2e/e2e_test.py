@@ -2,7 +2,7 @@
 """The real program on its own Xvfb display, clicked and typed into with xdotool, checked from
 screenshots of its window.
 
-usage: e2e_test.py PROGRAM FORM1_LAYOUT_HEADER
+usage: e2e_test.py PROGRAM MAIN_WINDOW_LAYOUT_HEADER
 
 One program serves all checks; each check starts by erasing, so it does not depend on what the
 one before it drew. Screenshots of a failed check are left as PPM files in the working directory.
@@ -38,8 +38,8 @@ def read_layout(path):
 
 
 CONTROLS, CLIENT = read_layout(LAYOUT)
-MAZE_PX = CONTROLS["maze"][2]  # the maze picture's width in pixels
-ARROW_BOX = CONTROLS["Text2_1"]  # the entrance arrow box lies over the maze's top-left corner
+MAZE_PX = CONTROLS["mazePicture"][2]  # the maze picture's width in pixels
+ARROW_BOX = CONTROLS["arrowBox"]  # the entrance arrow box lies over the maze's top-left corner
 
 
 def px(units):
@@ -152,7 +152,7 @@ class RealProgram(unittest.TestCase):
 
     def picture(self):
         """The maze picture as it is on the screen, once the window has stopped changing."""
-        left, top, width, height = CONTROLS["maze"]
+        left, top, width, height = CONTROLS["mazePicture"]
         previous = None
         while True:
             img = self.display.capture(self.main).crop(left, top, left + width, top + height)
@@ -174,8 +174,8 @@ class RealProgram(unittest.TestCase):
     def erase_at(self, size):
         """消去, after typing `size` into the size box unless it is None."""
         if size is not None:
-            self.type_into("Text1", size)
-        self.click("kesu")
+            self.type_into("sizeBox", size)
+        self.click("eraseButton")
         return self.settle(maze_all_black, "black maze picture after 消去")
 
     def level(self, button):
@@ -194,7 +194,7 @@ class RealProgram(unittest.TestCase):
 
     def test_2_beginner_carves_corridors_on_the_grid_and_erase_clears_them(self):
         self.erase_at("60")
-        img = self.level("hajimeru")
+        img = self.level("beginnerButton")
         centres = cell_centres(img, 60)
         carved = sum(centres.values()) / len(centres)
         # The beginner run stops after n*n/2 steps: roughly half the cells are carved.
@@ -209,11 +209,11 @@ class RealProgram(unittest.TestCase):
 
     def test_3_stencil_leaves_a_black_character_in_the_advanced_maze(self):
         self.erase_at("60")
-        plain = cell_centres(self.level("hajimeruc"), 60)
-        self.type_into("Text3", "字")
+        plain = cell_centres(self.level("advancedButton"), 60)
+        self.type_into("glyphBox", "字")
         self.erase_at(None)
-        self.click("Command1")
-        stencilled = cell_centres(self.level("hajimeruc"), 60)
+        self.click("stampButton")
+        stencilled = cell_centres(self.level("advancedButton"), 60)
 
         # Without the character the advanced run carves (nearly) every cell.
         self.assertGreater(sum(plain.values()), 0.95 * 3600)
@@ -234,9 +234,9 @@ class RealProgram(unittest.TestCase):
 
     def test_4_refused_size_shows_a_message_and_keeps_the_maze(self):
         self.erase_at("60")
-        before = self.level("hajimerub")
-        self.type_into("Text1", "abc")
-        self.click("kesu")
+        before = self.level("intermediateButton")
+        self.type_into("sizeBox", "abc")
+        self.click("eraseButton")
         boxes = wait_until(lambda: [w for w in self.display.windows("^velkaro$") if w != self.main],
                            30, "the message box")
         box_img = wait_until(lambda: self.shows_text(boxes[0]), 10, "the message's text")
@@ -249,7 +249,7 @@ class RealProgram(unittest.TestCase):
         if after.rgb != before.rgb:
             wait_until(lambda: self.picture().rgb == before.rgb, 5, "the maze to show again")
         # The maze still grows from the old grid of 60: the next run continues it.
-        grown = self.level("hajimeruc")
+        grown = self.level("advancedButton")
         self.assertGreaterEqual(sum(cell_centres(grown, 60).values()),
                                 sum(cell_centres(before, 60).values()))
 
@@ -261,7 +261,7 @@ class RealProgram(unittest.TestCase):
 
     def test_5_full_size_maze(self):
         self.erase_at("199")
-        img = self.level("hajimeruc")
+        img = self.level("advancedButton")
         edge = px(199 * 30) + 1  # 5970 units: the 199 cells end short of the 6000-unit square
         # Cells of two pixels: far more corridor runs across a row than a 60-cell maze can have.
         self.assertGreater(max(white_runs(img, y, SQUARE_PX) for y in range(edge)), 80)

@@ -1,4 +1,4 @@
-// The fast engine against the literal transcription: same draws, same state, same boxes.
+// The engine against the reference implementation: same draws, same state, same boxes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,7 +17,7 @@ namespace {
 
 using reference::ReferenceMaze;
 using testing::RawSurface;
-using testing::SeededRandom;
+using testing::TracedRandom;
 
 // Every difference between two states, by field name; empty when they are equal.
 std::string stateDifferences(const MazeState& a, const MazeState& b) {
@@ -32,17 +32,8 @@ std::string stateDifferences(const MazeState& a, const MazeState& b) {
   VELKARO_FIELD(px)
   VELKARO_FIELD(py)
   VELKARO_FIELD(dir)
-  VELKARO_FIELD(nleft)
-  VELKARO_FIELD(nright)
-  VELKARO_FIELD(ndown)
-  VELKARO_FIELD(nup)
+  VELKARO_FIELD(neighbours)
   VELKARO_FIELD(n)
-  VELKARO_FIELD(i)
-  VELKARO_FIELD(j)
-  VELKARO_FIELD(pick)
-  VELKARO_FIELD(state)
-  VELKARO_FIELD(times)
-  VELKARO_FIELD(hunt)
 #undef VELKARO_FIELD
   for (int x = 0; x < kGridSide; ++x) {
     for (int y = 0; y < kGridSide; ++y) {
@@ -84,16 +75,16 @@ struct Twin {
         fast(fastSurface, fastRandom),
         ref(refSurface, refRandom) {}
 
-  template <class Command>
-  void both(Command command) {
-    command(fast);
-    command(ref);
+  template <class FastCommand, class ReferenceCommand>
+  void both(FastCommand onFast, ReferenceCommand onReference) {
+    onFast(fast);
+    onReference(ref);
   }
 
   void stamp(bool (*sample)(float, float)) {
     std::vector<std::pair<float, float>> fastAsked;
     std::vector<std::pair<float, float>> refAsked;
-    fast.stamp([&](float sx, float sy) {
+    fast.stampStencil([&](float sx, float sy) {
       fastAsked.emplace_back(sx, sy);
       return sample(sx, sy);
     });
@@ -111,7 +102,7 @@ struct Twin {
 
   // Returns false on the first difference, having reported it.
   bool same(const std::string& after) {
-    const std::string diff = stateDifferences(fast.st(), ref.s);
+    const std::string diff = stateDifferences(fast.state(), ref.s.observed());
     EXPECT_EQ(diff, "") << "after " << after;
     EXPECT_EQ(fastRandom.reseeds(), refRandom.reseeds()) << "after " << after;
     EXPECT_EQ(fastRandom.draws(), refRandom.draws()) << "after " << after;
@@ -129,8 +120,8 @@ struct Twin {
     return !::testing::Test::HasFailure();
   }
 
-  SeededRandom fastRandom;
-  SeededRandom refRandom;
+  TracedRandom fastRandom;
+  TracedRandom refRandom;
   RawSurface fastSurface;
   RawSurface refSurface;
   Maze fast;
@@ -142,15 +133,15 @@ enum class Cmd { Beginner, Intermediate, Advanced, Step, Gap, Ring, Blocks, Sten
 const char* name(Cmd c) {
   switch (c) {
     case Cmd::Beginner:
-      return "hajime";
+      return "beginner run";
     case Cmd::Intermediate:
-      return "hajimeb";
+      return "intermediate run";
     case Cmd::Advanced:
-      return "hajimec";
+      return "advanced run";
     case Cmd::Step:
-      return "step";
+      return "extend";
     case Cmd::Gap:
-      return "siage";
+      return "gap fill";
     case Cmd::Ring:
       return "stamp ring";
     case Cmd::Blocks:
@@ -158,26 +149,27 @@ const char* name(Cmd c) {
     case Cmd::Stencil:
       return "stencil cells";
     default:
-      return "checkcheck";
+      return "restart hunt";
   }
 }
 
 void apply(Twin& t, Cmd c, std::mt19937_64& gen) {
   switch (c) {
     case Cmd::Beginner:
-      t.both([](auto& m) { m.hajime(); });
+      t.both([](Maze& m) { m.runLevel(Level::Beginner); }, [](ReferenceMaze& m) { m.hajime(); });
       break;
     case Cmd::Intermediate:
-      t.both([](auto& m) { m.hajimeb(); });
+      t.both([](Maze& m) { m.runLevel(Level::Intermediate); },
+             [](ReferenceMaze& m) { m.hajimeb(); });
       break;
     case Cmd::Advanced:
-      t.both([](auto& m) { m.hajimec(); });
+      t.both([](Maze& m) { m.runLevel(Level::Advanced); }, [](ReferenceMaze& m) { m.hajimec(); });
       break;
     case Cmd::Step:
-      t.both([](auto& m) { m.step(); });
+      t.both([](Maze& m) { m.extend(); }, [](ReferenceMaze& m) { m.step(); });
       break;
     case Cmd::Gap:
-      t.both([](auto& m) { m.siage(); });
+      t.both([](Maze& m) { m.fillGaps(); }, [](ReferenceMaze& m) { m.siage(); });
       break;
     case Cmd::Ring:
       t.stamp(ringSample);
@@ -187,7 +179,7 @@ void apply(Twin& t, Cmd c, std::mt19937_64& gen) {
       break;
     case Cmd::Stencil: {
       // Scattered stencil cells, as a glyph drawn before or after a run would leave them.
-      const int n = t.fast.st().n;
+      const int n = t.fast.state().n;
       std::uniform_int_distribution<int> pos(1, n);
       for (int k = 0; k < n * n / 12 + 1; ++k) {
         t.setCell(pos(gen), pos(gen), 2);
@@ -195,7 +187,7 @@ void apply(Twin& t, Cmd c, std::mt19937_64& gen) {
       break;
     }
     case Cmd::Hunt:
-      t.both([](auto& m) { m.checkcheck(); });
+      t.both([](Maze& m) { m.huntRestart(); }, [](ReferenceMaze& m) { m.checkcheck(); });
       break;
   }
 }
@@ -207,15 +199,18 @@ void runScenario(std::uint64_t seed, int n, const std::vector<Cmd>& commands) {
   SCOPED_TRACE(trace.str());
   Twin t(seed);
   std::mt19937_64 gen(seed);
-  t.both([n](auto& m) { m.kesuyo(n); });
-  if (!t.same("kesuyo")) return;
+  const auto reset = [n](Twin& twin) {
+    twin.both([n](Maze& m) { m.reset(n); }, [n](ReferenceMaze& m) { m.kesuyo(n); });
+  };
+  reset(t);
+  if (!t.same("reset")) return;
   for (const Cmd c : commands) {
     apply(t, c, gen);
     if (!t.same(name(c))) return;
   }
   // A second reset after all that must give the same fresh grid too.
-  t.both([n](auto& m) { m.kesuyo(n); });
-  t.same("second kesuyo");
+  reset(t);
+  t.same("second reset");
 }
 
 using enum Cmd;

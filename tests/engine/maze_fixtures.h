@@ -24,12 +24,11 @@ struct Rig {
 };
 
 // The walker's cell and the shared loop counters, for comparisons.
-inline std::pair<int, int> walkerOf(const Maze& maze) { return {maze.st().x, maze.st().y}; }
-inline std::pair<int, int> countersOf(const Maze& maze) { return {maze.st().i, maze.st().j}; }
+inline std::pair<int, int> walkerOf(const Maze& maze) { return {maze.state().x, maze.state().y}; }
 
 // Carves every inner cell: no free cell, no restart cell.
 inline void carveAll(Maze& maze) {
-  const int n = maze.st().n;
+  const int n = maze.state().n;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
       maze.setCell(x, y, 1);

@@ -1,7 +1,16 @@
-// A line-by-line transcription of the maze procedures, with full grid scans: the yardstick that
-// the fast engine is compared with, draw for draw and box for box.
+// The reference implementation: the maze procedures written out line by line, with full grid
+// scans and every shared counter, the yardstick that the fast engine is compared with, draw for
+// draw and box for box.
+//
+// Its names and the engine's:
+//   kesuyo -> Maze::reset            susumu -> Maze::stepWalker     byouga -> Maze::drawCorridor
+//   checkcheck -> Maze::huntRestart  gapJump -> Maze::gapJump
+//   hajime / hajimeb / hajimec -> Maze::runLevel(Level::Beginner / Intermediate / Advanced)
+//   step -> Maze::extend             siage -> Maze::fillGaps        stamp -> Maze::stampStencil
+//   state -> MazeState::neighbours
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -11,11 +20,40 @@
 
 namespace velkaro::reference {
 
+// Every variable the procedures share, scratch counters included.
+struct ReferenceState {
+  std::array<std::array<std::int16_t, kGridSide>, kGridSide> cell{};
+  std::int32_t count = 0;
+  std::int16_t unit = 0;
+  std::int16_t margin = 0;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::int16_t px = 0;
+  std::int16_t py = 0;
+  std::int16_t dir = 0;
+  std::int16_t nleft = 0;
+  std::int16_t nright = 0;
+  std::int16_t ndown = 0;
+  std::int16_t nup = 0;
+  std::int32_t n = 0;
+  std::int16_t i = 0;
+  std::int16_t j = 0;
+  std::int16_t pick = 0;
+  std::int16_t state = 0;
+  std::int16_t times = 0;
+  std::int32_t hunt = 0;
+
+  // The part of the state that the engine keeps.
+  MazeState observed() const {
+    return MazeState{cell, count, unit, margin, x, y, px, py, dir, state, n};
+  }
+};
+
 class ReferenceMaze {
  public:
   ReferenceMaze(Surface& picture, Random& random) : picture_(picture), random_(random) {}
 
-  MazeState s;  // the whole state, open to the tests
+  ReferenceState s;  // the whole state, open to the tests
 
   void kesuyo(std::int32_t n);
   void susumu();

@@ -12,7 +12,7 @@ namespace {
 
 using testing::RawSurface;
 using testing::Rig;
-using testing::SeededRandom;
+using testing::TracedRandom;
 
 struct ResetCase {
   std::int32_t n;
@@ -24,19 +24,19 @@ TEST(ResetTest, GridAndWalkerAfterAResetOverADrawnMaze) {
       {60, 100, 25}, {1, 6000, 1500}, {7, 857, 214}, {199, 30, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE("n " + std::to_string(c.n));
-    Rig<SeededRandom> rig(7U);
+    Rig<TracedRandom> rig(7U);
     // Something to erase: a maze of another size, a stamp, a gap fill.
-    rig.maze.kesuyo(c.n == 60 ? 61 : 60);
-    rig.maze.hajime();
-    rig.maze.stamp([](float sx, float sy) { return sx > 2000 && sx < 2600 && sy > 1000; });
-    rig.maze.siage();
-    rig.maze.kesuyo(c.n);
-    rig.maze.hajime();
+    rig.maze.reset(c.n == 60 ? 61 : 60);
+    rig.maze.runLevel(Level::Beginner);
+    rig.maze.stampStencil([](float sx, float sy) { return sx > 2000 && sx < 2600 && sy > 1000; });
+    rig.maze.fillGaps();
+    rig.maze.reset(c.n);
+    rig.maze.runLevel(Level::Beginner);
     rig.picture.ops.clear();
 
-    rig.maze.kesuyo(c.n);
+    rig.maze.reset(c.n);
 
-    const MazeState& s = rig.maze.st();
+    const MazeState& s = rig.maze.state();
     EXPECT_EQ(s.n, c.n);
     EXPECT_EQ(s.unit, c.unit);
     EXPECT_EQ(s.margin, c.margin);
@@ -66,15 +66,15 @@ TEST(ResetTest, GridAndWalkerAfterAResetOverADrawnMaze) {
 }
 
 TEST(ResetTest, RefusesSizesOutsideOneTo199AndChangesNothing) {
-  Rig<SeededRandom> rig(3U);
-  rig.maze.kesuyo(12);
-  rig.maze.hajime();
-  const MazeState before = rig.maze.st();
+  Rig<TracedRandom> rig(3U);
+  rig.maze.reset(12);
+  rig.maze.runLevel(Level::Beginner);
+  const MazeState before = rig.maze.state();
   const std::size_t drawn = rig.picture.ops.size();
   for (const std::int32_t n : {0, -5, 200, 70000}) {
-    EXPECT_THROW(rig.maze.kesuyo(n), std::invalid_argument) << n;
+    EXPECT_THROW(rig.maze.reset(n), std::invalid_argument) << n;
   }
-  EXPECT_TRUE(rig.maze.st() == before);
+  EXPECT_TRUE(rig.maze.state() == before);
   EXPECT_EQ(rig.picture.ops.size(), drawn);
 }
 

@@ -16,22 +16,22 @@ namespace {
 using testing::carveAll;
 using testing::Rig;
 using testing::ScriptedRandom;
-using testing::SeededRandom;
 using testing::Stroke;
+using testing::TracedRandom;
 
 using Command = std::function<void(Maze&)>;
-const Command kBeginner = [](Maze& m) { m.hajime(); };
-const Command kIntermediate = [](Maze& m) { m.hajimeb(); };
-const Command kAdvanced = [](Maze& m) { m.hajimec(); };
-const Command kStep = [](Maze& m) { m.step(); };
-const Command kGap = [](Maze& m) { m.siage(); };
+const Command kBeginner = [](Maze& m) { m.runLevel(Level::Beginner); };
+const Command kIntermediate = [](Maze& m) { m.runLevel(Level::Intermediate); };
+const Command kAdvanced = [](Maze& m) { m.runLevel(Level::Advanced); };
+const Command kStep = [](Maze& m) { m.extend(); };
+const Command kGap = [](Maze& m) { m.fillGaps(); };
 
 // The count after each stuck step of the drawings ops[from..], given the count before them.
 std::vector<int> stuckCounts(const Maze& maze, const std::vector<DrawOp>& ops, std::size_t from,
                              int countBefore) {
   std::vector<int> out;
   int count = countBefore;
-  for (const Stroke& s : testing::strokes(ops, from, maze.st().unit, maze.st().margin)) {
+  for (const Stroke& s : testing::strokes(ops, from, maze.state().unit, maze.state().margin)) {
     ++count;
     if (!s.to) out.push_back(count);
   }
@@ -61,10 +61,10 @@ TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThreshold) {
   for (const auto& c : cases) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
       SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
-      Rig<SeededRandom> rig(seed);
-      rig.maze.kesuyo(c.n);
+      Rig<TracedRandom> rig(seed);
+      rig.maze.reset(c.n);
       for (const auto& b : c.before) b(rig.maze);
-      const int countBefore = rig.maze.st().count;
+      const int countBefore = rig.maze.state().count;
       const std::size_t from = rig.picture.ops.size();
 
       c.run(rig.maze);
@@ -73,7 +73,7 @@ TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThreshold) {
       ASSERT_FALSE(stuck.empty());
       EXPECT_GE(stuck.back(), c.threshold);
       for (std::size_t k = 0; k + 1 < stuck.size(); ++k) EXPECT_LT(stuck[k], c.threshold);
-      EXPECT_EQ(rig.maze.st().count, stuck.back()) << "the run went on after its last hunt";
+      EXPECT_EQ(rig.maze.state().count, stuck.back()) << "the run went on after its last hunt";
     }
   }
 }
@@ -82,9 +82,9 @@ TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThreshold) {
 TEST(RunsTest, BeginnerAtOddSizeGoesOnPastHalfACell) {
   bool seen = false;
   for (std::uint64_t seed = 1; seed <= 400 && !seen; ++seed) {
-    Rig<SeededRandom> rig(seed);
-    rig.maze.kesuyo(61);
-    rig.maze.hajime();
+    Rig<TracedRandom> rig(seed);
+    rig.maze.reset(61);
+    rig.maze.runLevel(Level::Beginner);
     const auto stuck = stuckCounts(rig.maze, rig.picture.ops, 1, 0);
     for (std::size_t k = 0; k < stuck.size(); ++k) {
       if (stuck[k] == 1860) {
@@ -100,11 +100,11 @@ TEST(RunsTest, SizeOneRunsOneOrTwoIterations) {
   const std::vector<std::pair<Command, int>> cases = {
       {kBeginner, 1}, {kIntermediate, 1}, {kAdvanced, 2}};
   for (const auto& [run, iterations] : cases) {
-    Rig<SeededRandom> rig(1U);
-    rig.maze.kesuyo(1);
+    Rig<TracedRandom> rig(1U);
+    rig.maze.reset(1);
     run(rig.maze);
-    EXPECT_EQ(rig.maze.st().count, iterations);
-    EXPECT_EQ(rig.maze.st().cell[1][1], 1);
+    EXPECT_EQ(rig.maze.state().count, iterations);
+    EXPECT_EQ(rig.maze.state().cell[1][1], 1);
   }
 }
 
@@ -113,44 +113,49 @@ struct ExtensionCase {
   bool fullyCarved;  // otherwise a beginner maze at n 60
   Command run;
   int stuckSteps;
-  std::int16_t times;
 };
 
 TEST(RunsTest, StepMakesFiveHuntsAndGapFillTwentyJumps) {
   const std::vector<ExtensionCase> cases = {
-      {"step on a beginner maze", false, kStep, 5, 6},
-      {"gap fill on a beginner maze", false, kGap, 20, 21},
-      {"step with nothing left to carve", true, kStep, 5, 6},
-      {"gap fill with nothing left to carve", true, kGap, 20, 21},
+      {.what = "extend a beginner maze", .fullyCarved = false, .run = kStep, .stuckSteps = 5},
+      {.what = "gap fill on a beginner maze", .fullyCarved = false, .run = kGap, .stuckSteps = 20},
+      {.what = "extend with nothing left to carve",
+       .fullyCarved = true,
+       .run = kStep,
+       .stuckSteps = 5},
+      {.what = "gap fill with nothing left to carve",
+       .fullyCarved = true,
+       .run = kGap,
+       .stuckSteps = 20},
   };
   for (const auto& c : cases) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
-      Rig<SeededRandom> rig(seed);
-      rig.maze.kesuyo(60);
+      Rig<TracedRandom> rig(seed);
+      rig.maze.reset(60);
       if (c.fullyCarved) {
         carveAll(rig.maze);
         rig.maze.placeWalker(17, 23);
       } else {
-        rig.maze.hajime();
+        rig.maze.runLevel(Level::Beginner);
       }
-      const MazeState before = rig.maze.st();
+      const MazeState before = rig.maze.state();
       const std::size_t from = rig.picture.ops.size();
 
       c.run(rig.maze);
 
       const auto stuck = stuckCounts(rig.maze, rig.picture.ops, from, before.count);
       ASSERT_EQ(stuck.size(), static_cast<std::size_t>(c.stuckSteps));
-      EXPECT_EQ(rig.maze.st().count, stuck.back());
-      EXPECT_EQ(rig.maze.st().times, c.times);
+      EXPECT_EQ(rig.maze.state().count, stuck.back());
       EXPECT_EQ(rig.picture.ops.size() - from,
-                static_cast<std::size_t>(rig.maze.st().count - before.count))
+                static_cast<std::size_t>(rig.maze.state().count - before.count))
           << "one box per iteration, no entrance or exit";
       if (c.fullyCarved) {
-        EXPECT_EQ(rig.maze.st().count - before.count, c.stuckSteps);
-        EXPECT_TRUE(rig.maze.st().cell == before.cell);
+        EXPECT_EQ(rig.maze.state().count - before.count, c.stuckSteps);
+        EXPECT_TRUE(rig.maze.state().cell == before.cell);
         if (c.run.target_type() == kGap.target_type()) {
-          EXPECT_EQ(std::pair(rig.maze.st().x, rig.maze.st().y), std::pair(before.x, before.y));
+          EXPECT_EQ(std::pair(rig.maze.state().x, rig.maze.state().y),
+                    std::pair(before.x, before.y));
         }
       }
     }
@@ -159,16 +164,16 @@ TEST(RunsTest, StepMakesFiveHuntsAndGapFillTwentyJumps) {
 
 TEST(RunsTest, GapFillCarvesALeftOutPairOnItsOwn) {
   Rig<ScriptedRandom> rig;  // no step here has a choice, so nothing is drawn
-  rig.maze.kesuyo(10);
+  rig.maze.reset(10);
   carveAll(rig.maze);
   rig.maze.setCell(7, 3, 0);
   rig.maze.setCell(7, 4, 0);
   rig.maze.placeWalker(2, 2);
   rig.picture.ops.clear();
 
-  rig.maze.siage();
+  rig.maze.fillGaps();
 
-  const MazeState& s = rig.maze.st();
+  const MazeState& s = rig.maze.state();
   const auto strokes = testing::strokes(rig.picture.ops, 0, s.unit, s.margin);
   ASSERT_EQ(strokes.size(), 21U);
   EXPECT_EQ(strokes[0].from, (CellPos{2, 2}));
@@ -180,8 +185,6 @@ TEST(RunsTest, GapFillCarvesALeftOutPairOnItsOwn) {
     EXPECT_FALSE(strokes[k].to);
   }
   EXPECT_EQ(testing::walkerOf(rig.maze), std::pair(7, 4));
-  EXPECT_EQ(testing::countersOf(rig.maze), std::pair(11, 11));
-  EXPECT_EQ(s.pick, 0);
   EXPECT_EQ(s.cell[7][3], 1);
   EXPECT_EQ(s.cell[7][4], 1);
   EXPECT_EQ(rig.random.trail(), "");
@@ -190,21 +193,21 @@ TEST(RunsTest, GapFillCarvesALeftOutPairOnItsOwn) {
 TEST(RunsTest, StencilCellsAreNeverEnteredHuntedOrJumpedTo) {
   for (std::uint64_t seed = 1; seed <= 4; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    Rig<SeededRandom> rig(seed);
-    rig.maze.kesuyo(60);
+    Rig<TracedRandom> rig(seed);
+    rig.maze.reset(60);
     // A thick ring through the middle of the maze.
-    rig.maze.stamp([](float sx, float sy) {
+    rig.maze.stampStencil([](float sx, float sy) {
       const float dx = sx - 3000;
       const float dy = sy - 3000;
       return dx * dx + dy * dy > 1000.0F * 1000.0F && dx * dx + dy * dy < 1600.0F * 1600.0F;
     });
-    const MazeState stamped = rig.maze.st();
+    const MazeState stamped = rig.maze.state();
     const std::size_t from = rig.picture.ops.size();
     ASSERT_GT(from, 1U);
 
     for (const auto& run : {kAdvanced, kStep, kGap, kGap, kStep}) run(rig.maze);
 
-    const MazeState& s = rig.maze.st();
+    const MazeState& s = rig.maze.state();
     for (int x = 1; x <= 60; ++x) {
       for (int y = 1; y <= 60; ++y) {
         if (stamped.cell[x][y] == 2) {
@@ -264,16 +267,16 @@ TEST(RunsTest, CarvedCellsFormATreeFromTheStartCell) {
     const int n = static_cast<int>(std::vector<int>{2, 3, 7, 20, 45, 60, 99, 137}[seed % 8]);
     const auto& program = programs[seed % programs.size()];
     SCOPED_TRACE("seed " + std::to_string(seed) + ", n " + std::to_string(n));
-    Rig<SeededRandom> rig(seed);
-    rig.maze.kesuyo(n);
+    Rig<TracedRandom> rig(seed);
+    rig.maze.reset(n);
     Forest forest;
     bool gapFilled = false;
     for (const auto& run : program) {
-      const MazeState before = rig.maze.st();
+      const MazeState before = rig.maze.state();
       const std::size_t from = rig.picture.ops.size();
       run(rig.maze);
       gapFilled = gapFilled || run.target_type() == kGap.target_type();
-      const MazeState& s = rig.maze.st();
+      const MazeState& s = rig.maze.state();
       const auto strokes = testing::strokes(rig.picture.ops, from, s.unit, s.margin);
       EXPECT_EQ(s.count - before.count, static_cast<int>(strokes.size()));
       for (int x = 1; x <= n; ++x) {
@@ -290,7 +293,7 @@ TEST(RunsTest, CarvedCellsFormATreeFromTheStartCell) {
         }
       }
     }
-    const MazeState& s = rig.maze.st();
+    const MazeState& s = rig.maze.state();
     for (int x = 1; x <= n; ++x) {
       for (int y = 1; y <= n; ++y) {
         if (s.cell[x][y] == 1 && !gapFilled) {

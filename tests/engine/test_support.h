@@ -10,27 +10,27 @@
 
 #include "platform/drawing_list.h"
 #include "platform/random.h"
+#include "platform/seeded_random.h"
 #include "platform/surface.h"
 
 namespace velkaro::testing {
 
 // A seeded splitmix64 stream. reseed() folds in a fake clock that ticks every 64 reseeds, so a
 // missing or extra reseed changes every later draw. Keeps a fingerprint of the call sequence.
-class SeededRandom final : public Random {
+class TracedRandom final : public Random {
  public:
-  explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
+  explicit TracedRandom(std::uint64_t seed) : state_(seed) {}
 
   void reseed() override {
     ++reseeds_;
     const std::uint64_t clock = reseeds_ / 64;
-    state_ = mix(state_ ^ mix(clock + 0x9e3779b97f4a7c15ULL));
+    state_ = splitMix(state_ ^ splitMix(clock + kSplitMixGamma));
     trail_ = trail_ * 0x100000001b3ULL + 'R';
   }
   double draw() override {
     ++draws_;
     trail_ = trail_ * 0x100000001b3ULL + 'D';
-    state_ += 0x9e3779b97f4a7c15ULL;
-    return static_cast<double>(mix(state_) >> 11U) * 0x1.0p-53;
+    return splitMixDraw(state_);
   }
 
   std::uint64_t reseeds() const { return reseeds_; }
@@ -38,12 +38,6 @@ class SeededRandom final : public Random {
   std::uint64_t trail() const { return trail_; }
 
  private:
-  static std::uint64_t mix(std::uint64_t z) {
-    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31U);
-  }
-
   std::uint64_t state_;
   std::uint64_t reseeds_ = 0;
   std::uint64_t draws_ = 0;

@@ -1,6 +1,7 @@
 // The walker step's decision table and the corridor drawing's boxes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -23,87 +24,143 @@ struct Block {
 struct WalkerCase {
   const char* what;
   int n;
-  std::int16_t startX, startY;
+  std::pair<int, int> start;
   std::vector<Block> blocks;
   std::vector<double> draws;  // for the step under test
-  std::int16_t state, dir, pick, endX, endY;
+  std::int16_t neighbours, dir;
+  std::pair<int, int> end;
   const char* trail;  // random calls of the step under test
 };
 
 // With n = 60 every case first steps once from (30, 30), all four neighbours free, drawing 0.99:
-// pick 3. A step that draws nothing must leave that 3.
+// the last of the four choices.
 TEST(WalkerTest, DecisionTable) {
   const std::vector<WalkerCase> cases = {
-      {"four free, r 0.6 -> up", 60, 5, 5, {}, {0.6}, 15, 3, 2, 5, 4, "RD"},
-      {"four free, r 0.99 -> left", 60, 5, 5, {}, {0.99}, 15, 1, 3, 4, 5, "RD"},
-      {"four free, r 0 -> down", 60, 5, 5, {}, {0.0}, 15, 4, 0, 5, 6, "RD"},
-      {"start cell, r below half -> down", 60, 1, 1, {}, {0.49}, 6, 4, 0, 1, 2, "RD"},
-      {"start cell, r half -> right", 60, 1, 1, {}, {0.5}, 6, 2, 1, 2, 1, "RD"},
-      {"n 1: stuck at once", 1, 1, 1, {}, {}, 0, 0, 0, 1, 1, ""},
-      {"stencil on the left is blocked", 60, 5, 5, {{4, 5, 2}}, {0.7}, 7, 3, 2, 5, 4, "RD"},
-      {"left, right, up free, r 0.5 -> up", 60, 5, 5, {{5, 6, 1}}, {0.5}, 13, 3, 1, 5, 4, "RD"},
-      {"left and up free, r 0.5 -> left",
-       60,
-       5,
-       5,
-       {{6, 5, 1}, {5, 6, 2}},
-       {0.5},
-       9,
-       1,
-       1,
-       4,
-       5,
-       "RD"},
-      {"only left free: no draw",
-       60,
-       5,
-       5,
-       {{6, 5, 1}, {5, 6, 2}, {5, 4, 1}},
-       {},
-       8,
-       1,
-       3,
-       4,
-       5,
-       ""},
-      {"walled in by carved and stencil",
-       60,
-       5,
-       5,
-       {{4, 5, 2}, {6, 5, 1}, {5, 6, 2}, {5, 4, 1}},
-       {},
-       0,
-       0,
-       3,
-       5,
-       5,
-       ""},
+      {.what = "four free, r 0.6 -> up",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {},
+       .draws = {0.6},
+       .neighbours = 15,
+       .dir = 3,
+       .end = {5, 4},
+       .trail = "RD"},
+      {.what = "four free, r 0.99 -> left",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {},
+       .draws = {0.99},
+       .neighbours = 15,
+       .dir = 1,
+       .end = {4, 5},
+       .trail = "RD"},
+      {.what = "four free, r 0 -> down",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {},
+       .draws = {0.0},
+       .neighbours = 15,
+       .dir = 4,
+       .end = {5, 6},
+       .trail = "RD"},
+      {.what = "start cell, r below half -> down",
+       .n = 60,
+       .start = {1, 1},
+       .blocks = {},
+       .draws = {0.49},
+       .neighbours = 6,
+       .dir = 4,
+       .end = {1, 2},
+       .trail = "RD"},
+      {.what = "start cell, r half -> right",
+       .n = 60,
+       .start = {1, 1},
+       .blocks = {},
+       .draws = {0.5},
+       .neighbours = 6,
+       .dir = 2,
+       .end = {2, 1},
+       .trail = "RD"},
+      {.what = "n 1: stuck at once",
+       .n = 1,
+       .start = {1, 1},
+       .blocks = {},
+       .draws = {},
+       .neighbours = 0,
+       .dir = 0,
+       .end = {1, 1},
+       .trail = ""},
+      {.what = "stencil on the left is blocked",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {{4, 5, 2}},
+       .draws = {0.7},
+       .neighbours = 7,
+       .dir = 3,
+       .end = {5, 4},
+       .trail = "RD"},
+      {.what = "left, right, up free, r 0.5 -> up",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {{5, 6, 1}},
+       .draws = {0.5},
+       .neighbours = 13,
+       .dir = 3,
+       .end = {5, 4},
+       .trail = "RD"},
+      {.what = "left and up free, r 0.5 -> left",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {{6, 5, 1}, {5, 6, 2}},
+       .draws = {0.5},
+       .neighbours = 9,
+       .dir = 1,
+       .end = {4, 5},
+       .trail = "RD"},
+      {.what = "only left free: no draw",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {{6, 5, 1}, {5, 6, 2}, {5, 4, 1}},
+       .draws = {},
+       .neighbours = 8,
+       .dir = 1,
+       .end = {4, 5},
+       .trail = ""},
+      {.what = "walled in by carved and stencil",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {{4, 5, 2}, {6, 5, 1}, {5, 6, 2}, {5, 4, 1}},
+       .draws = {},
+       .neighbours = 0,
+       .dir = 0,
+       .end = {5, 5},
+       .trail = ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Rig<ScriptedRandom> rig;
-    rig.maze.kesuyo(c.n);
+    rig.maze.reset(c.n);
     std::string trail;
     if (c.n == 60) {
       rig.random.push(0.99);
       rig.maze.placeWalker(30, 30);
-      rig.maze.susumu();
-      ASSERT_EQ(rig.maze.st().pick, 3);
+      rig.maze.stepWalker();
+      ASSERT_EQ(rig.maze.state().dir, 1);  // the fourth of four choices
       trail = "RD";
     }
     for (const auto& b : c.blocks) rig.maze.setCell(b.x, b.y, b.value);
     for (const double r : c.draws) rig.random.push(r);
-    rig.maze.placeWalker(c.startX, c.startY);
-    const auto gridBefore = rig.maze.st().cell;
+    rig.maze.placeWalker(static_cast<std::int16_t>(c.start.first),
+                         static_cast<std::int16_t>(c.start.second));
+    const auto gridBefore = rig.maze.state().cell;
 
-    rig.maze.susumu();
+    rig.maze.stepWalker();
 
-    const MazeState& s = rig.maze.st();
-    EXPECT_EQ(s.state, c.state);
+    const MazeState& s = rig.maze.state();
+    EXPECT_EQ(s.neighbours, c.neighbours);
     EXPECT_EQ(s.dir, c.dir);
-    EXPECT_EQ(s.pick, c.pick);
-    EXPECT_EQ(std::pair(s.x, s.y), std::pair(c.endX, c.endY));
-    EXPECT_EQ(std::pair(s.px, s.py), std::pair(c.startX, c.startY));
+    EXPECT_EQ(testing::walkerOf(rig.maze), c.end);
+    EXPECT_EQ((std::pair<int, int>(s.px, s.py)), c.start);
     EXPECT_EQ(rig.random.trail(), trail + c.trail);
     EXPECT_TRUE(s.cell == gridBefore) << "the step wrote the grid";
     EXPECT_TRUE(rig.picture.ops.size() == 1) << "the step drew something";
@@ -113,49 +170,72 @@ TEST(WalkerTest, DecisionTable) {
 struct CornerCase {
   const char* what;
   int n;
-  std::int16_t startX, startY;
+  std::pair<int, int> start;
   std::vector<Block> blocks;  // leave exactly the wanted move open
-  float x1, y1, x2, y2;
-  std::int16_t endX, endY;
+  std::array<float, 4> box;   // the corridor's two corners as drawn
+  std::pair<int, int> end;
 };
 
 TEST(WalkerTest, CorridorBoxByDirection) {
   const std::vector<CornerCase> cases = {
-      {"down from (1, 1)", 60, 1, 1, {{2, 1, 1}}, 25, 25, 75, 175, 1, 2},
-      {"right from (1, 1)", 60, 1, 1, {{1, 2, 1}}, 25, 25, 175, 75, 2, 1},
-      {"left from (5, 5)", 60, 5, 5, {{6, 5, 1}, {5, 6, 1}, {5, 4, 1}}, 475, 475, 325, 425, 4, 5},
-      {"up from (5, 5)", 60, 5, 5, {{4, 5, 1}, {6, 5, 1}, {5, 6, 1}}, 425, 325, 475, 475, 5, 4},
-      {"stuck on (3, 4)",
-       60,
-       3,
-       4,
-       {{2, 4, 1}, {4, 4, 1}, {3, 3, 1}, {3, 5, 2}},
-       225,
-       325,
-       275,
-       375,
-       3,
-       4},
-      {"stuck, n 1", 1, 1, 1, {}, 1500, 1500, 4500, 4500, 1, 1},
+      {.what = "down from (1, 1)",
+       .n = 60,
+       .start = {1, 1},
+       .blocks = {{2, 1, 1}},
+       .box = {25, 25, 75, 175},
+       .end = {1, 2}},
+      {.what = "right from (1, 1)",
+       .n = 60,
+       .start = {1, 1},
+       .blocks = {{1, 2, 1}},
+       .box = {25, 25, 175, 75},
+       .end = {2, 1}},
+      {.what = "left from (5, 5)",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {{6, 5, 1}, {5, 6, 1}, {5, 4, 1}},
+       .box = {475, 475, 325, 425},
+       .end = {4, 5}},
+      {.what = "up from (5, 5)",
+       .n = 60,
+       .start = {5, 5},
+       .blocks = {{4, 5, 1}, {6, 5, 1}, {5, 6, 1}},
+       .box = {425, 325, 475, 475},
+       .end = {5, 4}},
+      {.what = "stuck on (3, 4)",
+       .n = 60,
+       .start = {3, 4},
+       .blocks = {{2, 4, 1}, {4, 4, 1}, {3, 3, 1}, {3, 5, 2}},
+       .box = {225, 325, 275, 375},
+       .end = {3, 4}},
+      {.what = "stuck, n 1",
+       .n = 1,
+       .start = {1, 1},
+       .blocks = {},
+       .box = {1500, 1500, 4500, 4500},
+       .end = {1, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Rig<ScriptedRandom> rig;
-    rig.maze.kesuyo(c.n);
+    rig.maze.reset(c.n);
     for (const auto& b : c.blocks) rig.maze.setCell(b.x, b.y, b.value);
-    rig.maze.placeWalker(c.startX, c.startY);
+    rig.maze.placeWalker(static_cast<std::int16_t>(c.start.first),
+                         static_cast<std::int16_t>(c.start.second));
     rig.picture.ops.clear();
 
-    rig.maze.susumu();
-    rig.maze.byouga();
+    rig.maze.stepWalker();
+    rig.maze.drawCorridor();
 
-    const MazeState& s = rig.maze.st();
+    const MazeState& s = rig.maze.state();
     ASSERT_EQ(rig.picture.ops.size(), 1U);
-    EXPECT_EQ(rig.picture.ops[0], (DrawOp{DrawOp::Kind::Box, c.x1, c.y1, c.x2, c.y2, kWhite, {}}));
-    EXPECT_EQ(std::pair(s.x, s.y), std::pair(c.endX, c.endY));
-    EXPECT_EQ(s.cell[c.startX][c.startY], 1);
-    if (c.endX != c.startX || c.endY != c.startY) {
-      EXPECT_EQ(s.cell[c.endX][c.endY], 0) << "the entered cell is carved only when left";
+    const auto [x1, y1, x2, y2] = c.box;
+    EXPECT_EQ(rig.picture.ops[0], (DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, kWhite, {}}));
+    EXPECT_EQ(testing::walkerOf(rig.maze), c.end);
+    EXPECT_EQ(s.cell[c.start.first][c.start.second], 1);
+    if (c.end != c.start) {
+      EXPECT_EQ(s.cell[c.end.first][c.end.second], 0)
+          << "the entered cell is carved only when left";
     }
     EXPECT_EQ(s.count, 1);
   }

@@ -23,27 +23,12 @@
 #include "platform/drawing_list.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
-#include "tests/ui/main/form1_doubles.h"
-#include "ui/main/form1.h"
+#include "platform/seeded_random.h"
+#include "tests/ui/main/main_window_doubles.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
-
-// The same draws on every run, so that a crash reproduces from its input alone.
-class SplitMixRandom final : public Random {
- public:
-  void restart() { state_ = 0; }
-  void reseed() override {}
-  double draw() override {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return static_cast<double>((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
-  }
-
- private:
-  std::uint64_t state_ = 0;
-};
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "input boxes fuzzer: %s\n", what);
@@ -79,25 +64,25 @@ std::optional<int> expectedSize(const QString& text) {
 }
 
 struct Rig {
-  SplitMixRandom random;
+  SeededRandom random{0};
   FixedClock clock;
   RecordingDialogs dialogs;
-  Form1 form{Form1Services{&random, &clock, &dialogs, nullptr}};
-  QLineEdit* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
-  QLineEdit* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("Text3"));
+  MainWindow form{MainWindowServices{&random, &clock, &dialogs, nullptr}};
+  QLineEdit* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("sizeBox"));
+  QLineEdit* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("glyphBox"));
 };
 
 Rig* rig = nullptr;
 
 void sizeThenErase(const QString& text) {
-  const MazeState before = rig->form.engine().st();
+  const MazeState before = rig->form.engine().state();
   const std::vector<DrawOp> drawnBefore = rig->form.mazePicture().drawing().ops();
   const int warningsBefore = rig->dialogs.warnings();
 
   rig->sizeBox->setText(text);
   const std::optional<int> expected = expectedSize(rig->sizeBox->text());
-  rig->form.kesu_Click();
-  const MazeState& after = rig->form.engine().st();
+  rig->form.onEraseClicked();
+  const MazeState& after = rig->form.engine().state();
 
   if (!expected) {
     check(rig->dialogs.warnings() == warningsBefore + 1, "a refused size showed no message");
@@ -111,38 +96,28 @@ void sizeThenErase(const QString& text) {
 
   RecordingSurface surface(rig->form.mazePicture().scaleWidth(),
                            rig->form.mazePicture().scaleHeight());
-  SplitMixRandom unused;
+  SeededRandom unused{0};
   Maze fresh(surface, unused);
-  fresh.kesuyo(*expected);
-  MazeState want = fresh.st();
-  // Variables the reset leaves as they were.
-  want.state = before.state;
-  want.pick = before.pick;
-  want.nleft = before.nleft;
-  want.nright = before.nright;
-  want.ndown = before.ndown;
-  want.nup = before.nup;
-  want.times = before.times;
-  want.hunt = before.hunt;
+  fresh.reset(*expected);
+  MazeState want = fresh.state();
+  want.neighbours = before.neighbours;  // the reset leaves the last step's neighbours as they were
   check(after == want, "an accepted size left a state unlike a fresh reset");
   check(rig->form.mazePicture().drawing().ops() == surface.list().ops(),
         "an accepted size left a picture unlike a fresh reset");
 }
 
 void glyphThenStencil(const QString& text) {
-  const MazeState before = rig->form.engine().st();
+  const MazeState before = rig->form.engine().state();
   const std::size_t drawnBefore = rig->form.mazePicture().drawing().ops().size();
   const std::size_t generationBefore = rig->form.mazePicture().drawing().generation();
 
   rig->glyphBox->setText(text);
-  rig->form.Command1_Click();
-  const MazeState& after = rig->form.engine().st();
+  rig->form.onStampClicked();
+  const MazeState& after = rig->form.engine().state();
 
   MazeState same = after;
-  same.i = before.i;
-  same.j = before.j;
   same.cell = before.cell;
-  check(same == before, "the stencil changed more than cells and loop counters");
+  check(same == before, "the stencil changed more than cells");
   const int unit = after.unit;
   for (int x = 0; x < kGridSide; ++x) {
     for (int y = 0; y < kGridSide; ++y) {
@@ -188,23 +163,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Every input starts from the same 60 x 60 grid and the same draws, so that it reproduces alone.
   rig->sizeBox->setText(QStringLiteral("60"));
-  rig->form.kesu_Click();
-  rig->random.restart();
+  rig->form.onEraseClicked();
+  rig->random = SeededRandom(0);
 
   // Sometimes grow the maze first, so that a refused size has something to keep.
-  if ((plan & 1) != 0) rig->form.hajimeru_Click();
+  if ((plan & 1) != 0) rig->form.onBeginnerClicked();
   sizeThenErase(QString::fromUtf8(sizeText.data(), static_cast<qsizetype>(sizeText.size())));
   if ((plan & 2) != 0) {
     glyphThenStencil(QString::fromUtf8(glyphText.data(), static_cast<qsizetype>(glyphText.size())));
     // The walker never enters a blocked cell: every 2 survives a walk, but for the cell the
     // walker stood on when it was stamped, which it carves as it leaves.
-    if ((plan & 4) != 0 && rig->form.engine().st().n <= 60) {
-      const MazeState stencilled = rig->form.engine().st();
-      rig->form.step_Click();
+    if ((plan & 4) != 0 && rig->form.engine().state().n <= 60) {
+      const MazeState stencilled = rig->form.engine().state();
+      rig->form.onExtendClicked();
       for (int x = 0; x < kGridSide; ++x) {
         for (int y = 0; y < kGridSide; ++y) {
           if (stencilled.cell[x][y] != 2 || (x == stencilled.x && y == stencilled.y)) continue;
-          check(rig->form.engine().st().cell[x][y] == 2, "a walk entered a blocked cell");
+          check(rig->form.engine().state().cell[x][y] == 2, "a walk entered a blocked cell");
         }
       }
     }

@@ -35,25 +35,15 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/sheet_printer.h"
-#include "tests/ui/main/form1_doubles.h"
-#include "ui/main/form1.h"
+#include "platform/seeded_random.h"
+#include "tests/ui/main/main_window_doubles.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
 
 constexpr int kCommands = 2000;
 constexpr std::array<int, 4> kCheckpoints{500, 1000, 1500, 2000};
-
-// The program's own random source would do as well; a seeded one makes a failure repeatable.
-class SeededRandom final : public Random {
- public:
-  explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-  void reseed() override {}
-  double draw() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
- private:
-  std::mt19937_64 engine_;
-};
 
 // Prints each sheet into the same PDF file, as a PDF printer would.
 class PdfFilePrinter final : public SheetPrinter {
@@ -142,18 +132,19 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
   FixedClock clock;
   RecordingDialogs dialogs;
   PdfFilePrinter printer(pdfPath);
-  Form1 form(Form1Services{&random, &clock, &dialogs, &printer});
+  MainWindow form(MainWindowServices{&random, &clock, &dialogs, &printer});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 
   const auto button = [&form](const char* name) {
     return form.findChild<QPushButton*>(QLatin1String(name));
   };
-  const std::array<QPushButton*, 8> buttons{
-      button("hajimeru"), button("hajimerub"), button("hajimeruc"), button("step"),
-      button("siage"),    button("kesu"),      button("Command1"),  button("pout")};
-  auto* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
-  auto* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("Text3"));
+  const std::array<QPushButton*, 8> buttons{button("beginnerButton"), button("intermediateButton"),
+                                            button("advancedButton"), button("extendButton"),
+                                            button("gapsButton"),     button("eraseButton"),
+                                            button("stampButton"),    button("printButton")};
+  auto* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("sizeBox"));
+  auto* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("glyphBox"));
   for (QPushButton* b : buttons) ASSERT_NE(b, nullptr);
   ASSERT_NE(sizeBox, nullptr);
   ASSERT_NE(glyphBox, nullptr);
@@ -180,14 +171,14 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
     } else {
       // A size the box refuses: a message and nothing else.
       static const std::array<const char*, 5> kBad{"abc", "0", "200", "-5", ""};
-      const MazeState before = form.engine().st();
+      const MazeState before = form.engine().state();
       const std::size_t drawn = form.mazePicture().drawing().ops().size();
       const int warnings = dialogs.warnings();
       const QString kept = sizeBox->text();
       sizeBox->setText(QString::fromLatin1(kBad[rng() % kBad.size()]));
       QTest::mouseClick(buttons[5], Qt::LeftButton);
       ASSERT_EQ(dialogs.warnings(), warnings + 1) << "command " << command;
-      ASSERT_TRUE(form.engine().st() == before) << "command " << command;
+      ASSERT_TRUE(form.engine().state() == before) << "command " << command;
       ASSERT_EQ(form.mazePicture().drawing().ops().size(), drawn) << "command " << command;
       sizeBox->setText(kept);
       ++refused;
@@ -195,7 +186,7 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
 
     // After every command the window is whole again and the walker inside its maze.
     for (QPushButton* b : buttons) ASSERT_TRUE(b->isVisible()) << "command " << command;
-    const MazeState& s = form.engine().st();
+    const MazeState& s = form.engine().state();
     ASSERT_GE(s.n, 1);
     ASSERT_LE(s.n, 199);
     ASSERT_TRUE(s.x >= 1 && s.x <= s.n && s.y >= 1 && s.y <= s.n) << "command " << command;

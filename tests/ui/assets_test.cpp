@@ -14,17 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/twips.h"
 #include "ui/opening/opening_layout.h"
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using velkaro::kTwipsPerPixel;
 
 // The opening window's boxes over the title picture, from the window's own design.
 using TwipsBox = velkaro::opening::BoxDesign;
-constexpr const TwipsBox& kMottoCover = velkaro::opening::kPicture2;
-constexpr const auto& kCoverBoxes = velkaro::opening::kPicture1;
-constexpr const auto& kFrameBoxes = velkaro::opening::kPicture8;
+constexpr const TwipsBox& kMottoCover = velkaro::opening::kMottoCover;
+constexpr const auto& kCoverBoxes = velkaro::opening::kCoverBoxes;
+constexpr const auto& kFrameBoxes = velkaro::opening::kFrameBoxes;
 
 // True when the pixel at (x, y) lies wholly inside the box.
 bool holds(const TwipsBox& box, int x, int y) {

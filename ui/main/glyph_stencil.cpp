@@ -1,23 +1,15 @@
 // The glyph stencil: the glyph box's text, drawn on the glyph picture, blocks the cells under it.
 #include "ui/main/glyph_stencil.h"
 
-#include <QLineEdit>
-
 #include "engine/maze.h"
 #include "platform/qt/picture_widget.h"
-#include "ui/main/form1.h"
 
 namespace velkaro {
 
 void stampGlyph(const RasterPicture& glyph, Maze& maze) {
   // Only black itself counts: a grey edge pixel, or a text colour that is not pure black, does not.
-  maze.stamp([&glyph](float sx, float sy) { return glyph.point(sx, sy).rgb() == qRgb(0, 0, 0); });
-}
-
-void Form1::Command1_Click() {
-  Picture1->clear();
-  Picture1->printText(800, 800, Text3->text());
-  stampGlyph(*Picture1, *engine_);
+  maze.stampStencil(
+      [&glyph](float sx, float sy) { return glyph.point(sx, sy).rgb() == qRgb(0, 0, 0); });
 }
 
 }  // namespace velkaro

@@ -6,7 +6,7 @@
 namespace velkaro::opening {
 
 struct BoxDesign {
-  int left, top, width, height;  // twips, inside Picture7
+  int left, top, width, height;  // twips, inside the title picture
 };
 
 inline constexpr int kClientWidthTwips = 6390;
@@ -17,15 +17,15 @@ inline constexpr int kScreenLeftTwips = 3390;
 inline constexpr int kScreenTopTwips = 2880;
 
 // The title picture; larger than the client area, which cuts off its right and bottom edges.
-inline constexpr BoxDesign kPicture7{0, 0, 6495, 3375};
+inline constexpr BoxDesign kTitle{0, 0, 6495, 3375};
 
 // The motto cover over the line of text at the top of the title image.
-inline constexpr BoxDesign kPicture2{360, 0, 5535, 735};
+inline constexpr BoxDesign kMottoCover{360, 0, 5535, 735};
 
 inline constexpr int kSteps = 12;
 
 // Frame box k holds frame image k; the ball hops along them from the upper left.
-inline constexpr std::array<BoxDesign, kSteps> kPicture8{{
+inline constexpr std::array<BoxDesign, kSteps> kFrameBoxes{{
     {0, 720, 975, 975},
     {360, 720, 975, 1095},
     {840, 960, 975, 975},
@@ -41,7 +41,7 @@ inline constexpr std::array<BoxDesign, kSteps> kPicture8{{
 }};
 
 // Cover box k lies over footprint k of the title image.
-inline constexpr std::array<BoxDesign, kSteps> kPicture1{{
+inline constexpr std::array<BoxDesign, kSteps> kCoverBoxes{{
     {360, 1200, 525, 400},
     {840, 1440, 400, 400},
     {1200, 1560, 525, 525},

@@ -15,7 +15,7 @@
 #include "platform/drawing_list.h"
 #include "platform/qt/picture_widget.h"
 #include "tests/ui/print/print_doubles.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
@@ -26,7 +26,7 @@ Cells blockedCells(const Maze& maze) {
   Cells blocked;
   for (int x = 0; x < kGridSide; ++x) {
     for (int y = 0; y < kGridSide; ++y) {
-      if (maze.st().cell[x][y] == 2) blocked.insert({x, y});
+      if (maze.state().cell[x][y] == 2) blocked.insert({x, y});
     }
   }
   return blocked;
@@ -75,7 +75,7 @@ TEST_F(GlyphSamplingTest, EachCellReadsThePixelUnderItsCentre) {
            {7, 8, 9, 1, 0, 1, 0},
        }) {
     SCOPED_TRACE(testing::Message() << "n " << row.n << " pixel " << row.px << "," << row.py);
-    maze.kesuyo(row.n);
+    maze.reset(row.n);
     paint({{row.px, row.py}});
     stampGlyph(glyph, maze);
     Cells expected;
@@ -87,7 +87,7 @@ TEST_F(GlyphSamplingTest, EachCellReadsThePixelUnderItsCentre) {
 }
 
 TEST_F(GlyphSamplingTest, OnlyExactBlackBlocksAndPaintsTheFullCellBlack) {
-  maze.kesuyo(60);
+  maze.reset(60);
   for (const QColor& notBlack :
        {QColor(1, 0, 0), QColor(0, 0, 1), QColor(64, 64, 64), QColor(128, 128, 128)}) {
     paint({{2, 2}}, notBlack);
@@ -106,7 +106,7 @@ TEST_F(GlyphSamplingTest, OnlyExactBlackBlocksAndPaintsTheFullCellBlack) {
 }
 
 TEST_F(GlyphSamplingTest, MarksOfTwoRunsAddUp) {
-  maze.kesuyo(7);
+  maze.reset(7);
   paint({{1, 1}});
   stampGlyph(glyph, maze);
   paint({{13, 3}});  // the first pixel is white again: its cell stays blocked
@@ -119,18 +119,18 @@ class GlyphCommandTest : public ::testing::Test {
   void click(const char* name) {
     QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
   }
-  QLineEdit* glyphBox() { return form.findChild<QLineEdit*>("Text3"); }
-  const RasterPicture& glyphPicture() { return *form.findChild<RasterPicture*>("Picture1"); }
+  QLineEdit* glyphBox() { return form.findChild<QLineEdit*>("glyphBox"); }
+  const RasterPicture& glyphPicture() { return *form.findChild<RasterPicture*>("glyphPicture"); }
 
   FixedClock clock;
   AnsweringDialogs dialogs;
   SeededRandom random{20261212};
-  Form1 form{Form1Services{&random, &clock, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{&random, &clock, &dialogs, nullptr}};
 };
 
 TEST_F(GlyphCommandTest, TheInitialCharacterDrawsExactBlackAndBlocksASolidShape) {
   ASSERT_EQ(glyphBox()->text(), QStringLiteral("字"));
-  click("Command1");
+  click("stampButton");
   ASSERT_EQ(glyphPicture().image().size(), QSize(kGlyphPixels, kGlyphPixels));
   // Drawn without smoothing: every pixel of the glyph is black or white, and there are strokes.
   int black = 0;
@@ -147,17 +147,15 @@ TEST_F(GlyphCommandTest, TheInitialCharacterDrawsExactBlackAndBlocksASolidShape)
   const Cells blocked = blockedCells(form.engine());
   EXPECT_EQ(static_cast<int>(blocked.size()), black * 16);
   EXPECT_FALSE(blocked.contains({1, 1}));
-  const MazeState& s = form.engine().st();
-  EXPECT_EQ(std::make_pair(s.i, s.j), std::make_pair(std::int16_t{61}, std::int16_t{61}));
 }
 
 TEST_F(GlyphCommandTest, AnEmptyGlyphBoxClearsThePictureAndBlocksNothing) {
-  click("Command1");
+  click("stampButton");
   ASSERT_FALSE(blockedCells(form.engine()).empty());
-  click("kesu");
+  click("eraseButton");
   const std::size_t opsAfterReset = form.mazePicture().drawing().ops().size();
   glyphBox()->clear();
-  click("Command1");
+  click("stampButton");
   EXPECT_TRUE(blockedCells(form.engine()).empty());
   EXPECT_EQ(form.mazePicture().drawing().ops().size(), opsAfterReset);
   const QImage& shown = glyphPicture().image();
@@ -168,41 +166,41 @@ TEST_F(GlyphCommandTest, AnEmptyGlyphBoxClearsThePictureAndBlocksNothing) {
 
 TEST_F(GlyphCommandTest, ASecondCharacterAddsToTheFirst) {
   glyphBox()->setText(QStringLiteral("一"));
-  click("Command1");
+  click("stampButton");
   const Cells first = blockedCells(form.engine());
-  click("kesu");
+  click("eraseButton");
   glyphBox()->setText(QStringLiteral("川"));
-  click("Command1");
+  click("stampButton");
   const Cells second = blockedCells(form.engine());
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   ASSERT_NE(first, second);
 
-  click("kesu");
+  click("eraseButton");
   glyphBox()->setText(QStringLiteral("一"));
-  click("Command1");
+  click("stampButton");
   glyphBox()->setText(QStringLiteral("川"));
-  click("Command1");
+  click("stampButton");
   Cells both = first;
   both.insert(second.begin(), second.end());
   EXPECT_EQ(blockedCells(form.engine()), both);
 }
 
 TEST_F(GlyphCommandTest, OnAFinishedMazeTheGlyphBlacksOutCorridorsThatLaterRunsAvoid) {
-  click("hajimeruc");
-  const MazeState carved = form.engine().st();
-  click("Command1");
+  click("advancedButton");
+  const MazeState carved = form.engine().state();
+  click("stampButton");
   const Cells blocked = blockedCells(form.engine());
   ASSERT_FALSE(blocked.empty());
   int wereCarved = 0;
   for (const auto& [x, y] : blocked) wereCarved += carved.cell[x][y] == 1 ? 1 : 0;
   EXPECT_GT(wereCarved, 0) << "the glyph should lie over corridors of the finished maze";
-  EXPECT_EQ(form.engine().st().count, carved.count);
-  EXPECT_EQ(std::make_pair(form.engine().st().x, form.engine().st().y),
+  EXPECT_EQ(form.engine().state().count, carved.count);
+  EXPECT_EQ(std::make_pair(form.engine().state().x, form.engine().state().y),
             std::make_pair(carved.x, carved.y));
 
   // Every blocked cell shows black on the screen, right after the stamp and after more runs.
-  const int unit = form.engine().st().unit;
+  const int unit = form.engine().state().unit;
   const auto allBlack = [&](const Cells& cells, const char* when) {
     const QImage shown = form.mazePicture().snapshot();
     const QTransform toPixels = form.mazePicture().unitsToPixels();
@@ -225,8 +223,8 @@ TEST_F(GlyphCommandTest, OnAFinishedMazeTheGlyphBlacksOutCorridorsThatLaterRunsA
   Cells avoided = blocked;
   avoided.erase({carved.x, carved.y});
   const std::size_t opsBefore = form.mazePicture().drawing().ops().size();
-  click("step");
-  click("siage");
+  click("extendButton");
+  click("gapsButton");
   ASSERT_GT(form.mazePicture().drawing().ops().size(), opsBefore) << "the runs drew nothing";
   Cells stillBlocked = blockedCells(form.engine());
   stillBlocked.erase({carved.x, carved.y});

@@ -13,7 +13,7 @@
 #include "platform/qt/picture_widget.h"
 #include "tests/ui/print/print_doubles.h"
 #include "tests/ui/print/sheet_check.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
@@ -53,18 +53,18 @@ class PrintCommandTest : public ::testing::Test {
   FixedClock clock;
   AnsweringDialogs dialogs;
   SeededRandom random{4};
-  Form1 form{Form1Services{&random, &clock, &dialogs, &printer}};
+  MainWindow form{MainWindowServices{&random, &clock, &dialogs, &printer}};
   RecordingPrinter printer{form};
   QTemporaryDir scratch;
 };
 
 TEST_F(PrintCommandTest, HidesTheElevenInOrderPrintsAndShowsThemInTheirOrder) {
-  click("hajimeru");
-  const MazeState before = form.engine().st();
+  click("beginnerButton");
+  const MazeState before = form.engine().state();
   const std::vector<DrawOp> drawn = form.mazePicture().drawing().ops();
   VisibilityLog log(form);
 
-  click("pout");
+  click("printButton");
 
   ASSERT_EQ(printer.pages, 1);
   for (const auto& [name, visible] : printer.visibleWhilePrinting.front()) {
@@ -73,20 +73,20 @@ TEST_F(PrintCommandTest, HidesTheElevenInOrderPrintsAndShowsThemInTheirOrder) {
   EXPECT_EQ(log.hidden, kHideOrder);
   EXPECT_EQ(log.shown, kShowOrder);
   EXPECT_TRUE(allElevenVisible());
-  for (const char* kept : {"maze", "Text2_0", "Text2_1", "Text4", "Label1_1"}) {
+  for (const char* kept : {"mazePicture", "serialBox", "arrowBox", "creditBox", "exitArrow"}) {
     EXPECT_TRUE(form.findChild<QWidget*>(kept)->isVisible()) << kept;
   }
-  EXPECT_TRUE(form.engine().st() == before);
+  EXPECT_TRUE(form.engine().state() == before);
   EXPECT_EQ(form.mazePicture().drawing().ops(), drawn);
   EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_TRUE(dialogs.warnings.isEmpty());
 }
 
 TEST_F(PrintCommandTest, ThePageIsTheMazeSheetWithoutControlsAndTheSameEveryTime) {
-  click("Command1");
-  click("hajimerub");
-  form.findChild<QLineEdit*>("Text1")->setText(QStringLiteral("123"));  // not on the sheet
-  click("pout");
+  click("stampButton");
+  click("intermediateButton");
+  form.findChild<QLineEdit*>("sizeBox")->setText(QStringLiteral("123"));  // not on the sheet
+  click("printButton");
   ASSERT_FALSE(printer.page.isNull());
   const QImage first = printer.page;
 
@@ -112,23 +112,23 @@ TEST_F(PrintCommandTest, ThePageIsTheMazeSheetWithoutControlsAndTheSameEveryTime
     return QRect(maze->left() + qRound(r.x() * scale), maze->top() + qRound(r.y() * scale),
                  qRound(r.width() * scale), qRound(r.height() * scale));
   };
-  for (const char* text : {"Text2_0", "Text4"}) {
+  for (const char* text : {"serialBox", "creditBox"}) {
     EXPECT_GT(lightPixels(first, onPage(form.findChild<QWidget*>(text)->geometry())), 40) << text;
   }
-  EXPECT_GT(markedPixels(first, onPage(form.findChild<QWidget*>("Label1_1")->geometry())), 10);
+  EXPECT_GT(markedPixels(first, onPage(form.findChild<QWidget*>("exitArrow")->geometry())), 10);
 
-  click("pout");
+  click("printButton");
   EXPECT_EQ(printer.page, first);
 }
 
 TEST_F(PrintCommandTest, TheSheetAsPdfIsVectorWithTheSerialAndCreditLinesAndNoCaptions) {
   const QString path = scratch.filePath(QStringLiteral("sheet.pdf"));
   PdfSheetWriter pdf(path);
-  Form1 window{Form1Services{&random, &clock, &dialogs, &pdf}};
+  MainWindow window{MainWindowServices{&random, &clock, &dialogs, &pdf}};
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QTest::mouseClick(window.findChild<QPushButton*>("hajimeruc"), Qt::LeftButton);
-  QTest::mouseClick(window.findChild<QPushButton*>("pout"), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QPushButton*>("advancedButton"), Qt::LeftButton);
+  QTest::mouseClick(window.findChild<QPushButton*>("printButton"), Qt::LeftButton);
 
   ASSERT_TRUE(QFile::exists(path));
   EXPECT_EQ(pdfPages(path), 1);
@@ -149,7 +149,7 @@ TEST_F(PrintCommandTest, TheSheetAsPdfIsVectorWithTheSerialAndCreditLinesAndNoCa
   // The text keeps its size relative to the window: on the printer's 1200 dpi a point size taken
   // as it is would make the serial line a dozen times too large.
   const double scale = static_cast<double>(maze->width()) / window.mazePicture().width();
-  QWidget* serial = window.findChild<QWidget*>("Text2_0");
+  QWidget* serial = window.findChild<QWidget*>("serialBox");
   const QRect r = serial->geometry();
   const QRect onPage(maze->left() + qRound(r.x() * scale), maze->top() + qRound(r.y() * scale),
                      qRound(r.width() * scale), qRound(r.height() * scale));
@@ -162,18 +162,18 @@ TEST_F(PrintCommandTest, TheSheetAsPdfIsVectorWithTheSerialAndCreditLinesAndNoCa
 }
 
 TEST_F(PrintCommandTest, AFailedPrintSaysWhyKeepsTheMazeAndCanSaveThePdf) {
-  click("hajimeruc");
-  const MazeState before = form.engine().st();
+  click("advancedButton");
+  const MazeState before = form.engine().state();
   const std::vector<DrawOp> drawn = form.mazePicture().drawing().ops();
   printer.failure = QStringLiteral("プリンターが見つかりません。");
   const QString path = scratch.filePath(QStringLiteral("saved"));
   dialogs.answerYes = true;
   dialogs.fileName = path;
 
-  click("pout");
+  click("printButton");
 
   EXPECT_TRUE(allElevenVisible());
-  EXPECT_TRUE(form.engine().st() == before);
+  EXPECT_TRUE(form.engine().state() == before);
   EXPECT_EQ(form.mazePicture().drawing().ops(), drawn);
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("印刷できませんでした")));
@@ -195,19 +195,19 @@ TEST_F(PrintCommandTest, AFailedPrintSaysWhyKeepsTheMazeAndCanSaveThePdf) {
 TEST_F(PrintCommandTest, AFailedPrintWritesNothingUnlessAskedAndReportsAFileThatCannotBeWritten) {
   printer.failure = QStringLiteral("故障");
   dialogs.answerYes = false;
-  click("pout");
+  click("printButton");
   EXPECT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.saveDialogs.isEmpty());
   EXPECT_TRUE(allElevenVisible());
 
   dialogs.answerYes = true;
   dialogs.fileName.clear();  // the save dialog cancelled
-  click("pout");
+  click("printButton");
   EXPECT_EQ(dialogs.saveDialogs.size(), 1);
   EXPECT_TRUE(dialogs.warnings.isEmpty());
 
   dialogs.fileName = scratch.filePath(QStringLiteral("no-such-folder/sheet.pdf"));
-  click("pout");
+  click("printButton");
   ASSERT_EQ(dialogs.warnings.size(), 1);
   EXPECT_TRUE(dialogs.warnings[0].contains(QStringLiteral("保存できませんでした")));
   EXPECT_TRUE(dialogs.warnings[0].contains(dialogs.fileName));

@@ -17,34 +17,21 @@
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/sheet_printer.h"
 #include "platform/random.h"
-#include "tests/ui/main/form1_doubles.h"
+#include "platform/seeded_random.h"
+#include "tests/ui/main/main_window_doubles.h"
 
 namespace velkaro {
 
 // The eleven controls the print hides, by object name, in the order the print hides them and in
 // the order it shows them again.
-inline const QStringList kHideOrder{"hajimeru", "hajimerub", "hajimeruc", "Command1",
-                                    "Picture1", "Text3",     "siage",     "kesu",
-                                    "step",     "Text1",     "pout"};
-inline const QStringList kShowOrder{"hajimeru", "hajimerub", "hajimeruc", "kesu",  "step", "Text1",
-                                    "pout",     "Command1",  "Picture1",  "Text3", "siage"};
-
-// splitmix64: a repeatable maze.
-class SeededRandom final : public Random {
- public:
-  explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-  void reseed() override {}
-  double draw() override {
-    state_ += 0x9e3779b97f4a7c15ULL;
-    std::uint64_t z = state_;
-    z = (z ^ (z >> 30U)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27U)) * 0x94d049bb133111ebULL;
-    return static_cast<double>((z ^ (z >> 31U)) >> 11U) * 0x1.0p-53;
-  }
-
- private:
-  std::uint64_t state_;
-};
+inline const QStringList kHideOrder{"beginnerButton", "intermediateButton", "advancedButton",
+                                    "stampButton",    "glyphPicture",       "glyphBox",
+                                    "gapsButton",     "eraseButton",        "extendButton",
+                                    "sizeBox",        "printButton"};
+inline const QStringList kShowOrder{"beginnerButton", "intermediateButton", "advancedButton",
+                                    "eraseButton",    "extendButton",       "sizeBox",
+                                    "printButton",    "stampButton",        "glyphPicture",
+                                    "glyphBox",       "gapsButton"};
 
 // Answers questions and the save dialog as told, and keeps what was asked.
 class AnsweringDialogs final : public Dialogs {

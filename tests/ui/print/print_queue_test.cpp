@@ -17,7 +17,7 @@
 #include "platform/qt/picture_widget.h"
 #include "tests/ui/print/print_doubles.h"
 #include "tests/ui/print/sheet_check.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
@@ -36,7 +36,7 @@ bool queueHasJobs(const QString& queue) {
 class MainWindowWithRealPrinter : public ::testing::Test {
  protected:
   void open() {
-    form = std::make_unique<Form1>(Form1Services{&random, &clock, &dialogs, nullptr});
+    form = std::make_unique<MainWindow>(MainWindowServices{&random, &clock, &dialogs, nullptr});
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
@@ -53,7 +53,7 @@ class MainWindowWithRealPrinter : public ::testing::Test {
   FixedClock clock;
   AnsweringDialogs dialogs;
   SeededRandom random{60};
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<MainWindow> form;
   QTemporaryDir scratch;
 };
 
@@ -84,15 +84,15 @@ class RealPrintQueue : public MainWindowWithRealPrinter {
 };
 
 TEST_F(RealPrintQueue, PrintsTheMazeSheetThroughTheQueue) {
-  click("Command1");
-  click("hajimeruc");
+  click("stampButton");
+  click("advancedButton");
   const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
   const QString newestBefore =
       queueOutput(outDir).isEmpty() ? QString() : queueOutput(outDir).front().absoluteFilePath();
 
   QElapsedTimer clickToJob;
   clickToJob.start();
-  click("pout");
+  click("printButton");
   ASSERT_TRUE(dialogs.questions.isEmpty()) << dialogs.questions.join('\n').toStdString();
   EXPECT_TRUE(allElevenVisible());
 
@@ -132,7 +132,7 @@ TEST_F(RealPrintQueue, PrintsTheMazeSheetThroughTheQueue) {
   EXPECT_EQ(markedPixels(page, controlRow), 0) << "something of the control row is on the page";
   // The queue's PDF does not give its text back readably; the serial and credit lines show as
   // light text on the black strip.
-  for (const char* text : {"Text2_0", "Text4"}) {
+  for (const char* text : {"serialBox", "creditBox"}) {
     const QRect r = form->findChild<QWidget*>(text)->geometry();
     const QRect onPage(maze->left() + qRound(r.x() * scale), maze->top() + qRound(r.y() * scale),
                        qRound(r.width() * scale), qRound(r.height() * scale));
@@ -148,15 +148,15 @@ TEST_F(RealPrintQueue, AQueueThatRefusesTheJobIsReportedAndTheSheetCanBeSaved) {
     ~Accept() { QProcess::execute(QStringLiteral("cupsaccept"), {queue}); }
   } acceptAgain{queue};
 
-  click("hajimeru");
-  const MazeState before = form->engine().st();
+  click("beginnerButton");
+  const MazeState before = form->engine().state();
   const QString saved = scratch.filePath(QStringLiteral("sheet.pdf"));
   dialogs.answerYes = true;
   dialogs.fileName = saved;
-  click("pout");
+  click("printButton");
 
   EXPECT_TRUE(allElevenVisible());
-  EXPECT_TRUE(form->engine().st() == before);
+  EXPECT_TRUE(form->engine().state() == before);
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("印刷できませんでした")));
   EXPECT_TRUE(dialogs.questions[0].contains(queue)) << dialogs.questions[0].toStdString();
@@ -171,17 +171,17 @@ TEST_F(NoPrinter, APrintWithoutPrinterSaysSoKeepsTheMazeAndSavesThePdf) {
       << "this test needs a machine without printers: run it with "
          "CUPS_SERVER=/nonexistent/cups.sock";
   open();
-  click("hajimeruc");
-  const MazeState before = form->engine().st();
+  click("advancedButton");
+  const MazeState before = form->engine().state();
   const std::vector<DrawOp> drawn = form->mazePicture().drawing().ops();
   const QString saved = scratch.filePath(QStringLiteral("迷路"));
   dialogs.answerYes = true;
   dialogs.fileName = saved;
 
-  click("pout");
+  click("printButton");
 
   EXPECT_TRUE(allElevenVisible());
-  EXPECT_TRUE(form->engine().st() == before);
+  EXPECT_TRUE(form->engine().state() == before);
   EXPECT_EQ(form->mazePicture().drawing().ops(), drawn);
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("印刷できませんでした")));

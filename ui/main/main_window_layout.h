@@ -5,30 +5,26 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/surface.h"
+
 namespace velkaro {
 
 enum class ControlKind { TextBox, Button, Picture, Label };
 enum class FontRole { None, Small, Large, Arrow };
 
-struct Colour3 {
-  int r, g, b;
-};
-
 struct ControlDesign {
-  std::string_view name;  // object name; arrays as "Text2_1"
+  std::string_view name;  // object name; arrays as "arrowBox"
   ControlKind kind;
   int left, top, width, height;  // twips
   std::string_view caption;
-  std::optional<Colour3> background;  // nullopt: the kind's default or the system colour
-  std::optional<Colour3> textColour;
+  std::optional<Rgb> background;  // nullopt: the kind's default or the system colour
+  std::optional<Rgb> textColour;
   FontRole font;
   int tabIndex;
 };
 
-inline constexpr Colour3 kWhiteRgb{255, 255, 255};
-inline constexpr Colour3 kBlackRgb{0, 0, 0};
-inline constexpr Colour3 kLevelYellow{255, 255, 192};
-inline constexpr Colour3 kGlyphOrange{255, 224, 192};
+inline constexpr Rgb kLevelYellow{255, 255, 192};
+inline constexpr Rgb kGlyphOrange{255, 224, 192};
 
 inline constexpr int kClientWidthTwips = 6285;
 inline constexpr int kClientHeightTwips = 7215;
@@ -37,14 +33,13 @@ inline constexpr int kClientHeightTwips = 7215;
 inline constexpr std::string_view kCreditLine = "velkaro  迷路であそぼう";
 
 // Front to back: each control lies in front of those after it.
-inline constexpr std::array<ControlDesign, 16> kForm1Design{{
-    {"Text2_1", ControlKind::TextBox, 0, 0, 135, 165, "→", kWhiteRgb, kBlackRgb, FontRole::Small,
-     15},
-    {"Text4", ControlKind::TextBox, 240, 6000, 2175, 165, kCreditLine, kBlackRgb, kWhiteRgb,
+inline constexpr std::array<ControlDesign, 16> kMainWindowDesign{{
+    {"arrowBox", ControlKind::TextBox, 0, 0, 135, 165, "→", kWhite, kBlack, FontRole::Small, 15},
+    {"creditBox", ControlKind::TextBox, 240, 6000, 2175, 165, kCreditLine, kBlack, kWhite,
      FontRole::Small, 14},
-    {"Text2_0", ControlKind::TextBox, 3120, 6000, 2655, 165, "No.", kBlackRgb, kWhiteRgb,
+    {"serialBox", ControlKind::TextBox, 3120, 6000, 2655, 165, "No.", kBlack, kWhite,
      FontRole::Small, 7},
-    {"siage",
+    {"gapsButton",
      ControlKind::Button,
      5280,
      6720,
@@ -55,9 +50,9 @@ inline constexpr std::array<ControlDesign, 16> kForm1Design{{
      {},
      FontRole::None,
      13},
-    {"Picture1", ControlKind::Picture, 5520, 6360, 255, 255, "", {}, {}, FontRole::None, 12},
-    {"Text3", ControlKind::TextBox, 4800, 6480, 495, 495, "字", {}, {}, FontRole::Large, 11},
-    {"Command1",
+    {"glyphPicture", ControlKind::Picture, 5520, 6360, 255, 255, "", {}, {}, FontRole::None, 12},
+    {"glyphBox", ControlKind::TextBox, 4800, 6480, 495, 495, "字", {}, {}, FontRole::Large, 11},
+    {"stampButton",
      ControlKind::Button,
      4320,
      6480,
@@ -68,7 +63,7 @@ inline constexpr std::array<ControlDesign, 16> kForm1Design{{
      {},
      FontRole::None,
      10},
-    {"hajimeruc",
+    {"advancedButton",
      ControlKind::Button,
      1080,
      6480,
@@ -79,7 +74,7 @@ inline constexpr std::array<ControlDesign, 16> kForm1Design{{
      {},
      FontRole::None,
      9},
-    {"hajimerub",
+    {"intermediateButton",
      ControlKind::Button,
      600,
      6480,
@@ -90,19 +85,19 @@ inline constexpr std::array<ControlDesign, 16> kForm1Design{{
      {},
      FontRole::None,
      8},
-    {"pout",
+    {"printButton",
      ControlKind::Button,
      3480,
      6480,
      735,
      495,
      "印刷",
-     Colour3{192, 255, 192},
+     Rgb{192, 255, 192},
      {},
      FontRole::None,
      5},
-    {"Text1", ControlKind::TextBox, 1560, 6480, 495, 495, "60", {}, {}, FontRole::Large, 4},
-    {"step",
+    {"sizeBox", ControlKind::TextBox, 1560, 6480, 495, 495, "60", {}, {}, FontRole::Large, 4},
+    {"extendButton",
      ControlKind::Button,
      2040,
      6480,
@@ -113,18 +108,18 @@ inline constexpr std::array<ControlDesign, 16> kForm1Design{{
      {},
      FontRole::None,
      3},
-    {"kesu",
+    {"eraseButton",
      ControlKind::Button,
      2760,
      6480,
      615,
      495,
      "消去",
-     Colour3{192, 192, 255},
+     Rgb{192, 192, 255},
      {},
      FontRole::None,
      2},
-    {"hajimeru",
+    {"beginnerButton",
      ControlKind::Button,
      120,
      6480,
@@ -135,8 +130,8 @@ inline constexpr std::array<ControlDesign, 16> kForm1Design{{
      {},
      FontRole::None,
      1},
-    {"maze", ControlKind::Picture, 0, 0, 6000, 6240, "", kBlackRgb, kWhiteRgb, FontRole::None, 6},
-    {"Label1_1", ControlKind::Label, 6000, 5880, 255, 255, "→", kWhiteRgb, {}, FontRole::Arrow, 0},
+    {"mazePicture", ControlKind::Picture, 0, 0, 6000, 6240, "", kBlack, kWhite, FontRole::None, 6},
+    {"exitArrow", ControlKind::Label, 6000, 5880, 255, 255, "→", kWhite, {}, FontRole::Arrow, 0},
 }};
 
 // The maze picture's user scale: 300/301 twip per unit, so its 6000 twips span 6020 units.

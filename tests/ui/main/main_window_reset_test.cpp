@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/qt/picture_widget.h"
-#include "tests/ui/main/form1_doubles.h"
-#include "ui/main/form1.h"
+#include "tests/ui/main/main_window_doubles.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
@@ -18,14 +18,16 @@ class Form1ResetTest : public ::testing::Test {
  protected:
   FixedClock clock;
   RecordingDialogs dialogs;
-  Form1 form{Form1Services{nullptr, &clock, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{nullptr, &clock, &dialogs, nullptr}};
 
-  QLineEdit* sizeBox() { return form.findChild<QLineEdit*>("Text1"); }
+  QLineEdit* sizeBox() { return form.findChild<QLineEdit*>("sizeBox"); }
   void typeSize(const QString& text) {
     sizeBox()->clear();
     sizeBox()->setText(text);
   }
-  void clickErase() { QTest::mouseClick(form.findChild<QPushButton*>("kesu"), Qt::LeftButton); }
+  void clickErase() {
+    QTest::mouseClick(form.findChild<QPushButton*>("eraseButton"), Qt::LeftButton);
+  }
 
   bool pictureAllBlack() {
     const QImage shown = form.mazePicture().snapshot();
@@ -46,10 +48,10 @@ TEST_F(Form1ResetTest, ResetPreparesTheGridForTheTypedSize) {
   for (const Row& row : std::vector<Row>{
            {"60", 60, 100, 25}, {"1", 1, 6000, 1500}, {"7", 7, 857, 214}, {"199", 199, 30, 7}}) {
     SCOPED_TRACE(row.text);
-    form.hajimeru_Click();  // something to erase
+    form.onBeginnerClicked();  // something to erase
     typeSize(row.text);
     clickErase();
-    const MazeState& s = form.engine().st();
+    const MazeState& s = form.engine().state();
     EXPECT_EQ(s.n, row.n);
     EXPECT_EQ(s.unit, row.unit);
     EXPECT_EQ(s.margin, row.margin);
@@ -73,10 +75,10 @@ TEST_F(Form1ResetTest, ResetPreparesTheGridForTheTypedSize) {
 }
 
 TEST_F(Form1ResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture) {
-  form.hajimeruc_Click();
+  form.onAdvancedClicked();
   form.engine().setCell(5, 5, 2);
   clickErase();
-  const MazeState& s = form.engine().st();
+  const MazeState& s = form.engine().state();
   for (int x = 1; x <= 60; ++x) {
     for (int y = 1; y <= 60; ++y) ASSERT_EQ(s.cell[x][y], 0) << x << "," << y;
   }
@@ -86,14 +88,14 @@ TEST_F(Form1ResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture)
 
 TEST_F(Form1ResetTest, TypedSizeWaitsForTheNextErase) {
   typeSize("7");
-  form.hajimeru_Click();
-  EXPECT_EQ(form.engine().st().n, 60);
-  EXPECT_EQ(form.engine().st().unit, 100);
+  form.onBeginnerClicked();
+  EXPECT_EQ(form.engine().state().n, 60);
+  EXPECT_EQ(form.engine().state().unit, 100);
 }
 
 TEST_F(Form1ResetTest, RefusedSizesChangeNothingAndSayWhy) {
-  form.hajimeruc_Click();
-  const MazeState before = form.engine().st();
+  form.onAdvancedClicked();
+  const MazeState before = form.engine().state();
   const std::vector<DrawOp> drawnBefore = form.mazePicture().drawing().ops();
   const QImage shownBefore = form.mazePicture().snapshot();
   form.show();
@@ -104,11 +106,11 @@ TEST_F(Form1ResetTest, RefusedSizesChangeNothingAndSayWhy) {
     SCOPED_TRACE(text);
     dialogs.texts.clear();
     typeSize(QString::fromUtf8(text));
-    form.findChild<QPushButton*>("kesu")->setFocus();
+    form.findChild<QPushButton*>("eraseButton")->setFocus();
     clickErase();
     ASSERT_EQ(dialogs.texts.size(), 1);
     EXPECT_TRUE(dialogs.texts[0].contains("1 から 199")) << dialogs.texts[0].toStdString();
-    EXPECT_TRUE(form.engine().st() == before);
+    EXPECT_TRUE(form.engine().state() == before);
     EXPECT_EQ(form.mazePicture().drawing().ops(), drawnBefore);
     EXPECT_EQ(form.mazePicture().snapshot(), shownBefore);
     EXPECT_EQ(QApplication::focusWidget(), sizeBox());
@@ -123,7 +125,7 @@ TEST_F(Form1ResetTest, AcceptedNotationsAroundTheDigits) {
     clickErase();
     EXPECT_TRUE(dialogs.texts.isEmpty());
   }
-  EXPECT_EQ(form.engine().st().n, 45);
+  EXPECT_EQ(form.engine().state().n, 45);
 }
 
 }  // namespace

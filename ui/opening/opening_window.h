@@ -1,4 +1,4 @@
-// cright, the opening window: the title animation on its timer and the hand-over to Form1.
+// The opening window: the title animation on its timer and the hand-over to the main window.
 #pragma once
 
 #include <QWidget>
@@ -11,18 +11,18 @@ class QTimer;
 
 namespace velkaro {
 
-// Makes the main window at the hand-over. The default makes a Form1.
+// Makes the main window at the hand-over. The default makes a MainWindow.
 using MainWindowFactory = std::function<QWidget*()>;
 
-class cright final : public QWidget {
+class OpeningWindow final : public QWidget {
  public:
   // Builds the window and loads it: the timer starts counting here, before the window is shown.
   // The window deletes itself when it is closed or has handed over.
-  explicit cright(MainWindowFactory makeMainWindow = {});
-  ~cright() override;
+  explicit OpeningWindow(MainWindowFactory makeMainWindow = {});
+  ~OpeningWindow() override;
 
   // One animation step; the 26th hands over to the main window.
-  void Timer1_Timer();
+  void onTimer();
 
   std::int16_t tick() const { return tick_; }
 
@@ -31,19 +31,18 @@ class cright final : public QWidget {
 
  private:
   void buildControls();
-  void Form_Load();
+  void load();
   void handOver();
-  void Unload();
+  void unload();
 
   MainWindowFactory makeMainWindow_;
   std::int16_t tick_ = 0;
-  std::int16_t k_ = 0;
 
-  QTimer* Timer1 = nullptr;
-  QLabel* Picture7 = nullptr;
-  QLabel* Picture2 = nullptr;
-  std::array<QLabel*, 12> Picture8{};
-  std::array<QLabel*, 12> Picture1{};
+  QTimer* timer_ = nullptr;
+  QLabel* title_ = nullptr;
+  QLabel* mottoCover_ = nullptr;
+  std::array<QLabel*, 12> frameBoxes_{};
+  std::array<QLabel*, 12> coverBoxes_{};
 };
 
 }  // namespace velkaro

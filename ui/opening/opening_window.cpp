@@ -1,5 +1,5 @@
-// cright, the opening window: built from its design table, loaded, and animated by Timer1.
-#include "ui/opening/cright.h"
+// The opening window: the title animation on its timer, then the hand-over to the main window.
+#include "ui/opening/opening_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -10,17 +10,13 @@
 #include <QTimer>
 
 #include "platform/numeric.h"
+#include "platform/qt/colours.h"
 #include "platform/qt/twips.h"
-#include "ui/main/form1.h"
+#include "ui/main/main_window.h"
 #include "ui/opening/opening_layout.h"
 
 namespace velkaro {
 namespace {
-
-QRect twipsRect(const opening::BoxDesign& d) {
-  return QRect(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
-               twipsToPixels(d.height));
-}
 
 // A borderless picture box: its picture unscaled from the top-left corner, cut off at its edges,
 // on the palette's background role.
@@ -38,10 +34,11 @@ QLabel* pictureBox(QWidget* parent, const QString& name, const opening::BoxDesig
 
 }  // namespace
 
-cright::cright(MainWindowFactory makeMainWindow) : makeMainWindow_(std::move(makeMainWindow)) {
-  if (!makeMainWindow_) makeMainWindow_ = [] { return new Form1(); };
+OpeningWindow::OpeningWindow(MainWindowFactory makeMainWindow)
+    : makeMainWindow_(std::move(makeMainWindow)) {
+  if (!makeMainWindow_) makeMainWindow_ = [] { return new MainWindow(); };
 
-  setObjectName(QStringLiteral("cright"));
+  setObjectName(QStringLiteral("OpeningWindow"));
   setWindowTitle(QStringLiteral("オープニング"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -51,10 +48,7 @@ cright::cright(MainWindowFactory makeMainWindow) : makeMainWindow_(std::move(mak
   setAttribute(Qt::WA_DeleteOnClose, true);
   setFixedSize(twipsToPixels(opening::kClientWidthTwips),
                twipsToPixels(opening::kClientHeightTwips));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, Qt::white);
-  setPalette(background);
-  setAutoFillBackground(true);
+  useWhiteBackground(*this);
   setWindowIcon(QIcon(QStringLiteral(":/assets/opening_icon.gif")));
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect place(
@@ -67,86 +61,87 @@ cright::cright(MainWindowFactory makeMainWindow) : makeMainWindow_(std::move(mak
   }
 
   buildControls();
-  Form_Load();
+  load();
 }
 
-cright::~cright() = default;
+OpeningWindow::~OpeningWindow() = default;
 
-void cright::buildControls() {
-  // The design's timer: enabled, 50 ms. Never early, so the animation keeps its schedule.
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName(QStringLiteral("Timer1"));
-  Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(50);
-  connect(Timer1, &QTimer::timeout, this, &cright::Timer1_Timer);
+void OpeningWindow::buildControls() {
+  // Starts at 50 ms; never early, so the animation keeps its schedule.
+  timer_ = new QTimer(this);
+  timer_->setObjectName(QStringLiteral("animationTimer"));
+  timer_->setTimerType(Qt::PreciseTimer);
+  timer_->setInterval(50);
+  connect(timer_, &QTimer::timeout, this, &OpeningWindow::onTimer);
 
-  // Picture7 is white like the window; the boxes inside it take the system window colour.
-  Picture7 = pictureBox(this, QStringLiteral("Picture7"), opening::kPicture7, QPalette::Window,
-                        QStringLiteral(":/assets/title.gif"));
-  Picture2 = pictureBox(Picture7, QStringLiteral("Picture2"), opening::kPicture2, QPalette::Base);
+  // The title is white like the window; the boxes inside it take the system window colour.
+  title_ = pictureBox(this, QStringLiteral("titlePicture"), opening::kTitle, QPalette::Window,
+                      QStringLiteral(":/assets/title.gif"));
+  mottoCover_ =
+      pictureBox(title_, QStringLiteral("mottoCover"), opening::kMottoCover, QPalette::Base);
   for (int i = 0; i < opening::kSteps; ++i) {
     const auto at = static_cast<std::size_t>(i);
-    Picture8[at] =
-        pictureBox(Picture7, QStringLiteral("Picture8_%1").arg(i), opening::kPicture8[at],
+    frameBoxes_[at] =
+        pictureBox(title_, QStringLiteral("frameBox_%1").arg(i), opening::kFrameBoxes[at],
                    QPalette::Base, QStringLiteral(":/assets/frame%1.gif").arg(i));
-    Picture1[at] = pictureBox(Picture7, QStringLiteral("Picture1_%1").arg(i),
-                              opening::kPicture1[at], QPalette::Base);
+    coverBoxes_[at] = pictureBox(title_, QStringLiteral("coverBox_%1").arg(i),
+                                 opening::kCoverBoxes[at], QPalette::Base);
   }
-  // Front to back: Picture2, frame boxes 11 down to 0, cover boxes 0 up to 11. Raising from the
-  // back leaves the first of that list in front.
-  for (int i = opening::kSteps - 1; i >= 0; --i) Picture1[static_cast<std::size_t>(i)]->raise();
-  for (QLabel* frame : Picture8) frame->raise();
-  Picture2->raise();
+  // Front to back: the motto cover, frame boxes 11 down to 0, cover boxes 0 up to 11. Raising from
+  // the back leaves the first of that list in front.
+  for (int i = opening::kSteps - 1; i >= 0; --i) coverBoxes_[static_cast<std::size_t>(i)]->raise();
+  for (QLabel* frame : frameBoxes_) frame->raise();
+  mottoCover_->raise();
 }
 
-void cright::Form_Load() {
+void OpeningWindow::load() {
   tick_ = 0;
-  Timer1->start();
-  Timer1->setInterval(50);
-  for (k_ = 0; k_ <= 11; ++k_) {
-    Picture8[static_cast<std::size_t>(k_)]->setVisible(false);
-    Picture1[static_cast<std::size_t>(k_)]->setVisible(true);
+  timer_->start();
+  timer_->setInterval(50);
+  for (std::size_t k = 0; k < frameBoxes_.size(); ++k) {
+    frameBoxes_[k]->setVisible(false);
+    coverBoxes_[k]->setVisible(true);
   }
 }
 
-void cright::Timer1_Timer() {
+void OpeningWindow::onTimer() {
   if (tick_ <= 11) {
     const auto at = static_cast<std::size_t>(tick_);
-    if (tick_ >= 1) Picture8[at - 1]->setVisible(false);
-    Picture8[at]->setVisible(true);
-    Picture1[at]->setVisible(false);
+    if (tick_ >= 1) frameBoxes_[at - 1]->setVisible(false);
+    frameBoxes_[at]->setVisible(true);
+    coverBoxes_[at]->setVisible(false);
     // The square in 16 bits, the rest in double; the result rounds to the nearest whole ms.
     const auto square = static_cast<std::int16_t>(tick_ * tick_);
-    Timer1->setInterval(roundTo32(square / 3.0 + 50.0));
+    timer_->setInterval(roundTo32(square / 3.0 + 50.0));
     ++tick_;
   }
   if (tick_ >= 12) {
-    Picture8[11]->setVisible(true);
-    Picture2->setVisible(false);
+    frameBoxes_[11]->setVisible(true);
+    mottoCover_->setVisible(false);
     ++tick_;
   }
   if (tick_ == 27) handOver();
 }
 
-void cright::handOver() {
+void OpeningWindow::handOver() {
   // The main window is on the screen before this one goes, so the program never runs out of
   // windows here.
   QWidget* mainWindow = makeMainWindow_();
   mainWindow->setAttribute(Qt::WA_DeleteOnClose, true);
   mainWindow->show();
   hide();
-  Unload();
+  unload();
   mainWindow->setVisible(true);
 }
 
-void cright::Unload() {
-  Timer1->stop();
+void OpeningWindow::unload() {
+  timer_->stop();
   deleteLater();
 }
 
-void cright::closeEvent(QCloseEvent* event) {
+void OpeningWindow::closeEvent(QCloseEvent* event) {
   // Closed before the hand-over: the timer ends with the window, so the main window never comes.
-  Timer1->stop();
+  timer_->stop();
   event->accept();
 }
 

@@ -1,6 +1,6 @@
 // The main window against its design: geometry, captions, colours, fonts, stacking, tab order,
 // focus and the serial line.
-#include "ui/main/form1_layout.h"
+#include "ui/main/main_window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/qt/picture_widget.h"
-#include "tests/ui/main/form1_doubles.h"
-#include "ui/main/form1.h"
+#include "tests/ui/main/main_window_doubles.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
@@ -27,7 +27,7 @@ class Form1LayoutTest : public ::testing::Test {
  protected:
   FixedClock clock;
   RecordingDialogs dialogs;
-  Form1 form{Form1Services{nullptr, &clock, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{nullptr, &clock, &dialogs, nullptr}};
 
   QWidget* control(std::string_view name) { return form.findChild<QWidget*>(qs(name)); }
 };
@@ -44,7 +44,7 @@ TEST_F(Form1LayoutTest, WindowIsFixedWhiteAndTitled) {
 TEST_F(Form1LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  for (const ControlDesign& d : kForm1Design) {
+  for (const ControlDesign& d : kMainWindowDesign) {
     SCOPED_TRACE(std::string(d.name));
     QWidget* w = control(d.name);
     ASSERT_NE(w, nullptr);
@@ -55,7 +55,7 @@ TEST_F(Form1LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
       // Graphical buttons show their own colour inside the border.
       const QImage look = button->grab().toImage();
       EXPECT_EQ(look.pixelColor(3, 3), QColor(d.background->r, d.background->g, d.background->b));
-    } else if (auto* box = qobject_cast<QLineEdit*>(w); box != nullptr && d.name != "Text2_0") {
+    } else if (auto* box = qobject_cast<QLineEdit*>(w); box != nullptr && d.name != "serialBox") {
       EXPECT_EQ(box->text(), qs(d.caption));  // the serial line is checked on its own
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
       EXPECT_EQ(label->text(), qs(d.caption));
@@ -76,12 +76,12 @@ TEST_F(Form1LayoutTest, FontsAskForTheDesignFacesWithStandIns) {
     int weight;
     const char* face;
   };
-  const std::vector<Row> rows{{"Text2_0", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
-                              {"Text2_1", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
-                              {"Text4", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
-                              {"Text1", 14.25, QFont::Normal, "ＭＳ Ｐゴシック"},
-                              {"Text3", 14.25, QFont::Normal, "ＭＳ Ｐゴシック"},
-                              {"Label1_1", 9.75, QFont::Bold, "ＭＳ ゴシック"}};
+  const std::vector<Row> rows{{"serialBox", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"arrowBox", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"creditBox", 8.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"sizeBox", 14.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"glyphBox", 14.25, QFont::Normal, "ＭＳ Ｐゴシック"},
+                              {"exitArrow", 9.75, QFont::Bold, "ＭＳ ゴシック"}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const QFont f = control(row.name)->font();
@@ -100,16 +100,17 @@ TEST_F(Form1LayoutTest, StackingFollowsTheDesignFrontToBack) {
       backToFront.push_back(child->objectName());
   }
   std::vector<QString> expected;
-  for (auto it = kForm1Design.rbegin(); it != kForm1Design.rend(); ++it)
+  for (auto it = kMainWindowDesign.rbegin(); it != kMainWindowDesign.rend(); ++it)
     expected.push_back(qs(it->name));
   EXPECT_EQ(backToFront, expected);
 }
 
 TEST_F(Form1LayoutTest, TabOrderFollowsTabIndexAndFocusStartsOnBeginner) {
-  const std::vector<const char*> order{"hajimeru", "kesu",     "step",      "Text1",     "pout",
-                                       "maze",     "Text2_0",  "hajimerub", "hajimeruc", "Command1",
-                                       "Text3",    "Picture1", "siage",     "Text4",     "Text2_1"};
-  QWidget* w = control("hajimeru");
+  const std::vector<const char*> order{
+      "beginnerButton", "eraseButton",  "extendButton",       "sizeBox",        "printButton",
+      "mazePicture",    "serialBox",    "intermediateButton", "advancedButton", "stampButton",
+      "glyphBox",       "glyphPicture", "gapsButton",         "creditBox",      "arrowBox"};
+  QWidget* w = control("beginnerButton");
   for (std::size_t k = 1; k < order.size(); ++k) {
     w = w->nextInFocusChain();
     while (w->objectName().isEmpty() || w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
@@ -118,21 +119,21 @@ TEST_F(Form1LayoutTest, TabOrderFollowsTabIndexAndFocusStartsOnBeginner) {
   form.show();
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  EXPECT_EQ(QApplication::focusWidget(), control("hajimeru"));
+  EXPECT_EQ(QApplication::focusWidget(), control("beginnerButton"));
 }
 
 TEST_F(Form1LayoutTest, SerialLineIsWrittenOnceAtLoad) {
-  auto* serial = static_cast<QLineEdit*>(control("Text2_0"));
+  auto* serial = static_cast<QLineEdit*>(control("serialBox"));
   EXPECT_EQ(serial->text(), "No.2026/12/12-21:10:05");
-  form.hajimeru_Click();
-  form.kesu_Click();
+  form.onBeginnerClicked();
+  form.onEraseClicked();
   EXPECT_EQ(serial->text(), "No.2026/12/12-21:10:05");
 }
 
 TEST(Form1SerialLine, RealClockGivesNoDateDashTime) {
   RecordingDialogs dialogs;
-  Form1 form{Form1Services{nullptr, nullptr, &dialogs, nullptr}};
-  const QString serial = form.findChild<QLineEdit*>("Text2_0")->text();
+  MainWindow form{MainWindowServices{nullptr, nullptr, &dialogs, nullptr}};
+  const QString serial = form.findChild<QLineEdit*>("serialBox")->text();
   // "No." + date + "-" + time with seconds, whatever the locale's separators.
   EXPECT_TRUE(
       QRegularExpression(R"(^No\..*\d.*-.*\d{1,2}\D\d{2}\D\d{2}.*$)").match(serial).hasMatch())

@@ -1,6 +1,7 @@
-// Form1, the main window: built from its design table, loaded, and wired to the engine.
-#include "ui/main/form1.h"
+// The main window: built from its design table, loaded, and wired to the engine.
+#include "ui/main/main_window.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,21 +11,17 @@
 #include "engine/size_text.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
+#include "platform/qt/colours.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
-#include "ui/main/form1_layout.h"
+#include "ui/main/glyph_stencil.h"
+#include "ui/main/main_window_layout.h"
+#include "ui/main/window_sheet.h"
 
 namespace velkaro {
 namespace {
-
-QRect twipsRect(const ControlDesign& d) {
-  return QRect(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
-               twipsToPixels(d.height));
-}
-
-QColor toQColor(Colour3 c) { return QColor(c.r, c.g, c.b); }
 
 QFont designFont(FontRole role) {
   QFont font;
@@ -46,7 +43,7 @@ QFont designFont(FontRole role) {
   return font;
 }
 
-QString buttonStyle(Colour3 c) {
+QString buttonStyle(Rgb c) {
   return QStringLiteral(
              "QPushButton { background-color: rgb(%1, %2, %3); color: black;"
              " border: 1px solid rgb(96, 96, 96); border-radius: 0; padding: 0; }"
@@ -60,20 +57,22 @@ QString buttonStyle(Colour3 c) {
       .arg(c.b * 7 / 8);
 }
 
+const QString kWindowTitle = QStringLiteral("velkaro");
+
 const QString kSizeRefused = QStringLiteral(
     "迷路の大きさには 1 から 199 までの整数を入れてください。\n"
     "迷路はそのまま残してあります。");
 
 }  // namespace
 
-struct Form1::OwnedServices {
+struct MainWindow::OwnedServices {
   ClockRandom random;
   QtClockTexts clock;
   QtDialogs dialogs;
   QtSheetPrinter printer;
 };
 
-Form1::Form1(Form1Services services)
+MainWindow::MainWindow(MainWindowServices services)
     : owned_(std::make_unique<OwnedServices>()), services_(services) {
   if (services_.random == nullptr) services_.random = &owned_->random;
   if (services_.clock == nullptr) services_.clock = &owned_->clock;
@@ -81,27 +80,24 @@ Form1::Form1(Form1Services services)
   if (services_.printer == nullptr) services_.printer = &owned_->printer;
 
   setWindowTitle(QStringLiteral("velkaro"));
-  setObjectName(QStringLiteral("Form1"));
+  setObjectName(QStringLiteral("MainWindow"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
-  QPalette background = palette();
-  background.setColor(QPalette::Window, Qt::white);
-  setPalette(background);
-  setAutoFillBackground(true);
+  useWhiteBackground(*this);
   setWindowIcon(QIcon(QStringLiteral(":/assets/main_icon.gif")));
 
   buildControls();
-  engine_ = std::make_unique<Maze>(*maze_, *services_.random);
-  Form_Load();
+  engine_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
+  load();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::buildControls() {
+void MainWindow::buildControls() {
   std::map<int, QWidget*> byTabIndex;
   std::vector<QWidget*> frontToBack;
-  for (const ControlDesign& d : kForm1Design) {
+  for (const ControlDesign& d : kMainWindowDesign) {
     const QString name = QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size()));
     const QString caption =
         QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
@@ -152,17 +148,18 @@ void Form1::buildControls() {
         break;
       }
       case ControlKind::Picture:
-        if (d.name == "maze") {
+        if (d.name == "mazePicture") {
           const int widthUnits = static_cast<int>(d.width * kMazeUnitsPerTwip + 0.5);
-          maze_ = new RetainedPicture(this, twipsRect(d).size(), static_cast<float>(widthUnits),
-                                      static_cast<float>(d.height * kMazeUnitsPerTwip),
-                                      toQColor(*d.background), toQColor(*d.textColour));
-          maze_->setFocusPolicy(Qt::StrongFocus);
-          w = maze_;
+          mazePicture_ =
+              new RetainedPicture(this, twipsRect(d).size(), static_cast<float>(widthUnits),
+                                  static_cast<float>(d.height * kMazeUnitsPerTwip),
+                                  toQColor(*d.background), toQColor(*d.textColour));
+          mazePicture_->setFocusPolicy(Qt::StrongFocus);
+          w = mazePicture_;
         } else {
-          Picture1 = new RasterPicture(this);
-          Picture1->setFocusPolicy(Qt::StrongFocus);
-          w = Picture1;
+          glyphPicture_ = new RasterPicture(this);
+          glyphPicture_->setFocusPolicy(Qt::StrongFocus);
+          w = glyphPicture_;
         }
         break;
     }
@@ -181,57 +178,107 @@ void Form1::buildControls() {
   }
 
   const auto find = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-  hajimeru = static_cast<QPushButton*>(find("hajimeru"));
-  hajimerub = static_cast<QPushButton*>(find("hajimerub"));
-  hajimeruc = static_cast<QPushButton*>(find("hajimeruc"));
-  step = static_cast<QPushButton*>(find("step"));
-  kesu = static_cast<QPushButton*>(find("kesu"));
-  pout = static_cast<QPushButton*>(find("pout"));
-  Command1 = static_cast<QPushButton*>(find("Command1"));
-  siage = static_cast<QPushButton*>(find("siage"));
-  Text1 = static_cast<QLineEdit*>(find("Text1"));
-  Text3 = static_cast<QLineEdit*>(find("Text3"));
-  Text4 = static_cast<QLineEdit*>(find("Text4"));
-  Text2 = {static_cast<QLineEdit*>(find("Text2_0")), static_cast<QLineEdit*>(find("Text2_1"))};
-  Label1 = {nullptr, static_cast<QLabel*>(find("Label1_1"))};
+  beginnerButton_ = static_cast<QPushButton*>(find("beginnerButton"));
+  intermediateButton_ = static_cast<QPushButton*>(find("intermediateButton"));
+  advancedButton_ = static_cast<QPushButton*>(find("advancedButton"));
+  extendButton_ = static_cast<QPushButton*>(find("extendButton"));
+  eraseButton_ = static_cast<QPushButton*>(find("eraseButton"));
+  printButton_ = static_cast<QPushButton*>(find("printButton"));
+  stampButton_ = static_cast<QPushButton*>(find("stampButton"));
+  gapsButton_ = static_cast<QPushButton*>(find("gapsButton"));
+  sizeBox_ = static_cast<QLineEdit*>(find("sizeBox"));
+  glyphBox_ = static_cast<QLineEdit*>(find("glyphBox"));
+  serialBox_ = static_cast<QLineEdit*>(find("serialBox"));
 
-  connect(hajimeru, &QPushButton::clicked, this, &Form1::hajimeru_Click);
-  connect(hajimerub, &QPushButton::clicked, this, &Form1::hajimerub_Click);
-  connect(hajimeruc, &QPushButton::clicked, this, &Form1::hajimeruc_Click);
-  connect(step, &QPushButton::clicked, this, &Form1::step_Click);
-  connect(siage, &QPushButton::clicked, this, &Form1::siage_Click);
-  connect(kesu, &QPushButton::clicked, this, &Form1::kesu_Click);
-  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(pout, &QPushButton::clicked, this, &Form1::pout_Click);
-  hajimeru->setFocus();
+  connect(beginnerButton_, &QPushButton::clicked, this, &MainWindow::onBeginnerClicked);
+  connect(intermediateButton_, &QPushButton::clicked, this, &MainWindow::onIntermediateClicked);
+  connect(advancedButton_, &QPushButton::clicked, this, &MainWindow::onAdvancedClicked);
+  connect(extendButton_, &QPushButton::clicked, this, &MainWindow::onExtendClicked);
+  connect(gapsButton_, &QPushButton::clicked, this, &MainWindow::onGapsClicked);
+  connect(eraseButton_, &QPushButton::clicked, this, &MainWindow::onEraseClicked);
+  connect(stampButton_, &QPushButton::clicked, this, &MainWindow::onStampClicked);
+  connect(printButton_, &QPushButton::clicked, this, &MainWindow::onPrintClicked);
+  beginnerButton_->setFocus();
 }
 
-void Form1::Form_Load() {
-  Picture1->setScale(6000, 6000);
+void MainWindow::load() {
+  glyphPicture_->setScale(6000, 6000);
   const std::string date = services_.clock->dateText();
   const std::string time = services_.clock->timeText();
-  Text2[0]->setText(QStringLiteral("No.") + QString::fromStdString(date) + QStringLiteral("-") +
-                    QString::fromStdString(time));
-  Text2[0]->setCursorPosition(0);
-  kesuyo();
+  serialBox_->setText(QStringLiteral("No.") + QString::fromStdString(date) + QStringLiteral("-") +
+                      QString::fromStdString(time));
+  serialBox_->setCursorPosition(0);
+  resetFromSizeBox();
 }
 
-void Form1::kesuyo() {
-  const auto n = parseMazeSize(Text1->text().toStdString());
+void MainWindow::resetFromSizeBox() {
+  const auto n = parseMazeSize(sizeBox_->text().toStdString());
   if (!n) {
-    services_.dialogs->warn(this, QStringLiteral("velkaro"), kSizeRefused);
-    Text1->setFocus();
-    Text1->selectAll();
+    services_.dialogs->warn(this, kWindowTitle, kSizeRefused);
+    sizeBox_->setFocus();
+    sizeBox_->selectAll();
     return;
   }
-  engine_->kesuyo(*n);
+  engine_->reset(*n);
 }
 
-void Form1::hajimeru_Click() { engine_->hajime(); }
-void Form1::hajimerub_Click() { engine_->hajimeb(); }
-void Form1::hajimeruc_Click() { engine_->hajimec(); }
-void Form1::step_Click() { engine_->step(); }
-void Form1::siage_Click() { engine_->siage(); }
-void Form1::kesu_Click() { kesuyo(); }
+void MainWindow::onBeginnerClicked() { engine_->runLevel(Level::Beginner); }
+void MainWindow::onIntermediateClicked() { engine_->runLevel(Level::Intermediate); }
+void MainWindow::onAdvancedClicked() { engine_->runLevel(Level::Advanced); }
+void MainWindow::onExtendClicked() { engine_->extend(); }
+void MainWindow::onGapsClicked() { engine_->fillGaps(); }
+void MainWindow::onEraseClicked() { resetFromSizeBox(); }
+
+void MainWindow::onStampClicked() {
+  glyphPicture_->clear();
+  glyphPicture_->printText(800, 800, glyphBox_->text());
+  stampGlyph(*glyphPicture_, *engine_);
+}
+
+void MainWindow::onPrintClicked() {
+  // The controls leave the sheet in this order and come back in the second.
+  const std::array<QWidget*, 11> hideOrder{
+      beginnerButton_, intermediateButton_, advancedButton_, stampButton_, glyphPicture_, glyphBox_,
+      gapsButton_,     eraseButton_,        extendButton_,   sizeBox_,     printButton_};
+  const std::array<QWidget*, 11> showOrder{
+      beginnerButton_, intermediateButton_, advancedButton_, eraseButton_, extendButton_, sizeBox_,
+      printButton_,    stampButton_,        glyphPicture_,   glyphBox_,    gapsButton_};
+  for (QWidget* w : hideOrder) {
+    w->setVisible(false);
+  }
+  const WindowSheet sheet(*this);
+  const auto paint = [&sheet](QPainter& painter, const QRectF& printable) {
+    sheet.paint(painter, printable);
+  };
+  const QString failure = services_.printer->printPage(paint);
+  for (QWidget* w : showOrder) {
+    w->setVisible(true);
+  }
+  if (failure.isEmpty()) {
+    return;
+  }
+
+  // The maze and the grid are untouched; offer the same sheet as a PDF file instead.
+  const bool save = services_.dialogs->ask(
+      this, kWindowTitle,
+      QStringLiteral("印刷できませんでした。\n%1\n\n迷路はそのまま残してあります。\n"
+                     "同じ用紙を PDF ファイルに保存しますか？")
+          .arg(failure));
+  if (!save) {
+    return;
+  }
+  const QString chosen = services_.dialogs->saveFileName(
+      this, QStringLiteral("PDF ファイルに保存"), QDir::home().filePath(QStringLiteral("迷路.pdf")),
+      QStringLiteral("PDF ファイル (*.pdf)"));
+  if (chosen.isEmpty()) {
+    return;
+  }
+  PdfSheetWriter file(withPdfSuffix(chosen));
+  if (const QString written = file.printPage(paint); !written.isEmpty()) {
+    services_.dialogs->warn(
+        this, kWindowTitle,
+        QStringLiteral("PDF ファイルを保存できませんでした。\n%1").arg(written));
+  }
+}
 
 }  // namespace velkaro

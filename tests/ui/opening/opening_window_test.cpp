@@ -1,5 +1,5 @@
 // The opening window: its animation schedule step by step, its pictures, and the hand-over.
-#include "ui/opening/cright.h"
+#include "ui/opening/opening_window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +20,15 @@ QLabel* box(const QWidget& w, const QString& name) {
   EXPECT_NE(found, nullptr) << name.toStdString();
   return found;
 }
-QLabel* frameBox(const QWidget& w, int k) { return box(w, QStringLiteral("Picture8_%1").arg(k)); }
-QLabel* coverBox(const QWidget& w, int k) { return box(w, QStringLiteral("Picture1_%1").arg(k)); }
+QLabel* frameBox(const QWidget& w, int k) { return box(w, QStringLiteral("frameBox_%1").arg(k)); }
+QLabel* coverBox(const QWidget& w, int k) { return box(w, QStringLiteral("coverBox_%1").arg(k)); }
 
 bool isDark(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
 
 // An opening window whose hand-over makes a plain stand-in main window and counts them.
 struct Opening {
   std::vector<QPointer<QWidget>> mains;
-  QPointer<cright> window = new cright([this] {
+  QPointer<OpeningWindow> window = new OpeningWindow([this] {
     auto* w = new QWidget;
     mains.emplace_back(w);
     return w;
@@ -71,9 +71,9 @@ constexpr Step kSchedule[] = {
 
 TEST(OpeningWindow, PlaysTheScheduleAndHandsOverAtTheTwentySixthEvent) {
   Opening opening;
-  cright& w = *opening.window;
+  OpeningWindow& w = *opening.window;
   w.show();
-  const auto* timer = w.findChild<QTimer*>(QStringLiteral("Timer1"));
+  const auto* timer = w.findChild<QTimer*>(QStringLiteral("animationTimer"));
   ASSERT_NE(timer, nullptr);
   EXPECT_TRUE(timer->isActive());
 
@@ -82,7 +82,7 @@ TEST(OpeningWindow, PlaysTheScheduleAndHandsOverAtTheTwentySixthEvent) {
     EXPECT_EQ(w.tick(), s.tickBefore);
     if (s.event > 0) {
       EXPECT_NE(w.tick(), 12);
-      w.Timer1_Timer();
+      w.onTimer();
     }
     EXPECT_EQ(w.tick(), s.tickAfter);
     EXPECT_EQ(timer->interval(), s.interval);
@@ -90,11 +90,11 @@ TEST(OpeningWindow, PlaysTheScheduleAndHandsOverAtTheTwentySixthEvent) {
       EXPECT_EQ(frameBox(w, k)->isVisible(), k == s.frame) << "frame box " << k;
       EXPECT_EQ(coverBox(w, k)->isVisible(), k >= s.uncovered) << "cover box " << k;
     }
-    EXPECT_EQ(box(w, QStringLiteral("Picture2"))->isVisible(), s.mottoCovered);
+    EXPECT_EQ(box(w, QStringLiteral("mottoCover"))->isVisible(), s.mottoCovered);
     EXPECT_TRUE(opening.mains.empty());
   }
 
-  w.Timer1_Timer();
+  w.onTimer();
   EXPECT_EQ(w.tick(), 27);
   ASSERT_EQ(opening.mains.size(), 1u);
   EXPECT_TRUE(opening.mains[0]->isVisible());
@@ -107,7 +107,7 @@ TEST(OpeningWindow, PlaysTheScheduleAndHandsOverAtTheTwentySixthEvent) {
 
 TEST(OpeningWindow, IsAFixedWhiteToolWindowWithItsBoxesInDesignOrder) {
   Opening opening;
-  const cright& w = *opening.window;
+  const OpeningWindow& w = *opening.window;
   EXPECT_EQ(w.windowTitle(), QStringLiteral("オープニング"));
   EXPECT_EQ(w.windowType(), Qt::Tool);
   EXPECT_EQ(w.minimumSize(), QSize(426, 222));
@@ -117,26 +117,26 @@ TEST(OpeningWindow, IsAFixedWhiteToolWindowWithItsBoxesInDesignOrder) {
 
   // Children are stacked back to front.
   QStringList backToFront;
-  for (const QObject* child : box(w, QStringLiteral("Picture7"))->children()) {
+  for (const QObject* child : box(w, QStringLiteral("titlePicture"))->children()) {
     backToFront << child->objectName();
   }
   QStringList expected;
-  for (int k = 11; k >= 0; --k) expected << QStringLiteral("Picture1_%1").arg(k);
-  for (int k = 0; k <= 11; ++k) expected << QStringLiteral("Picture8_%1").arg(k);
-  expected << QStringLiteral("Picture2");
+  for (int k = 11; k >= 0; --k) expected << QStringLiteral("coverBox_%1").arg(k);
+  for (int k = 0; k <= 11; ++k) expected << QStringLiteral("frameBox_%1").arg(k);
+  expected << QStringLiteral("mottoCover");
   EXPECT_EQ(backToFront.join(u' ').toStdString(), expected.join(u' ').toStdString());
 }
 
 TEST(OpeningWindow, CoversHideEveryFootprintUntilTheirHop) {
   Opening opening;
-  cright& w = *opening.window;
+  OpeningWindow& w = *opening.window;
   const QImage before = w.grab().toImage();
   for (int y = 0; y < before.height(); ++y) {
     for (int x = 0; x < before.width(); ++x) {
       ASSERT_FALSE(isDark(before.pixel(x, y))) << "footprint showing at " << x << ", " << y;
     }
   }
-  for (int e = 0; e < 12; ++e) w.Timer1_Timer();
+  for (int e = 0; e < 12; ++e) w.onTimer();
   const QImage after = w.grab().toImage();
   // Footprint 11 lies under the globe.
   for (int k = 0; k < 11; ++k) {
@@ -158,13 +158,13 @@ TEST(OpeningWindow, BoxesTakeTheSystemWindowColour) {
   QApplication::setPalette(scheme);
   {
     Opening opening;
-    cright& w = *opening.window;
-    w.Timer1_Timer();  // frame 0 on footprint 0
+    OpeningWindow& w = *opening.window;
+    w.onTimer();  // frame 0 on footprint 0
     const QImage shot = w.grab().toImage();
     // Compared as #rrggbb so that a failure names the colours.
     const auto at = [&shot](QPoint p) { return QColor(shot.pixel(p)).name().toStdString(); };
     const std::string tintName = tint.name().toStdString();
-    EXPECT_EQ(at(box(w, QStringLiteral("Picture2"))->geometry().center()), tintName);
+    EXPECT_EQ(at(box(w, QStringLiteral("mottoCover"))->geometry().center()), tintName);
     EXPECT_EQ(at(coverBox(w, 5)->geometry().center()), tintName);
     const QRect frame = frameBox(w, 0)->geometry();
     EXPECT_EQ(at(frame.bottomRight()), tintName) << "beyond the 64 x 63 frame image";
@@ -196,13 +196,13 @@ TEST(OpeningWindow, ClosedBeforeTheHandOverEndsTheProgramWithoutTheMainWindow) {
 TEST(OpeningWindow, HandsOverToTheMainWindowAboutTwoSecondsAfterLoading) {
   QElapsedTimer clock;
   clock.start();
-  QPointer<cright> opening = new cright();
+  QPointer<OpeningWindow> opening = new OpeningWindow();
   opening->show();
   QPointer<QWidget> form1;
   const bool appeared = QTest::qWaitFor(
       [&form1] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-          if (w->objectName() == QStringLiteral("Form1") && w->isVisible()) form1 = w;
+          if (w->objectName() == QStringLiteral("MainWindow") && w->isVisible()) form1 = w;
         }
         return !form1.isNull();
       },
@@ -215,7 +215,7 @@ TEST(OpeningWindow, HandsOverToTheMainWindowAboutTwoSecondsAfterLoading) {
   QTest::qWait(200);  // later events would make a second main window
   int mainWindows = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    mainWindows += w->objectName() == QStringLiteral("Form1") ? 1 : 0;
+    mainWindows += w->objectName() == QStringLiteral("MainWindow") ? 1 : 0;
   }
   EXPECT_EQ(mainWindows, 1);
   EXPECT_TRUE(opening.isNull());

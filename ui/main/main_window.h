@@ -1,0 +1,77 @@
+// The main window: the maze picture, the control row and the handlers behind the buttons.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "engine/maze.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velkaro {
+
+class ClockTexts;
+class Dialogs;
+class RasterPicture;
+class RetainedPicture;
+class SheetPrinter;
+
+// What the window calls on outside itself. Any left null is made with the real implementation.
+struct MainWindowServices {
+  Random* random = nullptr;
+  ClockTexts* clock = nullptr;
+  Dialogs* dialogs = nullptr;
+  SheetPrinter* printer = nullptr;
+};
+
+class MainWindow final : public QWidget {
+ public:
+  explicit MainWindow(MainWindowServices services = {});
+  ~MainWindow() override;
+
+  // What each button does when clicked.
+  void onBeginnerClicked();
+  void onIntermediateClicked();
+  void onAdvancedClicked();
+  void onExtendClicked();
+  void onGapsClicked();
+  void onEraseClicked();
+  void onStampClicked();
+  void onPrintClicked();
+
+  const Maze& engine() const { return *engine_; }
+  Maze& engine() { return *engine_; }
+  RetainedPicture& mazePicture() const { return *mazePicture_; }
+
+ private:
+  void buildControls();
+  // Writes the serial line and starts the first maze.
+  void load();
+  // The reset with the size from the size box; a size that is not 1..199 is refused with a
+  // message and nothing changes.
+  void resetFromSizeBox();
+
+  struct OwnedServices;
+  std::unique_ptr<OwnedServices> owned_;
+  MainWindowServices services_;
+
+  QPushButton* beginnerButton_ = nullptr;
+  QPushButton* intermediateButton_ = nullptr;
+  QPushButton* advancedButton_ = nullptr;
+  QPushButton* extendButton_ = nullptr;
+  QPushButton* eraseButton_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* stampButton_ = nullptr;
+  QPushButton* gapsButton_ = nullptr;
+  QLineEdit* sizeBox_ = nullptr;
+  QLineEdit* glyphBox_ = nullptr;
+  QLineEdit* serialBox_ = nullptr;
+  RasterPicture* glyphPicture_ = nullptr;
+  RetainedPicture* mazePicture_ = nullptr;
+  std::unique_ptr<Maze> engine_;
+};
+
+}  // namespace velkaro
