@@ -30,4 +30,7 @@ done
 say "fuzzing the size box and the glyph box"
 bash "$ROOT/tests/fuzz/run_fuzz.sh" || die "fuzzing the input boxes (tests/fuzz/run_fuzz.sh)"
 
+say "building the Debian package and checking it (install and removal as root)"
+bash "$ROOT/tests/package/check_package.sh" || die "Debian package checks (tests/package/check_package.sh)"
+
 say "all tests passed in $(( $(date +%s) - started )) s"
