@@ -20,6 +20,10 @@ constexpr std::int16_t kFree = 0;
 constexpr std::int16_t kCarved = 1;
 constexpr std::int16_t kStencil = 2;
 
+// The entrance square's side and the exit square's far corner, in drawing units.
+constexpr int kCornerSide = 100;
+constexpr int kExitFar = 6020;
+
 std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
 
 }  // namespace
@@ -80,6 +84,12 @@ void Maze::stepWalker() {
   if (px < 1 || px > kGridSide - 2 || py < 1 || py > kGridSide - 2) {
     throw std::out_of_range("walker outside the grid");
   }
+  // A character stamped over the walker holds it: it is stuck until a restart moves it away.
+  if (s_.cell[px][py] == kStencil) {
+    s_.neighbours = 0;
+    s_.dir = kStuck;
+    return;
+  }
   const auto& c = s_.cell;
   s_.neighbours = to16((c[px - 1][py] == kFree ? 8 : 0) + (c[px + 1][py] == kFree ? 4 : 0) +
                        (c[px][py + 1] == kFree ? 2 : 0) + (c[px][py - 1] == kFree ? 1 : 0));
@@ -115,6 +125,10 @@ void Maze::drawCorridor() {
   const int y = s_.y;
   const int px = s_.px;
   const int py = s_.py;
+  if (s_.cell[px][py] == kStencil) {
+    ++s_.count;  // a held walker's step still counts, so every run comes to its end
+    return;
+  }
   switch (s_.dir) {
     case kStuck:
       picture_.fillBox(lo(x), lo(y), hi(x), hi(y), kWhite);
@@ -218,6 +232,27 @@ void Maze::gapJump() {
   }
 }
 
+void Maze::openCorners() {
+  picture_.fillBox(0, 0, kCornerSide, kCornerSide, kWhite);  // entrance
+  picture_.fillBox(kExitFar - kCornerSide, kExitFar - kCornerSide, kExitFar, kExitFar, kWhite);
+  // The squares sit at fixed places whatever the size, so on some sizes they miss the corner
+  // cells' inner squares (or meet them at a single point). Then one more box runs from the
+  // square over the corner cell's inner square, unless the cell is blocked.
+  const int n = s_.n;
+  const int unit = s_.unit;
+  const int margin = s_.margin;
+  const int firstFar = unit - margin;
+  const int lastNear = (n - 1) * unit + margin;
+  if (margin >= kCornerSide && s_.cell[1][1] != kStencil) {
+    picture_.fillBox(0, 0, static_cast<float>(to16(firstFar)), static_cast<float>(to16(firstFar)),
+                     kWhite);
+  }
+  if (n * unit - margin <= kExitFar - kCornerSide && s_.cell[n][n] != kStencil) {
+    picture_.fillBox(static_cast<float>(to16(lastNear)), static_cast<float>(to16(lastNear)),
+                     kExitFar, kExitFar, kWhite);
+  }
+}
+
 bool Maze::levelGoesOn(Level level) const {
   const std::int32_t cells = s_.n * s_.n;
   switch (level) {
@@ -231,8 +266,7 @@ bool Maze::levelGoesOn(Level level) const {
 }
 
 void Maze::runLevel(Level level) {
-  picture_.fillBox(0, 0, 100, 100, kWhite);          // entrance
-  picture_.fillBox(5920, 5920, 6020, 6020, kWhite);  // exit
+  openCorners();
   if (level == Level::Beginner) {
     picture_.printText(50, 10, "→");
   }

@@ -78,6 +78,8 @@ class Maze {
 
   // Walks on; each stuck step is followed by `restart`, and the walk ends after the `restarts`-th.
   void walkWithRestarts(void (Maze::*restart)(), int restarts);
+  // Paints the entrance and exit squares, joined to the corner cells where they miss them.
+  void openCorners();
   bool levelGoesOn(Level level) const;
   void scanHunt(int strategy);
   void probeHunt();

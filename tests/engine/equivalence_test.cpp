@@ -128,7 +128,7 @@ struct Twin {
   ReferenceMaze ref;
 };
 
-enum class Cmd { Beginner, Intermediate, Advanced, Step, Gap, Ring, Blocks, Stencil, Hunt };
+enum class Cmd { Beginner, Intermediate, Advanced, Step, Gap, Ring, Blocks, Stencil, Hold, Hunt };
 
 const char* name(Cmd c) {
   switch (c) {
@@ -148,6 +148,8 @@ const char* name(Cmd c) {
       return "stamp blocks";
     case Cmd::Stencil:
       return "stencil cells";
+    case Cmd::Hold:
+      return "stencil under the walker";
     default:
       return "restart hunt";
   }
@@ -184,6 +186,11 @@ void apply(Twin& t, Cmd c, std::mt19937_64& gen) {
       for (int k = 0; k < n * n / 12 + 1; ++k) {
         t.setCell(pos(gen), pos(gen), 2);
       }
+      break;
+    }
+    case Cmd::Hold: {
+      const MazeState& s = t.fast.state();
+      t.setCell(s.x, s.y, 2);
       break;
     }
     case Cmd::Hunt:
@@ -244,6 +251,7 @@ TEST(EquivalenceTest, ExtensionsStampsAndStencilsOverRandomSizes) {
         {Ring, Intermediate, Blocks, Step, Gap, Gap, Advanced},
         {Blocks, Gap, Gap, Gap, Step, Advanced, Ring, Step, Gap},
         {Beginner, Ring, Stencil, Hunt, Hunt, Step, Beginner, Gap},
+        {Intermediate, Hold, Step, Hold, Gap, Hold, Advanced, Hold, Beginner},
     };
     runScenario(seed, n, mixes[seed % mixes.size()]);
   }

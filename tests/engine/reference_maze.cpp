@@ -38,6 +38,12 @@ void ReferenceMaze::kesuyo(std::int32_t n) {
 void ReferenceMaze::susumu() {
   s.px = s.x;
   s.py = s.y;
+  // The mend for a walker on a blocked cell: stuck, whatever its neighbours.
+  if (cell(s.px, s.py) == 2) {
+    s.state = 0;
+    s.dir = 0;
+    return;
+  }
   s.nleft = cell(s.px - 1, s.py);
   s.nright = cell(s.px + 1, s.py);
   s.ndown = cell(s.px, s.py + 1);
@@ -148,6 +154,11 @@ void ReferenceMaze::byouga() {
   const int y = s.y;
   const int px = s.px;
   const int py = s.py;
+  // The mend for a walker on a blocked cell: no box and the cell stays blocked; the step counts.
+  if (cell(px, py) == 2) {
+    s.count = s.count + 1;
+    return;
+  }
   if (s.dir == 0) {
     picture_.fillBox(f(i16((x - 1) * u + m)), f(i16((y - 1) * u + m)), f(i16(x * u - m)),
                      f(i16(y * u - m)), kWhite);
@@ -284,9 +295,24 @@ void ReferenceMaze::gapJump() {
   }
 }
 
+// The mended openings: where a corner square misses its corner cell's inner square or meets it
+// at a single point, a box from the square over that inner square, unless the cell is blocked.
+void ReferenceMaze::joinCorners() {
+  const int n = s.n;
+  const int u = s.unit;
+  const int m = s.margin;
+  if (m >= 100 && cell(1, 1) != 2) {
+    picture_.fillBox(0, 0, f(i16(u - m)), f(i16(u - m)), kWhite);
+  }
+  if (n * u - m <= 5920 && cell(n, n) != 2) {
+    picture_.fillBox(f(i16((n - 1) * u + m)), f(i16((n - 1) * u + m)), 6020, 6020, kWhite);
+  }
+}
+
 void ReferenceMaze::hajime() {
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
+  joinCorners();
   picture_.printText(50, 10, "→");
   for (;;) {
     susumu();
@@ -300,6 +326,7 @@ void ReferenceMaze::hajime() {
 void ReferenceMaze::hajimeb() {
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
+  joinCorners();
   for (;;) {
     susumu();
     byouga();
@@ -312,6 +339,7 @@ void ReferenceMaze::hajimeb() {
 void ReferenceMaze::hajimec() {
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
+  joinCorners();
   for (;;) {
     susumu();
     byouga();

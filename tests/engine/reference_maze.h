@@ -71,6 +71,7 @@ class ReferenceMaze {
   // cell(i, j) with both indices tested against 0..200.
   std::int16_t& cell(int i, int j) { return s.cell.at(i).at(j); }
   bool restartCell(int i, int j);
+  void joinCorners();
 
   Surface& picture_;
   Random& random_;

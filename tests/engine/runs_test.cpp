@@ -2,8 +2,10 @@
 // keeps true.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -298,6 +300,111 @@ TEST(RunsTest, CarvedCellsFormATreeFromTheStartCell) {
       for (int y = 1; y <= n; ++y) {
         if (s.cell[x][y] == 1 && !gapFilled) {
           EXPECT_TRUE(forest.joined({x, y}, {1, 1})) << x << "," << y << " is cut off";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+struct Box {
+  float x1, y1, x2, y2;
+};
+
+struct OpeningCase {
+  int n;
+  std::optional<Box> entranceJoin;  // drawn right after the two squares when a square misses
+  std::optional<Box> exitJoin;      // its corner cell's inner square
+};
+
+DrawOp white(Box b) { return DrawOp{DrawOp::Kind::Box, b.x1, b.y1, b.x2, b.y2, kWhite, {}}; }
+
+// Every level run opens the corners first. The squares are fixed; where one misses the corner
+// cell's inner square (or meets it at a single point), a box joins them.
+TEST(RunsTest, OpeningsJoinTheCornerCellsAtEverySize) {
+  const std::vector<OpeningCase> cases = {
+      {.n = 1, .entranceJoin = Box{0, 0, 4500, 4500}, .exitJoin = Box{1500, 1500, 6020, 6020}},
+      {.n = 2, .entranceJoin = Box{0, 0, 2250, 2250}, .exitJoin = Box{3750, 3750, 6020, 6020}},
+      {.n = 14, .entranceJoin = Box{0, 0, 321, 321}, .exitJoin = Box{5671, 5671, 6020, 6020}},
+      {.n = 15, .entranceJoin = Box{0, 0, 300, 300}, .exitJoin = Box{5700, 5700, 6020, 6020}},
+      {.n = 20, .entranceJoin = std::nullopt, .exitJoin = std::nullopt},
+      {.n = 23, .entranceJoin = std::nullopt, .exitJoin = Box{5785, 5785, 6020, 6020}},
+      {.n = 24, .entranceJoin = std::nullopt, .exitJoin = std::nullopt},
+      {.n = 60, .entranceJoin = std::nullopt, .exitJoin = std::nullopt},
+      {.n = 66, .entranceJoin = std::nullopt, .exitJoin = Box{5872, 5872, 6020, 6020}},
+      {.n = 100, .entranceJoin = std::nullopt, .exitJoin = std::nullopt},
+      {.n = 131, .entranceJoin = std::nullopt, .exitJoin = Box{5861, 5861, 6020, 6020}},
+      {.n = 199, .entranceJoin = std::nullopt, .exitJoin = std::nullopt},
+  };
+  for (const auto& c : cases) {
+    for (const Level level : {Level::Beginner, Level::Advanced}) {
+      SCOPED_TRACE("n " + std::to_string(c.n));
+      Rig<TracedRandom> rig(static_cast<std::uint64_t>(c.n));
+      rig.maze.reset(c.n);
+      const std::size_t from = rig.picture.ops.size();
+      rig.maze.runLevel(level);
+
+      std::vector<DrawOp> want{white({0, 0, 100, 100}), white({5920, 5920, 6020, 6020})};
+      if (c.entranceJoin) want.push_back(white(*c.entranceJoin));
+      if (c.exitJoin) want.push_back(white(*c.exitJoin));
+      if (level == Level::Beginner)
+        want.push_back(DrawOp{DrawOp::Kind::Text, 50, 10, 0, 0, {}, "→"});
+      ASSERT_GE(rig.picture.ops.size(), from + want.size());
+      const std::vector<DrawOp> first(
+          rig.picture.ops.begin() + static_cast<std::ptrdiff_t>(from),
+          rig.picture.ops.begin() + static_cast<std::ptrdiff_t>(from + want.size()));
+      EXPECT_EQ(first, want);
+      // The next box is the walker's, never another join.
+      const DrawOp& next = rig.picture.ops[from + want.size()];
+      EXPECT_FALSE(next.x1 == 0 && next.y1 == 0) << "an extra box at the entrance";
+    }
+  }
+}
+
+// A character stamped over the walker holds it: the next steps there are stuck, draw nothing and
+// leave the cell blocked, so no hole opens in the character.
+TEST(RunsTest, AStampedCharacterKeepsNoHoleWhereTheWalkerStood) {
+  for (const int n : {60, 3}) {
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+      SCOPED_TRACE("n " + std::to_string(n) + ", seed " + std::to_string(seed));
+      Rig<TracedRandom> rig(seed);
+      rig.maze.reset(n);
+      rig.maze.runLevel(Level::Advanced);
+      // A block of cells around where the walker stands, covering (1, 1) when n is 3.
+      const MazeState walked = rig.maze.state();
+      const int unit = walked.unit;
+      const int wx = n == 3 ? 1 : walked.x;
+      const int wy = n == 3 ? 1 : walked.y;
+      rig.maze.stampStencil([&](float sx, float sy) {
+        const int cx = static_cast<int>(sx) / unit + 1;
+        const int cy = static_cast<int>(sy) / unit + 1;
+        return std::abs(cx - wx) <= 2 && std::abs(cy - wy) <= 2;
+      });
+      const MazeState stamped = rig.maze.state();
+      ASSERT_EQ(stamped.cell[stamped.x][stamped.y], 2) << "the walker should stand on the stamp";
+      const std::size_t from = rig.picture.ops.size();
+
+      rig.maze.runLevel(Level::Advanced);
+
+      const MazeState& s = rig.maze.state();
+      for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+          if (stamped.cell[x][y] != 2) continue;
+          EXPECT_EQ(s.cell[x][y], 2) << "cell " << x << "," << y << " lost its block";
+          const float cx = (static_cast<float>(x) - 0.5F) * static_cast<float>(unit);
+          const float cy = (static_cast<float>(y) - 0.5F) * static_cast<float>(unit);
+          for (std::size_t k = from; k < rig.picture.ops.size(); ++k) {
+            const DrawOp& op = rig.picture.ops[k];
+            const bool covers = op.kind == DrawOp::Kind::Box && std::min(op.x1, op.x2) < cx &&
+                                cx < std::max(op.x1, op.x2) && std::min(op.y1, op.y2) < cy &&
+                                cy < std::max(op.y1, op.y2);
+            EXPECT_FALSE(covers) << "box " << k << " paints blocked cell " << x << "," << y;
+          }
         }
       }
     }
