@@ -4,8 +4,10 @@
 namespace velkaro {
 namespace {
 
-// UTF-8 of U+3000 (ideographic space) and of U+FF10..U+FF19 (full-width digits).
+// UTF-8 of U+3000 (ideographic space), U+FF0B (full-width plus) and U+FF10..U+FF19 (full-width
+// digits).
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+constexpr std::string_view kFullWidthPlus = "\xEF\xBC\x8B";
 
 bool isAsciiBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -46,6 +48,12 @@ std::optional<int> takeDigit(std::string_view& s) {
 
 std::optional<std::int32_t> parseMazeSize(std::string_view utf8) {
   trim(utf8);
+  // A plus sign may stand right before the digits, as in any signed number.
+  if (utf8.starts_with('+')) {
+    utf8.remove_prefix(1);
+  } else if (utf8.starts_with(kFullWidthPlus)) {
+    utf8.remove_prefix(kFullWidthPlus.size());
+  }
   if (utf8.empty()) {
     return std::nullopt;
   }

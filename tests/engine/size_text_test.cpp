@@ -30,7 +30,15 @@ TEST(SizeTextTest, AcceptsWholeNumbersFromOneTo199Only) {
       {"6 0", std::nullopt},
       {"1e2", std::nullopt},
       {"60.5", std::nullopt},
-      {"+5", std::nullopt},
+      {"+60", 60},
+      {" +5 ", 5},
+      {"\xEF\xBC\x8B\xEF\xBC\x97", 7},  // full-width +7
+      {"+", std::nullopt},
+      {"+ 5", std::nullopt},
+      {"++5", std::nullopt},
+      {"+0", std::nullopt},
+      {"+200", std::nullopt},
+      {"5+", std::nullopt},
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(parseMazeSize(text), expected) << "'" << text << "'";

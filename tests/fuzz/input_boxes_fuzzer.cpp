@@ -40,7 +40,7 @@ void check(bool ok, const char* what) {
 }
 
 // What the size box promises, read from the box's own text: blanks (ASCII or ideographic) around
-// a run of ASCII or full-width digits whose value is 1..199.
+// an optional plus sign and a run of ASCII or full-width digits whose value is 1..199.
 std::optional<int> expectedSize(const QString& text) {
   const auto blank = [](QChar c) {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x3000);
@@ -49,6 +49,7 @@ std::optional<int> expectedSize(const QString& text) {
   qsizetype end = text.size();
   while (begin < end && blank(text[begin])) ++begin;
   while (end > begin && blank(text[end - 1])) --end;
+  if (begin < end && (text[begin] == u'+' || text[begin] == QChar(0xFF0B))) ++begin;
   if (begin == end) return std::nullopt;
   long long value = 0;
   for (qsizetype k = begin; k < end; ++k) {

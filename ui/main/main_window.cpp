@@ -17,6 +17,7 @@
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
 #include "ui/main/glyph_stencil.h"
+#include "ui/main/input_box.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/window_sheet.h"
 
@@ -43,12 +44,15 @@ QFont designFont(FontRole role) {
   return font;
 }
 
+// Each button keeps its own flat colour in every state but pressed; the focus shows as a border.
 QString buttonStyle(Rgb c) {
   return QStringLiteral(
              "QPushButton { background-color: rgb(%1, %2, %3); color: black;"
              " border: 1px solid rgb(96, 96, 96); border-radius: 0; padding: 0; }"
-             "QPushButton:pressed { background-color: rgb(%4, %5, %6); }"
-             "QPushButton:focus { border: 2px solid black; }")
+             "QPushButton:focus, QPushButton:hover, QPushButton:default {"
+             " background-color: rgb(%1, %2, %3); }"
+             "QPushButton:focus { border: 2px solid black; }"
+             "QPushButton:pressed { background-color: rgb(%4, %5, %6); }")
       .arg(c.r)
       .arg(c.g)
       .arg(c.b)
@@ -111,7 +115,8 @@ void MainWindow::buildControls() {
         break;
       }
       case ControlKind::TextBox: {
-        auto* box = new QLineEdit(caption, this);
+        auto* box =
+            d.font == FontRole::Large ? new InputBox(caption, this) : new QLineEdit(caption, this);
         QPalette p = box->palette();
         if (d.background) p.setColor(QPalette::Base, toQColor(*d.background));
         if (d.textColour) p.setColor(QPalette::Text, toQColor(*d.textColour));

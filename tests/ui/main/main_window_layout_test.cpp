@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/picture_widget.h"
@@ -23,7 +26,7 @@ QString qs(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-class Form1LayoutTest : public ::testing::Test {
+class MainWindowLayoutTest : public ::testing::Test {
  protected:
   FixedClock clock;
   RecordingDialogs dialogs;
@@ -32,7 +35,7 @@ class Form1LayoutTest : public ::testing::Test {
   QWidget* control(std::string_view name) { return form.findChild<QWidget*>(qs(name)); }
 };
 
-TEST_F(Form1LayoutTest, WindowIsFixedWhiteAndTitled) {
+TEST_F(MainWindowLayoutTest, WindowIsFixedWhiteAndTitled) {
   EXPECT_EQ(form.windowTitle(), "velkaro");
   EXPECT_EQ(form.size(), QSize(419, 481));  // 6285 x 7215 twips at 15 twips a pixel
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -41,7 +44,7 @@ TEST_F(Form1LayoutTest, WindowIsFixedWhiteAndTitled) {
   EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
 }
 
-TEST_F(Form1LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
+TEST_F(MainWindowLayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   for (const ControlDesign& d : kMainWindowDesign) {
@@ -69,7 +72,7 @@ TEST_F(Form1LayoutTest, EveryControlStandsWhereTheDesignPutsIt) {
   }
 }
 
-TEST_F(Form1LayoutTest, FontsAskForTheDesignFacesWithStandIns) {
+TEST_F(MainWindowLayoutTest, FontsAskForTheDesignFacesWithStandIns) {
   struct Row {
     const char* name;
     qreal points;
@@ -93,7 +96,7 @@ TEST_F(Form1LayoutTest, FontsAskForTheDesignFacesWithStandIns) {
   }
 }
 
-TEST_F(Form1LayoutTest, StackingFollowsTheDesignFrontToBack) {
+TEST_F(MainWindowLayoutTest, StackingFollowsTheDesignFrontToBack) {
   std::vector<QString> backToFront;
   for (QObject* child : form.children()) {
     if (child->isWidgetType() && !child->objectName().isEmpty())
@@ -105,7 +108,7 @@ TEST_F(Form1LayoutTest, StackingFollowsTheDesignFrontToBack) {
   EXPECT_EQ(backToFront, expected);
 }
 
-TEST_F(Form1LayoutTest, TabOrderFollowsTabIndexAndFocusStartsOnBeginner) {
+TEST_F(MainWindowLayoutTest, TabOrderFollowsTabIndexAndFocusStartsOnBeginner) {
   const std::vector<const char*> order{
       "beginnerButton", "eraseButton",  "extendButton",       "sizeBox",        "printButton",
       "mazePicture",    "serialBox",    "intermediateButton", "advancedButton", "stampButton",
@@ -122,7 +125,7 @@ TEST_F(Form1LayoutTest, TabOrderFollowsTabIndexAndFocusStartsOnBeginner) {
   EXPECT_EQ(QApplication::focusWidget(), control("beginnerButton"));
 }
 
-TEST_F(Form1LayoutTest, SerialLineIsWrittenOnceAtLoad) {
+TEST_F(MainWindowLayoutTest, SerialLineIsWrittenOnceAtLoad) {
   auto* serial = static_cast<QLineEdit*>(control("serialBox"));
   EXPECT_EQ(serial->text(), "No.2026/12/12-21:10:05");
   form.onBeginnerClicked();
@@ -130,7 +133,7 @@ TEST_F(Form1LayoutTest, SerialLineIsWrittenOnceAtLoad) {
   EXPECT_EQ(serial->text(), "No.2026/12/12-21:10:05");
 }
 
-TEST(Form1SerialLine, RealClockGivesNoDateDashTime) {
+TEST(MainWindowSerialLine, RealClockGivesNoDateDashTime) {
   RecordingDialogs dialogs;
   MainWindow form{MainWindowServices{nullptr, nullptr, &dialogs, nullptr}};
   const QString serial = form.findChild<QLineEdit*>("serialBox")->text();
@@ -138,6 +141,79 @@ TEST(Form1SerialLine, RealClockGivesNoDateDashTime) {
   EXPECT_TRUE(
       QRegularExpression(R"(^No\..*\d.*-.*\d{1,2}\D\d{2}\D\d{2}.*$)").match(serial).hasMatch())
       << serial.toStdString();
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// A focused button keeps its own colour; only its border marks the focus.
+TEST_F(MainWindowLayoutTest, FocusedButtonsKeepTheirColour) {
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::setActiveWindow(&form);
+  for (const ControlDesign& d : kMainWindowDesign) {
+    if (d.kind != ControlKind::Button) continue;
+    SCOPED_TRACE(std::string(d.name));
+    auto* button = static_cast<QPushButton*>(control(d.name));
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const QImage look = button->grab().toImage();
+    const QColor own(d.background->r, d.background->g, d.background->b);
+    // Inside the border, away from the caption: the top-left and bottom-right corners' insides.
+    EXPECT_EQ(look.pixelColor(3, 3), own);
+    EXPECT_EQ(look.pixelColor(look.width() - 4, look.height() - 4), own);
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// Where the dark pixels of a box's text lie across it, inside its one-pixel frame.
+std::pair<int, int> inkColumns(const QImage& look) {
+  int first = look.width();
+  int last = -1;
+  for (int x = 1; x < look.width() - 1; ++x) {
+    for (int y = 1; y < look.height() - 1; ++y) {
+      if (qGray(look.pixel(x, y)) < 110) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  return {first, last};
+}
+
+// The size and glyph boxes show their whole text, centred, whenever they are not being edited,
+// even a three-digit size that fills the box.
+TEST_F(MainWindowLayoutTest, InputBoxesShowTheirWholeTextAfterEditing) {
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::setActiveWindow(&form);
+  for (const auto& [name, text] : std::vector<std::pair<const char*, QString>>{
+           {"sizeBox", "199"}, {"sizeBox", "60"}, {"glyphBox", "字"}, {"glyphBox", "迷路"}}) {
+    SCOPED_TRACE(std::string(name) + " " + text.toStdString());
+    auto* box = static_cast<QLineEdit*>(control(name));
+    box->setFocus();
+    box->selectAll();
+    box->insert(text);  // as typed: the cursor ends after the text
+    QTest::keyClick(box, Qt::Key_End);
+    control("eraseButton")->setFocus();
+    ASSERT_FALSE(box->hasFocus());
+    const QImage look = box->grab().toImage();
+    const auto [first, last] = inkColumns(look);
+    // A cut text runs into the border; a whole one keeps a column clear beside it.
+    EXPECT_GE(first, 2) << "the text is cut on the left";
+    EXPECT_LE(last, look.width() - 3) << "the text is cut on the right";
+    EXPECT_GE(last - first + 1, box->fontMetrics().boundingRect(text).width() * 3 / 4)
+        << "the text is squeezed too much";
+    EXPECT_LE(std::abs((first + last + 1) - look.width()), 4) << "the text is off centre";
+  }
 }
 
 }  // namespace

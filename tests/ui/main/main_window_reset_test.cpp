@@ -1,20 +1,26 @@
 // The erase button and the load steps: the reset from the size box, and refused sizes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/picture_widget.h"
+#include "platform/qt/translations.h"
 #include "tests/ui/main/main_window_doubles.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
 
-class Form1ResetTest : public ::testing::Test {
+class MainWindowResetTest : public ::testing::Test {
  protected:
   FixedClock clock;
   RecordingDialogs dialogs;
@@ -40,7 +46,7 @@ class Form1ResetTest : public ::testing::Test {
   }
 };
 
-TEST_F(Form1ResetTest, ResetPreparesTheGridForTheTypedSize) {
+TEST_F(MainWindowResetTest, ResetPreparesTheGridForTheTypedSize) {
   struct Row {
     const char* text;
     int n, unit, margin;
@@ -74,7 +80,7 @@ TEST_F(Form1ResetTest, ResetPreparesTheGridForTheTypedSize) {
   }
 }
 
-TEST_F(Form1ResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture) {
+TEST_F(MainWindowResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture) {
   form.onAdvancedClicked();
   form.engine().setCell(5, 5, 2);
   clickErase();
@@ -86,14 +92,14 @@ TEST_F(Form1ResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture)
   EXPECT_TRUE(pictureAllBlack());
 }
 
-TEST_F(Form1ResetTest, TypedSizeWaitsForTheNextErase) {
+TEST_F(MainWindowResetTest, TypedSizeWaitsForTheNextErase) {
   typeSize("7");
   form.onBeginnerClicked();
   EXPECT_EQ(form.engine().state().n, 60);
   EXPECT_EQ(form.engine().state().unit, 100);
 }
 
-TEST_F(Form1ResetTest, RefusedSizesChangeNothingAndSayWhy) {
+TEST_F(MainWindowResetTest, RefusedSizesChangeNothingAndSayWhy) {
   form.onAdvancedClicked();
   const MazeState before = form.engine().state();
   const std::vector<DrawOp> drawnBefore = form.mazePicture().drawing().ops();
@@ -102,7 +108,7 @@ TEST_F(Form1ResetTest, RefusedSizesChangeNothingAndSayWhy) {
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   for (const char* text : {"", "abc", "0", "-5", "200", "70000", "99999999999", "6 0", "1e2",
-                           "60.5", "+5", "６０.５"}) {
+                           "60.5", "+ 5", "-60", "６０.５"}) {
     SCOPED_TRACE(text);
     dialogs.texts.clear();
     typeSize(QString::fromUtf8(text));
@@ -118,14 +124,45 @@ TEST_F(Form1ResetTest, RefusedSizesChangeNothingAndSayWhy) {
   }
 }
 
-TEST_F(Form1ResetTest, AcceptedNotationsAroundTheDigits) {
-  for (const char* text : {" 60 ", "060", "６０", "　45　"}) {
+TEST_F(MainWindowResetTest, AcceptedNotationsAroundTheDigits) {
+  for (const char* text : {" 60 ", "060", "６０", "+60", "　45　"}) {
     SCOPED_TRACE(text);
     typeSize(QString::fromUtf8(text));
     clickErase();
     EXPECT_TRUE(dialogs.texts.isEmpty());
   }
   EXPECT_EQ(form.engine().state().n, 45);
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// The standard buttons of the program's questions speak the session's language: Qt's own
+// translations are loaded for Japanese, and English stays English.
+TEST(StandardButtonsTest, FollowTheSessionLanguage) {
+  const std::vector<std::pair<QLocale, QString>> cases = {
+      {QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("はい")},
+      {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Yes")},
+  };
+  for (const auto& [locale, yes] : cases) {
+    SCOPED_TRACE(locale.name().toStdString());
+    const int installed = installTranslations(*QCoreApplication::instance(), locale);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("velkaro"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No);
+    EXPECT_TRUE(question.button(QMessageBox::Yes)->text().contains(yes))
+        << question.button(QMessageBox::Yes)->text().toStdString();
+    // Back to the built-in texts for the other tests.
+    for (auto* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+      QCoreApplication::removeTranslator(translator);
+      delete translator;
+    }
+    if (locale.language() == QLocale::Japanese) {
+      EXPECT_GE(installed, 1);
+    }
+  }
 }
 
 }  // namespace

@@ -198,13 +198,13 @@ TEST(OpeningWindow, HandsOverToTheMainWindowAboutTwoSecondsAfterLoading) {
   clock.start();
   QPointer<OpeningWindow> opening = new OpeningWindow();
   opening->show();
-  QPointer<QWidget> form1;
+  QPointer<QWidget> mainWindow;
   const bool appeared = QTest::qWaitFor(
-      [&form1] {
+      [&mainWindow] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-          if (w->objectName() == QStringLiteral("MainWindow") && w->isVisible()) form1 = w;
+          if (w->objectName() == QStringLiteral("MainWindow") && w->isVisible()) mainWindow = w;
         }
-        return !form1.isNull();
+        return !mainWindow.isNull();
       },
       6000);
   const qint64 elapsed = clock.elapsed();
@@ -219,7 +219,7 @@ TEST(OpeningWindow, HandsOverToTheMainWindowAboutTwoSecondsAfterLoading) {
   }
   EXPECT_EQ(mainWindows, 1);
   EXPECT_TRUE(opening.isNull());
-  delete form1.data();
+  delete mainWindow.data();
 }
 
 }  // namespace
