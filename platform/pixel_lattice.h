@@ -6,11 +6,11 @@
 
 namespace velkaro {
 
-// Maps one axis of a picture's units to pixel boundaries 0..pixels: a box from a to b covers the
-// pixels [edge(a), edge(b)). Every cell edge of the maze has one boundary, the same for every box
-// that uses it, so boxes that meet in units meet in pixels. Where the picture has room, every inner
-// square and every wall keeps at least one pixel, and inner squares and walls differ by at most one
-// pixel; the maze may then stretch a little into the picture's border beyond it.
+// Maps one axis of a picture's units to device pixels 0..pixels-1: a box from a to b covers the
+// pixels [from(a), to(b)). Every cell edge of the maze lands on one pixel boundary, the same for
+// every box that uses it, so boxes that meet in units meet in pixels. Where the picture has room,
+// every inner square and every wall keeps at least one pixel, and inner squares and walls differ
+// by at most one pixel; the maze may then stretch a little into the picture's border beyond it.
 class PixelLattice {
  public:
   // A plain proportional mapping of `extent` units onto `pixels` pixels.
@@ -20,16 +20,13 @@ class PixelLattice {
   // not fit the picture gives the proportional mapping.
   PixelLattice(int n, int unit, int margin, double extent, int pixels);
 
-  // The pixel boundary at `u` (clamped to the picture), never decreasing as `u` grows. A
-  // coordinate between two cell edges falls in proportion between their boundaries.
-  int edge(double u) const {
-    const auto whole = static_cast<int>(u);
-    if (static_cast<double>(whole) == u && whole >= 0 &&
-        static_cast<std::size_t>(whole) < atWhole_.size()) {
-      return atWhole_[static_cast<std::size_t>(whole)];
-    }
-    return between(u);
-  }
+  // The first pixel of a box that starts at `u`, and one past the last pixel of a box that ends at
+  // `u` (clamped to the picture); neither ever decreases as `u` grows. At a cell edge both are its
+  // boundary. Between two cell edges a box covers every pixel of that stretch that it touches, so
+  // boxes that overlap in units on a stretch that has pixels overlap in pixels.
+  int from(double u) const { return lookUp(u).from; }
+  int to(double u) const { return lookUp(u).to; }
+
   int pixels() const { return pixels_; }
   // The lattice's own coordinates in units, increasing, 0 first and the extent last, and their
   // pixel boundaries.
@@ -37,15 +34,30 @@ class PixelLattice {
   const std::vector<int>& boundaries() const { return boundaries_; }
 
  private:
-  int between(double u) const;
+  struct Span {
+    int from;
+    int to;
+  };
+  Span lookUp(double u) const {
+    const auto whole = static_cast<int>(u);
+    if (static_cast<double>(whole) == u && whole >= 0 &&
+        static_cast<std::size_t>(whole) < atWhole_.size()) {
+      return atWhole_[static_cast<std::size_t>(whole)];
+    }
+    return place(u);
+  }
+  Span place(double u) const;
+  // `u` lies in the stretch from knot k to the next (or on the last knot).
+  Span placeInStretch(std::size_t k, double u) const;
   void tabulateWholeUnits();
 
   double extent_;
   int pixels_;
   std::vector<double> knots_;
   std::vector<int> boundaries_;
-  // edge(0), edge(1), ...: the engine draws at whole units, tens of thousands of boxes a run.
-  std::vector<int> atWhole_;
+  // The spans at 0, 1, 2, ... units: the engine draws at whole units, tens of thousands of boxes
+  // a run.
+  std::vector<Span> atWhole_;
 };
 
 }  // namespace velkaro

@@ -44,6 +44,15 @@ RetainedPicture::RetainedPicture(QWidget* parent, QSize pixelSize, float scaleWi
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void RetainedPicture::setCellGeometry(int n, int unit, int margin) {
+  const CellGeometry geometry{n, unit, margin};
+  if (geometry_ != geometry) {
+    geometry_ = geometry;
+    cacheValid_ = false;
+    scheduleRepaint();
+  }
+}
+
 void RetainedPicture::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
   list_.add(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}});
   scheduleRepaint();
@@ -72,74 +81,103 @@ void RetainedPicture::paintDrawing(QPainter& painter) const {
   replayDrawing(painter, list_, 0, unitsToPixels(), font(), textColour_);
 }
 
-void RetainedPicture::bringCacheUpToDate() {
-  const qreal ratio = devicePixelRatioF();
-  const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
-  if (cache_.size() != deviceSize || cacheGeneration_ != list_.generation() ||
-      replayed_ > list_.ops().size()) {
-    cacheValid_ = false;
+RetainedPicture::ScreenRaster RetainedPicture::emptyRaster(qreal devicePixelRatio) const {
+  ScreenRaster raster;
+  const QSize deviceSize = (QSizeF(size()) * devicePixelRatio).toSize();
+  raster.image = QImage(deviceSize, QImage::Format_RGB32);
+  raster.image.setDevicePixelRatio(devicePixelRatio);
+  raster.image.fill(background_);
+  const double width = list_.width();
+  const double height = list_.height();
+  if (geometry_) {
+    const auto [n, unit, margin] = *geometry_;
+    raster.columns = PixelLattice(n, unit, margin, width, deviceSize.width());
+    raster.rows = PixelLattice(n, unit, margin, height, deviceSize.height());
+  } else {
+    raster.columns = PixelLattice(width, deviceSize.width());
+    raster.rows = PixelLattice(height, deviceSize.height());
   }
-  if (!cacheValid_) {
-    cache_ = QImage(deviceSize, QImage::Format_RGB32);
-    cache_.setDevicePixelRatio(ratio);
-    cache_.fill(background_);
-    replayed_ = 0;
-    cacheGeneration_ = list_.generation();
-    cacheValid_ = true;
-  }
+  raster.generation = list_.generation();
+  return raster;
+}
+
+void RetainedPicture::catchUp(ScreenRaster& raster) const {
+  QImage& image = raster.image;
   const auto& ops = list_.ops();
-  const double sx = deviceSize.width() / static_cast<double>(list_.width());
-  const double sy = deviceSize.height() / static_cast<double>(list_.height());
-  // A large maze has cells of about two pixels, so corridors and walls are each about one pixel
-  // wide. Rounding both edges of every box would let some walls vanish, in bands across the
-  // picture. Black boxes grow to the pixels they touch and other boxes shrink to the pixels they
-  // cover: a wall between two corridors always keeps a pixel, and a blocked region has no seams.
-  constexpr double kSlack = 1e-6;
-  const auto edges = [](double lo, double hi, bool grow, int limit) {
-    int first = static_cast<int>(grow ? std::floor(lo + kSlack) : std::ceil(lo - kSlack));
-    int last = static_cast<int>(grow ? std::ceil(hi - kSlack) : std::floor(hi + kSlack));
-    first = std::clamp(first, 0, limit);
-    last = std::clamp(std::max(last, first + 1), 0, limit);  // at least one pixel
+  if (image.isNull()) {
+    raster.replayed = ops.size();
+    return;
+  }
+  // Every edge goes through the lattice, so boxes that share an edge in units share it in pixels.
+  // A box that the lattice gives no pixel still shows as one.
+  const auto span = [](const PixelLattice& lattice, float a, float b) {
+    int first = lattice.from(std::min(a, b));
+    int last = lattice.to(std::max(a, b));
+    if (last <= first) {
+      first = std::min(first, lattice.pixels() - 1);
+      last = first + 1;
+    }
     return std::pair{first, last};
   };
-  for (; replayed_ < ops.size(); ++replayed_) {
-    const DrawOp& op = ops[replayed_];
+  // Nothing else holds the image while it is filled, so its pixels stay where they are.
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (; raster.replayed < ops.size(); ++raster.replayed) {
+    const DrawOp& op = ops[raster.replayed];
     if (op.kind == DrawOp::Kind::Text) {
       // The painter works in logical pixels on an image with a device pixel ratio.
-      QPainter painter(&cache_);
+      QPainter painter(&image);
       painter.setFont(font());
       painter.setPen(textColour_);
-      const QPointF at(op.x1 * sx / ratio, op.y1 * sy / ratio);
+      const qreal ratio = image.devicePixelRatio();
+      const QPointF at(raster.columns.from(op.x1) / ratio, raster.rows.from(op.y1) / ratio);
       painter.drawText(QRectF(at, QSizeF(size())), Qt::AlignLeft | Qt::AlignTop,
                        QString::fromStdString(op.text));
+      painter.end();
+      bits = image.bits();
       continue;
     }
-    const bool grow = op.colour == kBlack;
-    const auto [left, right] =
-        edges(std::min(op.x1, op.x2) * sx, std::max(op.x1, op.x2) * sx, grow, cache_.width());
-    const auto [top, bottom] =
-        edges(std::min(op.y1, op.y2) * sy, std::max(op.y1, op.y2) * sy, grow, cache_.height());
+    const auto [left, right] = span(raster.columns, op.x1, op.x2);
+    const auto [top, bottom] = span(raster.rows, op.y1, op.y2);
     const QRgb colour = qRgb(op.colour.r, op.colour.g, op.colour.b);
     for (int y = top; y < bottom; ++y) {
-      auto* row = reinterpret_cast<QRgb*>(cache_.scanLine(y));
+      auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
       std::fill(row + left, row + right, colour);
     }
   }
+}
+
+void RetainedPicture::bringCacheUpToDate() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize deviceSize = (QSizeF(size()) * ratio).toSize();
+  if (!cacheValid_ || cache_.image.size() != deviceSize ||
+      cache_.image.devicePixelRatio() != ratio || cache_.generation != list_.generation() ||
+      cache_.replayed > list_.ops().size()) {
+    cache_ = emptyRaster(ratio);
+    cacheValid_ = true;
+  }
+  catchUp(cache_);
 }
 
 void RetainedPicture::paintEvent(QPaintEvent* event) {
   repaintPending_ = false;
   bringCacheUpToDate();
   QPainter painter(this);
-  const qreal ratio = cache_.devicePixelRatio();
+  const qreal ratio = cache_.image.devicePixelRatio();
   painter.drawImage(
-      QRectF(event->rect()), cache_,
+      QRectF(event->rect()), cache_.image,
       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
 }
 
 QImage RetainedPicture::snapshot() {
   bringCacheUpToDate();
-  return cache_;
+  return cache_.image;
+}
+
+QImage RetainedPicture::screenImage(qreal devicePixelRatio) const {
+  ScreenRaster raster = emptyRaster(devicePixelRatio);
+  catchUp(raster);
+  return raster.image;
 }
 
 RasterPicture::RasterPicture(QWidget* parent) : QFrame(parent) {

@@ -7,8 +7,10 @@
 #include <QTransform>
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 
 #include "platform/drawing_list.h"
+#include "platform/pixel_lattice.h"
 #include "platform/surface.h"
 
 class QPainter;
@@ -22,13 +24,17 @@ void replayDrawing(QPainter& painter, const DrawingList& list, std::size_t from,
                    const QTransform& toPainter, const QFont& font, const QColor& textColour);
 
 // A picture that keeps what is drawn on it as a list of boxes and texts in its own units, with a
-// user scale fixed at creation. The screen shows a pixmap cache of the list; a printer gets the
-// list itself.
+// user scale fixed at creation. The screen shows a cached image of the list, snapped to one pixel
+// lattice; a printer gets the list itself, in units.
 class RetainedPicture final : public QWidget, public Surface {
  public:
   // `scaleWidth` x `scaleHeight` units span the widget's pixel size.
   RetainedPicture(QWidget* parent, QSize pixelSize, float scaleWidth, float scaleHeight,
                   QColor background, QColor textColour);
+
+  // The maze's cells, so that the screen puts every cell edge on one pixel row or column. Until it
+  // is set, the screen maps units to pixels in plain proportion.
+  void setCellGeometry(int n, int unit, int margin);
 
   void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
   void printText(float x, float y, const std::string& utf8) override;
@@ -38,30 +44,48 @@ class RetainedPicture final : public QWidget, public Surface {
   const DrawingList& drawing() const { return list_; }
   QColor background() const { return background_; }
   QColor textColour() const { return textColour_; }
-  // Maps the picture's units to the widget's pixels.
+  // Maps the picture's units to the widget's pixels in plain proportion, as the printed sheet does.
   QTransform unitsToPixels() const;
   // Paints the whole picture (background and list) in the widget's own pixel coordinates, for
   // any device: on a printer the boxes stay boxes.
   void paintDrawing(QPainter& painter) const;
   // The picture as shown on the screen, for tests and checks.
   QImage snapshot();
+  // The picture as the screen would show it at another device pixel ratio, painted afresh.
+  QImage screenImage(qreal devicePixelRatio) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  struct CellGeometry {
+    int n;
+    int unit;
+    int margin;
+    friend bool operator==(const CellGeometry&, const CellGeometry&) = default;
+  };
+  // The screen image at device resolution and the lattice its boxes are snapped to; boxes are
+  // filled into it directly, row by row, since a large maze is tens of thousands of small boxes.
+  struct ScreenRaster {
+    QImage image;
+    PixelLattice columns{1, 0};
+    PixelLattice rows{1, 0};
+    std::size_t replayed = 0;
+    std::size_t generation = 0;
+  };
+
+  ScreenRaster emptyRaster(qreal devicePixelRatio) const;
+  // Fills in the entries drawn since the raster last caught up.
+  void catchUp(ScreenRaster& raster) const;
   void bringCacheUpToDate();
   void scheduleRepaint();
 
   DrawingList list_;
   QColor background_;
   QColor textColour_;
-  // The screen image at device resolution; boxes are filled into it directly, row by row, since a
-  // large maze is tens of thousands of small boxes.
-  QImage cache_;
+  std::optional<CellGeometry> geometry_;
+  ScreenRaster cache_;
   bool repaintPending_ = false;
-  std::size_t replayed_ = 0;
-  std::size_t cacheGeneration_ = 0;
   bool cacheValid_ = false;
 };
 
