@@ -1,5 +1,5 @@
 // Level runs right after a reset, drawing into a recording surface with the clock-seeded random
-// source: the engine against the literal reference that rescans the grid on every hunt.
+// source: the engine against the reference implementation that rescans the grid on every hunt.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The maze procedures written out literally: every hunt rescans the grid.
+// The reference implementation: the maze procedures written out line by line; every hunt rescans
+// the grid.
 #include "tests/engine/reference_maze.h"
 
 #include <cmath>

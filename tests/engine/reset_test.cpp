@@ -21,7 +21,11 @@ struct ResetCase {
 
 TEST(ResetTest, GridAndWalkerAfterAResetOverADrawnMaze) {
   const std::vector<ResetCase> cases = {
-      {60, 100, 25}, {1, 6000, 1500}, {7, 857, 214}, {199, 30, 7}};
+      {.n = 60, .unit = 100, .margin = 25},
+      {.n = 1, .unit = 6000, .margin = 1500},
+      {.n = 7, .unit = 857, .margin = 214},
+      {.n = 199, .unit = 30, .margin = 7},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE("n " + std::to_string(c.n));
     Rig<TracedRandom> rig(7U);

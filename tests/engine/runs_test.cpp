@@ -52,13 +52,25 @@ struct StopCase {
 // before that one is below it.
 TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThreshold) {
   const std::vector<StopCase> cases = {
-      {"60 beginner", 60, {}, kBeginner, 1800},
-      {"60 intermediate", 60, {}, kIntermediate, 3600},
-      {"60 advanced", 60, {}, kAdvanced, 7200},
-      {"61 beginner", 61, {}, kBeginner, 1861},
-      {"60 intermediate after beginner", 60, {kBeginner}, kIntermediate, 3600},
-      {"60 beginner clicked twice", 60, {kBeginner}, kBeginner, 1800},
-      {"60 advanced clicked twice", 60, {kAdvanced}, kAdvanced, 7200},
+      {.what = "60 beginner", .n = 60, .before = {}, .run = kBeginner, .threshold = 1800},
+      {.what = "60 intermediate", .n = 60, .before = {}, .run = kIntermediate, .threshold = 3600},
+      {.what = "60 advanced", .n = 60, .before = {}, .run = kAdvanced, .threshold = 7200},
+      {.what = "61 beginner", .n = 61, .before = {}, .run = kBeginner, .threshold = 1861},
+      {.what = "60 intermediate after beginner",
+       .n = 60,
+       .before = {kBeginner},
+       .run = kIntermediate,
+       .threshold = 3600},
+      {.what = "60 beginner clicked twice",
+       .n = 60,
+       .before = {kBeginner},
+       .run = kBeginner,
+       .threshold = 1800},
+      {.what = "60 advanced clicked twice",
+       .n = 60,
+       .before = {kAdvanced},
+       .run = kAdvanced,
+       .threshold = 7200},
   };
   for (const auto& c : cases) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {

@@ -68,7 +68,7 @@ struct Rig {
   SeededRandom random{0};
   FixedClock clock;
   RecordingDialogs dialogs;
-  MainWindow form{MainWindowServices{&random, &clock, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{.random = &random, .clock = &clock, .dialogs = &dialogs}};
   QLineEdit* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("sizeBox"));
   QLineEdit* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("glyphBox"));
 };

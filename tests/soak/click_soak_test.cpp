@@ -132,7 +132,8 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
   FixedClock clock;
   RecordingDialogs dialogs;
   PdfFilePrinter printer(pdfPath);
-  MainWindow form(MainWindowServices{&random, &clock, &dialogs, &printer});
+  MainWindow form(MainWindowServices{
+      .random = &random, .clock = &clock, .dialogs = &dialogs, .printer = &printer});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
 

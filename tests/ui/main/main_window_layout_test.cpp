@@ -30,7 +30,7 @@ class MainWindowLayoutTest : public ::testing::Test {
  protected:
   FixedClock clock;
   RecordingDialogs dialogs;
-  MainWindow form{MainWindowServices{nullptr, &clock, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{.clock = &clock, .dialogs = &dialogs}};
 
   QWidget* control(std::string_view name) { return form.findChild<QWidget*>(qs(name)); }
 };
@@ -135,7 +135,7 @@ TEST_F(MainWindowLayoutTest, SerialLineIsWrittenOnceAtLoad) {
 
 TEST(MainWindowSerialLine, RealClockGivesNoDateDashTime) {
   RecordingDialogs dialogs;
-  MainWindow form{MainWindowServices{nullptr, nullptr, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{.dialogs = &dialogs}};
   const QString serial = form.findChild<QLineEdit*>("serialBox")->text();
   // "No." + date + "-" + time with seconds, whatever the locale's separators.
   EXPECT_TRUE(

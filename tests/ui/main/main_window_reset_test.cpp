@@ -24,7 +24,7 @@ class MainWindowResetTest : public ::testing::Test {
  protected:
   FixedClock clock;
   RecordingDialogs dialogs;
-  MainWindow form{MainWindowServices{nullptr, &clock, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{.clock = &clock, .dialogs = &dialogs}};
 
   QLineEdit* sizeBox() { return form.findChild<QLineEdit*>("sizeBox"); }
   void typeSize(const QString& text) {

@@ -125,7 +125,7 @@ class GlyphCommandTest : public ::testing::Test {
   FixedClock clock;
   AnsweringDialogs dialogs;
   SeededRandom random{20261212};
-  MainWindow form{MainWindowServices{&random, &clock, &dialogs, nullptr}};
+  MainWindow form{MainWindowServices{.random = &random, .clock = &clock, .dialogs = &dialogs}};
 };
 
 TEST_F(GlyphCommandTest, TheInitialCharacterDrawsExactBlackAndBlocksASolidShape) {
@@ -218,18 +218,15 @@ TEST_F(GlyphCommandTest, OnAFinishedMazeTheGlyphBlacksOutCorridorsThatLaterRunsA
   };
   allBlack(blocked, "after the stamp");
 
-  // The stamp leaves the walker where it stands, even on a cell it blocks; the next step leaves
-  // that cell as carved. Every other blocked cell is walked around.
-  Cells avoided = blocked;
-  avoided.erase({carved.x, carved.y});
-  const std::size_t opsBefore = form.mazePicture().drawing().ops().size();
+  // The stamp leaves the walker where it stands, even on a cell it blocks. There it is held: on a
+  // finished maze the step command and the gap fill find nowhere to go and draw nothing, and
+  // every blocked cell, the walker's included, stays blocked and black.
+  const std::vector<DrawOp> before = form.mazePicture().drawing().ops();
   click("extendButton");
   click("gapsButton");
-  ASSERT_GT(form.mazePicture().drawing().ops().size(), opsBefore) << "the runs drew nothing";
-  Cells stillBlocked = blockedCells(form.engine());
-  stillBlocked.erase({carved.x, carved.y});
-  EXPECT_EQ(stillBlocked, avoided);
-  allBlack(avoided, "after step and gap fill");
+  EXPECT_EQ(form.mazePicture().drawing().ops(), before);
+  EXPECT_EQ(blockedCells(form.engine()), blocked);
+  allBlack(blocked, "after step and gap fill");
 }
 
 }  // namespace

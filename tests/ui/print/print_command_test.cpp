@@ -53,7 +53,8 @@ class PrintCommandTest : public ::testing::Test {
   FixedClock clock;
   AnsweringDialogs dialogs;
   SeededRandom random{4};
-  MainWindow form{MainWindowServices{&random, &clock, &dialogs, &printer}};
+  MainWindow form{MainWindowServices{
+      .random = &random, .clock = &clock, .dialogs = &dialogs, .printer = &printer}};
   RecordingPrinter printer{form};
   QTemporaryDir scratch;
 };
@@ -124,7 +125,8 @@ TEST_F(PrintCommandTest, ThePageIsTheMazeSheetWithoutControlsAndTheSameEveryTime
 TEST_F(PrintCommandTest, TheSheetAsPdfIsVectorWithTheSerialAndCreditLinesAndNoCaptions) {
   const QString path = scratch.filePath(QStringLiteral("sheet.pdf"));
   PdfSheetWriter pdf(path);
-  MainWindow window{MainWindowServices{&random, &clock, &dialogs, &pdf}};
+  MainWindow window{
+      MainWindowServices{.random = &random, .clock = &clock, .dialogs = &dialogs, .printer = &pdf}};
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   QTest::mouseClick(window.findChild<QPushButton*>("advancedButton"), Qt::LeftButton);

@@ -36,7 +36,8 @@ bool queueHasJobs(const QString& queue) {
 class MainWindowWithRealPrinter : public ::testing::Test {
  protected:
   void open() {
-    form = std::make_unique<MainWindow>(MainWindowServices{&random, &clock, &dialogs, nullptr});
+    form = std::make_unique<MainWindow>(
+        MainWindowServices{.random = &random, .clock = &clock, .dialogs = &dialogs});
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
