@@ -23,6 +23,10 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 for preset in default sanitize; do
   build_preset "$preset"
+  if [ "$preset" = default ]; then
+    say "checking the style (clang-format, clang-tidy)"
+    bash "$ROOT/scripts/check_style.sh" "$ROOT/build/default" || die "style (scripts/check_style.sh)"
+  fi
   say "testing ($preset)"
   ctest --preset "$preset" || die "tests ($preset)"
 done
