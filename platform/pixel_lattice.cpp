@@ -133,6 +133,7 @@ PixelLattice::PixelLattice(int n, int unit, int margin, double extent, int pixel
     ends[k] = std::min(ends[k], ends[k + 1] - least(k + 1));
   }
 
+  cells_ = true;
   knots_.assign(1, 0.0);
   boundaries_.assign(1, 0);
   for (std::size_t k = 0; k < segments.size(); ++k) {
@@ -164,6 +165,10 @@ PixelLattice::Span PixelLattice::placeInStretch(std::size_t k, double u) const {
     return {first, first};
   }
   const int pixels = boundaries_[k + 1] - first;
+  if (!cells_) {
+    const int at = first + nearest((u - knots_[k]) / (knots_[k + 1] - knots_[k]) * pixels);
+    return {at, at};
+  }
   if (pixels == 0) {
     return {first, first};
   }

@@ -13,7 +13,8 @@ namespace velkaro {
 // by at most one pixel; the maze may then stretch a little into the picture's border beyond it.
 class PixelLattice {
  public:
-  // A plain proportional mapping of `extent` units onto `pixels` pixels.
+  // A plain proportional mapping of `extent` units onto `pixels` pixels: every coordinate, start or
+  // end, rounds to the nearest pixel boundary.
   PixelLattice(double extent, int pixels);
   // The lattice of a maze of `n` cells of `unit` units laid from 0, whose inner squares lie
   // `margin` units in from each cell edge, in a picture `extent` units across. Geometry that does
@@ -55,6 +56,7 @@ class PixelLattice {
   int pixels_;
   std::vector<double> knots_;
   std::vector<int> boundaries_;
+  bool cells_ = false;  // a lattice of cell edges rather than the plain proportion
   // The spans at 0, 1, 2, ... units: the engine draws at whole units, tens of thousands of boxes
   // a run.
   std::vector<Span> atWhole_;

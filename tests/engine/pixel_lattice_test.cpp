@@ -189,9 +189,9 @@ TEST(PixelLatticeTest, WithoutUsableGeometryTheMappingIsProportional) {
     SCOPED_TRACE(row.what);
     const PixelLattice lattice(row.n, row.unit, row.margin, 6020, 400);
     for (const double u : {0.0, 7.0, 100.0, 3010.0, 5919.5, 6020.0}) {
-      // A box covers every pixel it touches.
-      EXPECT_EQ(lattice.from(u), static_cast<int>(std::floor(u * 400 / 6020))) << u;
-      EXPECT_EQ(lattice.to(u), static_cast<int>(std::ceil(u * 400 / 6020))) << u;
+      // Both edges of a box round to the nearest pixel boundary.
+      EXPECT_EQ(lattice.from(u), static_cast<int>(std::floor(u * 400 / 6020 + 0.5))) << u;
+      EXPECT_EQ(lattice.to(u), lattice.from(u)) << u;
       EXPECT_EQ(lattice.from(u), plain.from(u)) << u;
       EXPECT_EQ(lattice.to(u), plain.to(u)) << u;
     }

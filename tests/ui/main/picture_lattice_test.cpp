@@ -226,11 +226,11 @@ TEST_F(PictureLatticeTest, WithoutCellGeometryBoxesMapInProportion) {
   picture.fillBox(0, 0, kWidth, kHeight, kBlack);
   picture.fillBox(200, 100, 100, 200, kWhite);  // corners in either order
   const QImage shown = picture.screenImage(1.0);
-  // 100 units: 6.64 pixels across, 6.64 down; 200 units: 13.29 and 13.29. The box covers every
-  // pixel it touches.
+  // 100 units: 6.64 pixels across, 6.64 down; 200 units: 13.29 and 13.29. Each edge rounds to
+  // the nearest pixel boundary.
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x) {
-      const bool inside = x >= 6 && x < 14 && y >= 6 && y < 14;
+      const bool inside = x >= 7 && x < 13 && y >= 7 && y < 13;
       ASSERT_EQ(shown.pixel(x, y), inside ? qRgb(255, 255, 255) : qRgb(0, 0, 0)) << x << "," << y;
     }
   }
