@@ -1,0 +1,59 @@
+// The way from the entrance to the exit and the maze's figures, read from what its picture shows.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/restart_index.h"
+#include "platform/drawing_list.h"
+
+namespace velkaro {
+
+// A point in the picture's drawing units.
+struct PicturePoint {
+  float x = 0;
+  float y = 0;
+  friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
+};
+
+inline constexpr PicturePoint kEntranceCentre{50, 50};
+inline constexpr PicturePoint kExitCentre{5970, 5970};
+
+struct MazeWay {
+  bool found = false;
+  // The cells the way passes through, (1, 1) first and (n, n) last. Each follows its neighbour,
+  // except where a corner square reaches past the corner cell (the entrance square from n = 75
+  // on, the exit square at many sizes) and joins the cells it reaches directly.
+  std::vector<CellPos> cells;
+  // Along the corridors' centre lines from the entrance square's centre to the exit square's,
+  // with a point at every turn; empty without a way.
+  std::vector<PicturePoint> line;
+};
+
+struct MazeFigures {
+  std::int32_t n = 0;
+  std::int32_t carvedCells = 0;  // cells whose inner square is open
+  double carvedShare = 0;        // of the n * n cells
+  std::int32_t wayCells = 0;     // 0 without a way
+  double wayShare = 0;           // of the carved cells
+  std::int32_t deadEnds = 0;     // carved cells with one way to a neighbouring cell
+  std::int32_t junctions = 0;    // carved cells with three or four
+};
+
+// Both read the boxes of `picture` (texts are ignored) as a maze of n x n cells at the geometry
+// the engine draws with: unit = floor(6000 / n), margin = floor(unit / 4). White boxes open what
+// they cover and black ones close it, in drawing order. n must be 1..199, else
+// std::invalid_argument.
+//
+// The shortest way in cells from (1, 1) to (n, n). There is one only where white leads from the
+// entrance square into (1, 1)'s inner square and from (n, n)'s into the exit square without
+// crossing another cell's. Cells are joined wherever the picture joins their inner squares with
+// white: corridors, and walls that a corner square paints over.
+MazeWay solveMaze(const DrawingList& picture, std::int32_t n);
+
+// What the maze information window shows, but for the number of level runs made, which the
+// window counts itself. A way between two neighbouring cells is open when both inner squares and
+// the whole wall strip between them are white.
+MazeFigures measureMaze(const DrawingList& picture, std::int32_t n);
+
+}  // namespace velkaro

@@ -1,0 +1,525 @@
+// The way and the figures read from the picture, against a search over the walker's own moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/maze_solver.h"
+#include "platform/seeded_random.h"
+#include "tests/engine/maze_fixtures.h"
+
+namespace velkaro {
+namespace {
+
+using testing::Rig;
+
+struct Rect {
+  float x1, y1, x2, y2;
+};
+constexpr Rect kEntrance{0, 0, 100, 100};
+constexpr Rect kExit{5920, 5920, 6020, 6020};
+
+// Whether two closed rectangles share more than a point: white that meets along an edge joins.
+bool meets(const Rect& a, const Rect& b) {
+  const float ox = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+  const float oy = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+  return (ox > 0 && oy >= 0) || (ox >= 0 && oy > 0);
+}
+
+// The maze as the walker made it, independent of how the picture looks: the cells it painted and
+// its steps between them. The cells a corner square reaches (its inner square, or the wall strip
+// of one of its corridors, meets the square) are joined to each other through that square; (1, 1)
+// and (n, n) are always reached, by the corner squares or by their joins.
+class WalkerGraph {
+ public:
+  using Blocked = std::function<bool(int x, int y)>;
+
+  WalkerGraph(const std::vector<DrawOp>& ops, int n, const Blocked& blocked = {})
+      : n_(n),
+        unit_(6000 / n),
+        margin_(unit_ / 4),
+        next_(cells()),
+        steps_(cells()),
+        painted_(cells()) {
+    std::vector<int> entrance{id(1, 1)};
+    std::vector<int> exit{id(n, n)};
+    const auto keep = [&](CellPos c) { return !blocked || !blocked(c.x, c.y); };
+    for (const auto& s : testing::strokes(ops, 0, unit_, margin_)) {
+      if (!keep(s.from)) continue;
+      painted_[index(s.from)] = true;
+      visit(inner(s.from), s.from, entrance, exit);
+      if (!s.to || !keep(*s.to)) continue;
+      painted_[index(*s.to)] = true;
+      visit(inner(*s.to), *s.to, entrance, exit);
+      // The strip between the two inner squares.
+      const Rect a = inner(s.from);
+      const Rect b = inner(*s.to);
+      const Rect strip =
+          s.to->x != s.from.x ? Rect{a.x2, a.y1, b.x1, a.y2} : Rect{a.x1, a.y2, a.x2, b.y1};
+      visit(strip, s.from, entrance, exit);
+      visit(strip, *s.to, entrance, exit);
+      if (link(index(s.from), index(*s.to))) {
+        ++steps_[index(s.from)];
+        ++steps_[index(*s.to)];
+      }
+    }
+    for (const auto* corner : {&entrance, &exit}) {
+      for (const int a : *corner) {
+        for (const int b : *corner) {
+          if (a < b) link(a, b);
+        }
+      }
+    }
+  }
+
+  int cells() const { return n_ * n_; }
+  int n() const { return n_; }
+  PicturePoint centre(CellPos c) const {
+    const Rect r = inner(c);
+    return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
+  }
+  // Within a cell's width of the corner squares, cell (1, 1)'s square and (n, n)'s: where the
+  // corner squares and their joins leave room to turn.
+  bool nearCorner(PicturePoint p) const {
+    const auto within = [&p](int lo, int hi) {
+      return p.x >= static_cast<float>(lo) && p.x <= static_cast<float>(hi) &&
+             p.y >= static_cast<float>(lo) && p.y <= static_cast<float>(hi);
+    };
+    return within(0, std::max(unit_, 100) + unit_) ||
+           within(std::min((n_ - 1) * unit_, 5920) - unit_, 6020);
+  }
+  bool painted(int x, int y) const { return painted_[index({x, y})]; }
+  // Distinct steps between (x, y) and its neighbours.
+  int steps(int x, int y) const { return steps_[index({x, y})]; }
+  bool joined(CellPos a, CellPos b) const {
+    const auto& out = next_[index(a)];
+    return std::find(out.begin(), out.end(), index(b)) != out.end();
+  }
+
+  // Breadth-first from (1, 1) to (n, n), counting the shortest ways (two means several).
+  struct Way {
+    bool found = false;
+    bool unique = false;
+    std::vector<CellPos> cells;
+  };
+  Way shortest() const {
+    std::vector<int> dist(cells(), -1);
+    std::vector<int> from(cells(), -1);
+    std::vector<int> count(cells(), 0);
+    std::vector<int> queue{index({1, 1})};
+    dist[queue[0]] = 0;
+    count[queue[0]] = 1;
+    for (std::size_t q = 0; q < queue.size(); ++q) {
+      const int u = queue[q];
+      for (const int v : next_[u]) {
+        if (dist[v] < 0) {
+          dist[v] = dist[u] + 1;
+          from[v] = u;
+          queue.push_back(v);
+        }
+        if (dist[v] == dist[u] + 1) count[v] = std::min(2, count[v] + count[u]);
+      }
+    }
+    Way way;
+    const int goal = index({n_, n_});
+    if (dist[goal] < 0) return way;
+    way.found = true;
+    way.unique = count[goal] == 1;
+    for (int c = goal; c >= 0; c = from[c]) way.cells.push_back({c / n_ + 1, c % n_ + 1});
+    std::reverse(way.cells.begin(), way.cells.end());
+    return way;
+  }
+
+ private:
+  int id(int x, int y) const { return index({x, y}); }
+  int index(CellPos c) const { return (c.x - 1) * n_ + (c.y - 1); }
+  Rect inner(CellPos c) const {
+    const auto lo = [&](int k) { return static_cast<float>((k - 1) * unit_ + margin_); };
+    const auto hi = [&](int k) { return static_cast<float>(k * unit_ - margin_); };
+    return {lo(c.x), lo(c.y), hi(c.x), hi(c.y)};
+  }
+  void visit(const Rect& r, CellPos c, std::vector<int>& entrance, std::vector<int>& exit) {
+    for (auto [corner, cellsThere] : {std::pair{kEntrance, &entrance}, std::pair{kExit, &exit}}) {
+      if (meets(r, corner) &&
+          std::find(cellsThere->begin(), cellsThere->end(), index(c)) == cellsThere->end()) {
+        cellsThere->push_back(index(c));
+      }
+    }
+  }
+  bool link(int a, int b) {
+    if (std::find(next_[a].begin(), next_[a].end(), b) != next_[a].end()) return false;
+    next_[a].push_back(b);
+    next_[b].push_back(a);
+    return true;
+  }
+
+  int n_;
+  int unit_;
+  int margin_;
+  std::vector<std::vector<int>> next_;
+  std::vector<int> steps_;
+  std::vector<bool> painted_;
+};
+
+std::string describe(const std::vector<CellPos>& cells) {
+  std::string out;
+  for (const CellPos& c : cells) out += "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+  return out;
+}
+
+// Where two ways part, with a few cells of each from there.
+std::string parting(const std::vector<CellPos>& got, const std::vector<CellPos>& expected) {
+  std::size_t k = 0;
+  while (k < got.size() && k < expected.size() && got[k] == expected[k]) ++k;
+  const auto from = [k](const std::vector<CellPos>& v) {
+    return describe({v.begin() + static_cast<std::ptrdiff_t>(std::min(k, v.size())),
+                     v.begin() + static_cast<std::ptrdiff_t>(std::min(k + 4, v.size()))});
+  };
+  return "ways part after " + std::to_string(k) + " cells: got " + from(got) + "..., expected " +
+         from(expected) + "...";
+}
+
+// The solver's way is the reference's, cell for cell where that is the only shortest one, and
+// otherwise a way through the reference's graph of the same length.
+void expectSameWay(const MazeWay& way, const WalkerGraph& graph) {
+  const WalkerGraph::Way expected = graph.shortest();
+  ASSERT_EQ(way.found, expected.found) << "expected a way of " << expected.cells.size() << " cells";
+  if (!expected.found) {
+    EXPECT_TRUE(way.cells.empty());
+    EXPECT_TRUE(way.line.empty());
+    return;
+  }
+  if (expected.unique) {
+    ASSERT_TRUE(way.cells == expected.cells) << parting(way.cells, expected.cells);
+  } else {
+    ASSERT_EQ(way.cells.size(), expected.cells.size()) << parting(way.cells, expected.cells);
+    EXPECT_EQ(way.cells.front(), (CellPos{1, 1}));
+    EXPECT_EQ(way.cells.back(), (CellPos{graph.n(), graph.n()}));
+    for (std::size_t k = 1; k < way.cells.size(); ++k) {
+      EXPECT_TRUE(graph.joined(way.cells[k - 1], way.cells[k])) << "at " << k;
+    }
+  }
+  // The line runs from centre to centre of the corner squares. In between it turns at right
+  // angles, and only at the centres of the way's cells, or near a corner where the corner
+  // squares and their joins leave room.
+  ASSERT_GE(way.line.size(), 2U);
+  EXPECT_EQ(way.line.front(), kEntranceCentre);
+  EXPECT_EQ(way.line.back(), kExitCentre);
+  std::vector<PicturePoint> centres;
+  for (const CellPos& c : way.cells) centres.push_back(graph.centre(c));
+  for (std::size_t k = 1; k + 1 < way.line.size(); ++k) {
+    const PicturePoint& p = way.line[k];
+    EXPECT_TRUE(graph.nearCorner(p) ||
+                std::find(centres.begin(), centres.end(), p) != centres.end())
+        << "turn " << k << " at " << p.x << ", " << p.y;
+    if (k >= 2) {
+      const PicturePoint& a = way.line[k - 1];
+      EXPECT_TRUE(a.x == p.x || a.y == p.y) << "segment " << k;
+    }
+  }
+}
+
+DrawingList listOf(const std::vector<DrawOp>& ops) {
+  DrawingList list(testing::RawSurface::kWidth, testing::RawSurface::kHeight);
+  for (const DrawOp& op : ops) list.add(op);
+  return list;
+}
+
+const char* levelName(Level level) {
+  switch (level) {
+    case Level::Beginner:
+      return "beginner";
+    case Level::Intermediate:
+      return "intermediate";
+    default:
+      return "advanced";
+  }
+}
+
+// Over many level runs the solver finds what a search over the walker's steps finds. Beginner
+// runs that stop before reaching (n, n) give the cases without a way.
+TEST(SolverTest, WayMatchesASearchOverTheWalkersSteps) {
+  int withoutWay = 0;
+  for (const int n : {1, 2, 15, 60, 131, 199}) {
+    for (const Level level : {Level::Beginner, Level::Intermediate, Level::Advanced}) {
+      for (std::uint64_t k = 1; k <= 8; ++k) {
+        const std::uint64_t seed = k * 7919 + static_cast<std::uint64_t>(n);
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", n " + std::to_string(n) + ", " +
+                     levelName(level));
+        Rig<SeededRandom> rig(seed);
+        rig.maze.reset(n);
+        rig.maze.runLevel(level);
+        const WalkerGraph graph(rig.picture.ops, n);
+        const MazeWay way = solveMaze(listOf(rig.picture.ops), n);
+        expectSameWay(way, graph);
+        withoutWay += way.found ? 0 : 1;
+      }
+    }
+  }
+  EXPECT_GT(withoutWay, 0) << "no beginner run stopped short of the exit";
+}
+
+// A hand-drawn picture at the engine's geometry.
+class Sheet {
+ public:
+  explicit Sheet(int n) : unit_(6000 / n), margin_(unit_ / 4), list_(6020, 6400) {
+    box(0, 0, 6020, 6400, kBlack);
+    box(kEntrance.x1, kEntrance.y1, kEntrance.x2, kEntrance.y2, kWhite);
+    box(kExit.x1, kExit.y1, kExit.x2, kExit.y2, kWhite);
+  }
+  void box(float x1, float y1, float x2, float y2, Rgb colour) {
+    list_.add(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}});
+  }
+  // Corridors from cell to cell along a list of neighbours, as the corridor drawing paints them.
+  void corridors(const std::vector<CellPos>& cells) {
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      const CellPos a = cells[k];
+      const CellPos b = cells[k + 1 < cells.size() ? k + 1 : k];
+      box(lo(std::min(a.x, b.x)), lo(std::min(a.y, b.y)), hi(std::max(a.x, b.x)),
+          hi(std::max(a.y, b.y)), kWhite);
+    }
+  }
+  // The glyph stencil's square over a cell.
+  void block(CellPos c) {
+    box(static_cast<float>((c.x - 1) * unit_), static_cast<float>((c.y - 1) * unit_),
+        static_cast<float>(c.x * unit_), static_cast<float>(c.y * unit_), kBlack);
+  }
+  float lo(int c) const { return static_cast<float>((c - 1) * unit_ + margin_); }
+  float hi(int c) const { return static_cast<float>(c * unit_ - margin_); }
+  float centre(int c) const { return (lo(c) + hi(c)) / 2; }
+  const DrawingList& list() const { return list_; }
+
+ private:
+  int unit_;
+  int margin_;
+  DrawingList list_;
+};
+
+// Cells from `a` to `b` along one row or column, both ends included.
+std::vector<CellPos> run(CellPos a, CellPos b) {
+  std::vector<CellPos> out{a};
+  while (out.back() != b) {
+    CellPos c = out.back();
+    c.x += (b.x > c.x) - (b.x < c.x);
+    c.y += (b.y > c.y) - (b.y < c.y);
+    out.push_back(c);
+  }
+  return out;
+}
+
+std::vector<CellPos> join(std::vector<CellPos> a, const std::vector<CellPos>& b) {
+  a.insert(a.end(), b.begin() + (a.back() == b.front() ? 1 : 0), b.end());
+  return a;
+}
+
+// n = 20: two ways of equal length round a ring, along the top and right edges or along the left
+// and bottom ones, and a spur hanging from the top row. Both corner squares overlap the corner
+// cells' inner squares.
+Sheet ring() {
+  Sheet sheet(20);
+  sheet.corridors(join(run({1, 1}, {20, 1}), run({20, 1}, {20, 20})));
+  sheet.corridors(join(run({1, 1}, {1, 20}), run({1, 20}, {20, 20})));
+  sheet.corridors(run({10, 1}, {10, 3}));
+  return sheet;
+}
+
+TEST(SolverTest, StencilCutsTheWayOrLeavesAWayRound) {
+  const auto topRight = join(run({1, 1}, {20, 1}), run({20, 1}, {20, 20}));
+  const auto leftBottom = join(run({1, 1}, {1, 20}), run({1, 20}, {20, 20}));
+  struct Case {
+    const char* what;
+    std::vector<CellPos> blocked;
+    std::vector<CellPos> way;  // empty: no way
+  };
+  const std::vector<Case> cases = {
+      {"top row cut", {{12, 1}}, leftBottom},
+      {"left column cut", {{1, 12}}, topRight},
+      {"both cut", {{12, 1}, {1, 12}}, {}},
+      {"spur cut, not the way", {{10, 3}, {1, 12}}, topRight},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sheet sheet = ring();
+    for (const CellPos& b : c.blocked) sheet.block(b);
+    const MazeWay way = solveMaze(sheet.list(), 20);
+    ASSERT_EQ(way.found, !c.way.empty());
+    EXPECT_TRUE(way.cells == c.way) << parting(way.cells, c.way);
+    if (!way.found) continue;
+    const CellPos turn = c.way[19];  // the way's corner cell
+    const std::vector<PicturePoint> line = {kEntranceCentre,
+                                            {sheet.centre(1), sheet.centre(1)},
+                                            {sheet.centre(turn.x), sheet.centre(turn.y)},
+                                            {sheet.centre(20), sheet.centre(20)},
+                                            kExitCentre};
+    EXPECT_EQ(way.line, line);
+  }
+
+  // Stamped after a level run: a column of blocked cells, open at its lower end, crosses the
+  // maze, and the way survives only where the maze's own way crosses below it. Stamped before: a
+  // ring the walker carves round, and the way with it.
+  int cut = 0;
+  int kept = 0;
+  const auto column = [](int x, int y) { return x == 30 && y <= 50; };
+  const auto ring = [](int x, int y) {
+    const int r2 = (x - 30) * (x - 30) + (y - 30) * (y - 30);
+    return r2 >= 100 && r2 <= 196;
+  };
+  for (const bool before : {false, true}) {
+    const auto& blocked = before ? WalkerGraph::Blocked(ring) : WalkerGraph::Blocked(column);
+    for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + (before ? ", ring first" : ", column after"));
+      Rig<SeededRandom> rig(seed);
+      rig.maze.reset(60);
+      const auto stamp = [&] {
+        rig.maze.stampStencil([&](float sx, float sy) {
+          return blocked(static_cast<int>(sx) / 100 + 1, static_cast<int>(sy) / 100 + 1);
+        });
+      };
+      if (before) stamp();
+      rig.maze.runLevel(Level::Advanced);
+      if (!before) stamp();
+      const MazeWay way = solveMaze(listOf(rig.picture.ops), 60);
+      expectSameWay(way, WalkerGraph(rig.picture.ops, 60, blocked));
+      if (before) {
+        EXPECT_TRUE(way.found);
+      } else {
+        (way.found ? kept : cut) += 1;
+      }
+    }
+  }
+  EXPECT_GT(cut, 0);
+  EXPECT_GT(kept, 0);
+}
+
+// n = 100: the entrance square (0..100) paints over the wall strip (45..75) between the inner
+// squares of (1, 1) and (2, 1), which no corridor joins, and over the left part of (2, 1)'s inner
+// square (75..105); the picture shows them joined. A black band through the square parts them.
+TEST(SolverTest, CornerSquareOpensTheWallItCovers) {
+  for (const bool parted : {false, true}) {
+    SCOPED_TRACE(parted ? "parted by a black band" : "as the corner square leaves it");
+    Sheet sheet(100);
+    sheet.corridors({{1, 1}});
+    const auto rest = join(run({2, 1}, {100, 1}), run({100, 1}, {100, 100}));
+    sheet.corridors(rest);
+    if (parted) sheet.box(45, 0, 75, 100, kBlack);
+    const MazeWay way = solveMaze(sheet.list(), 100);
+    ASSERT_EQ(way.found, !parted);
+    if (way.found) {
+      const auto expected = join({{1, 1}}, rest);
+      EXPECT_TRUE(way.cells == expected) << parting(way.cells, expected);
+    }
+  }
+}
+
+// White of any shape joins what it touches: here the wall strip beside (3, 2) is opened alone,
+// and from it white runs up or down and along the edge of the maze to the exit square. The way
+// enters no cell between (3, 2) and (20, 20).
+TEST(SolverTest, WhiteOfAnyShapeJoinsCells) {
+  struct Case {
+    const char* what;
+    std::function<void(Sheet&)> draw;
+  };
+  const std::vector<Case> cases = {{"up from the strip, along the top, down the right-hand band",
+                                    [](Sheet& s) {
+                                      s.box(s.hi(3), 0, s.lo(4), s.hi(2), kWhite);
+                                      s.box(s.lo(4), 0, 6020, s.lo(1), kWhite);
+                                      s.box(s.hi(20), 0, 6020, 6020, kWhite);
+                                    }},
+                                   {"down from the strip, along the bottom band", [](Sheet& s) {
+                                      s.box(s.hi(3), s.lo(2), s.lo(4), 6020, kWhite);
+                                      s.box(s.lo(4), s.hi(20), 6020, 6020, kWhite);
+                                    }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sheet sheet(20);
+    sheet.corridors({{1, 1}, {1, 2}, {2, 2}, {3, 2}});
+    sheet.corridors({{20, 20}});
+    c.draw(sheet);
+    const MazeWay way = solveMaze(sheet.list(), 20);
+    ASSERT_TRUE(way.found);
+    EXPECT_EQ(describe(way.cells), "(1,1)(1,2)(2,2)(3,2)(20,20)");
+  }
+}
+
+TEST(SolverTest, NoWayWithoutOpenings) {
+  struct Case {
+    const char* what;
+    std::function<void(Sheet&)> draw;
+  };
+  const std::vector<Case> cases = {
+      {"corner squares only", [](Sheet&) {}},
+      {"corridors, but the exit square painted over",
+       [](Sheet& s) {
+         s.corridors(join(run({1, 1}, {20, 1}), run({20, 1}, {20, 20})));
+         s.box(5920, 5920, 6020, 6020, kBlack);
+       }},
+      {"(20, 20) reached only at a corner", [](Sheet& s) {
+         s.corridors(join(run({1, 1}, {19, 1}), run({19, 1}, {19, 19})));
+         s.box(5550, 5550, s.lo(20), s.lo(20), kWhite);  // meets (20, 20) at a point
+         s.corridors({{20, 20}});
+       }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sheet sheet(20);
+    c.draw(sheet);
+    const MazeWay way = solveMaze(sheet.list(), 20);
+    EXPECT_FALSE(way.found);
+    EXPECT_TRUE(way.cells.empty());
+    EXPECT_TRUE(way.line.empty());
+  }
+  RecordingSurface blank(6020, 6400);
+  EXPECT_FALSE(solveMaze(blank.list(), 60).found) << "an empty picture";
+  EXPECT_THROW(solveMaze(blank.list(), 0), std::invalid_argument);
+  EXPECT_THROW(measureMaze(blank.list(), 200), std::invalid_argument);
+}
+
+TEST(SolverTest, FiguresOfAHandDrawnMaze) {
+  const MazeFigures f = measureMaze(ring().list(), 20);
+  EXPECT_EQ(f.n, 20);
+  EXPECT_EQ(f.carvedCells, 78);  // 76 round the ring, 2 on the spur
+  EXPECT_DOUBLE_EQ(f.carvedShare, 78.0 / 400.0);
+  EXPECT_EQ(f.wayCells, 39);
+  EXPECT_DOUBLE_EQ(f.wayShare, 39.0 / 78.0);
+  EXPECT_EQ(f.deadEnds, 1);   // the spur's end
+  EXPECT_EQ(f.junctions, 1);  // where the spur leaves the ring
+}
+
+// At n = 60 the corner squares cover no wall strip whole, so the picture's ways between cells
+// are the walker's steps.
+TEST(SolverTest, FiguresMatchTheWalkersSteps) {
+  for (const Level level : {Level::Beginner, Level::Advanced}) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", " + levelName(level));
+      Rig<SeededRandom> rig(seed);
+      rig.maze.reset(60);
+      rig.maze.runLevel(level);
+      const WalkerGraph graph(rig.picture.ops, 60);
+      int carved = 0;
+      int deadEnds = 0;
+      int junctions = 0;
+      for (int x = 1; x <= 60; ++x) {
+        for (int y = 1; y <= 60; ++y) {
+          if (!graph.painted(x, y)) continue;
+          ++carved;
+          deadEnds += graph.steps(x, y) == 1 ? 1 : 0;
+          junctions += graph.steps(x, y) >= 3 ? 1 : 0;
+        }
+      }
+      const MazeFigures f = measureMaze(listOf(rig.picture.ops), 60);
+      const WalkerGraph::Way way = graph.shortest();
+      EXPECT_EQ(f.carvedCells, carved);
+      EXPECT_EQ(f.deadEnds, deadEnds);
+      EXPECT_EQ(f.junctions, junctions);
+      EXPECT_EQ(f.wayCells, way.found ? static_cast<int>(way.cells.size()) : 0);
+      EXPECT_DOUBLE_EQ(f.carvedShare, carved / 3600.0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
