@@ -15,6 +15,11 @@ QString Dialogs::saveFileName(QWidget* /*parent*/, const QString& /*title*/,
   return {};
 }
 
+QString Dialogs::saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
+                                const QString& filters, QString* /*selectedFilter*/) {
+  return saveFileName(parent, title, suggested, filters);
+}
+
 void QtDialogs::warn(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::warning(parent, title, text);
 }
@@ -27,6 +32,11 @@ bool QtDialogs::ask(QWidget* parent, const QString& title, const QString& text) 
 QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                 const QString& filter) {
   return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+}
+
+QString QtDialogs::saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
+                                  const QString& filters, QString* selectedFilter) {
+  return QFileDialog::getSaveFileName(parent, title, suggested, filters, selectedFilter);
 }
 
 }  // namespace velkaro

@@ -18,6 +18,11 @@ class Dialogs {
   // that does not answer cancels.
   virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                const QString& filter);
+  // The save dialog offering several file types (`filters` separated by ";;"): `selectedFilter`
+  // comes in as the type shown first and goes out as the one chosen. A stand-in that does not
+  // override it answers as saveFileName, with the first type kept.
+  virtual QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filters, QString* selectedFilter);
 };
 
 class QtDialogs final : public Dialogs {
@@ -26,6 +31,8 @@ class QtDialogs final : public Dialogs {
   bool ask(QWidget* parent, const QString& title, const QString& text) override;
   QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                        const QString& filter) override;
+  QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
+                         const QString& filters, QString* selectedFilter) override;
 };
 
 }  // namespace velkaro

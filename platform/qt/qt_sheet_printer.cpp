@@ -1,13 +1,15 @@
-// The default printer, and a PDF file as a printer.
+// The default printer, any printer the user chose, and PDF documents written into files.
 #include "platform/qt/qt_sheet_printer.h"
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+
+#include "platform/qt/whole_writes.h"
 
 namespace velkaro {
 namespace {
@@ -41,6 +43,30 @@ QString printSystemRefusal() {
 
 }  // namespace
 
+QString printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint) {
+  if (printer.docName().isEmpty()) {
+    printer.setDocName(kDocumentName);
+  }
+  const bool toPrintSystem = printer.outputFormat() == QPrinter::NativeFormat;
+  const QString name =
+      toPrintSystem ? printer.printerName() : QFileInfo(printer.outputFileName()).fileName();
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    return QStringLiteral("プリンター「%1」で印刷を始められませんでした。").arg(name);
+  }
+  // The painter's origin is the printable area's top-left corner, not the paper's.
+  paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
+  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    return QStringLiteral("プリンター「%1」への送信に失敗しました。").arg(name);
+  }
+  // A file printed to never meets the print system, whose last answer may be an older one.
+  if (const QString refusal = toPrintSystem ? printSystemRefusal() : QString();
+      !refusal.isEmpty()) {
+    return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした (%2)。").arg(name, refusal);
+  }
+  return {};
+}
+
 QString QtSheetPrinter::printPage(const PaintSheet& paint) {
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull()) {
@@ -49,39 +75,56 @@ QString QtSheetPrinter::printPage(const PaintSheet& paint) {
                : QStringLiteral("通常使うプリンターが決まっていません。");
   }
   QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-  printer.setDocName(kDocumentName);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    return QStringLiteral("プリンター「%1」で印刷を始められませんでした。")
-        .arg(defaultPrinter.printerName());
-  }
-  // The painter's origin is the printable area's top-left corner, not the paper's.
-  paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
-  if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    return QStringLiteral("プリンター「%1」への送信に失敗しました。")
-        .arg(defaultPrinter.printerName());
-  }
-  if (const QString refusal = printSystemRefusal(); !refusal.isEmpty()) {
-    return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした (%2)。")
-        .arg(defaultPrinter.printerName(), refusal);
-  }
-  return {};
+  return printOn(printer, paint);
 }
 
-QString PdfSheetWriter::printPage(const PaintSheet& paint) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path_);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setDocName(kDocumentName);
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    return QStringLiteral("ファイル「%1」に書き込めません。").arg(path_);
+QPageLayout sheetFileLayout(const QPageSize& paper) {
+  return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
+PdfPages::PdfPages(QIODevice& device, const QPageSize& paper) : writer_(&device) {
+  writer_.setResolution(1200);
+  writer_.setPageLayout(sheetFileLayout(paper));
+  writer_.setTitle(kDocumentName);
+  writer_.setCreator(kDocumentName);
+}
+
+PdfPages::~PdfPages() {
+  if (painter_.isActive()) {
+    painter_.end();
   }
-  // The painter's origin is the printable area's top-left corner, not the paper's.
-  paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
-  if (!painter.end() || QFileInfo(path_).size() == 0) {
-    return QStringLiteral("ファイル「%1」を書き終えられませんでした。").arg(path_);
+}
+
+bool PdfPages::add(const SheetPrinter::PaintSheet& paint) {
+  if (!started_) {
+    if (!painter_.begin(&writer_)) {
+      return false;
+    }
+    started_ = true;
+  } else if (!writer_.newPage()) {
+    return false;
+  }
+  // As on a printer, the painter's origin is the printable area's top-left corner.
+  paint(painter_,
+        QRectF(QPointF(0, 0), writer_.pageLayout().paintRectPixels(writer_.resolution()).size()));
+  return true;
+}
+
+bool PdfPages::finish() { return painter_.isActive() && painter_.end(); }
+
+QString PdfSheetWriter::printPage(const PaintSheet& paint) {
+  QSaveFile file(path_);
+  if (!file.open(QIODevice::WriteOnly)) {
+    return QCoreApplication::translate("velkaro::PdfSheetWriter",
+                                       "ファイル「%1」に書き込めません (%2)。")
+        .arg(path_, file.errorString());
+  }
+  WholeWrites device(file);
+  PdfPages pdf(device, QPageSize(QPageSize::A4));
+  if (!pdf.add(paint) || !pdf.finish() || !device.finish() || !file.commit()) {
+    return QCoreApplication::translate("velkaro::PdfSheetWriter",
+                                       "ファイル「%1」を書き終えられませんでした (%2)。")
+        .arg(path_, file.errorString());
   }
   return {};
 }

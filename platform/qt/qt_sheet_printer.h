@@ -1,9 +1,21 @@
-// The default printer, and a PDF file as a printer.
+// The default printer, any printer the user chose, and PDF documents written into files.
 #pragma once
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include "platform/qt/sheet_printer.h"
 
+class QIODevice;
+class QPrinter;
+
 namespace velkaro {
+
+// Paints one page on `printer` and sends it. Returns an empty text on success, otherwise why it
+// failed, in words for the user.
+QString printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint);
 
 // Sends the page to the system's default printer at the printer's resolution.
 class QtSheetPrinter final : public SheetPrinter {
@@ -11,7 +23,30 @@ class QtSheetPrinter final : public SheetPrinter {
   QString printPage(const PaintSheet& paint) override;
 };
 
-// Writes the page as a one-page A4 PDF file.
+// The page of a sheet file: the paper upright, with the same 10-point margins a PDF printer has.
+QPageLayout sheetFileLayout(const QPageSize& paper);
+
+// A PDF document written into an open device: vector pages at 1200 dpi, one `paint` per page.
+class PdfPages {
+ public:
+  PdfPages(QIODevice& device, const QPageSize& paper);
+  ~PdfPages();
+  PdfPages(const PdfPages&) = delete;
+  PdfPages& operator=(const PdfPages&) = delete;
+
+  // Starts a new page and paints it; false when the document cannot be started.
+  bool add(const SheetPrinter::PaintSheet& paint);
+  // Ends the document; false when it could not be finished.
+  bool finish();
+
+ private:
+  QPdfWriter writer_;
+  QPainter painter_;
+  bool started_ = false;
+};
+
+// Writes the page as a one-page A4 PDF file, through a temporary file beside it that replaces the
+// file only once it is complete.
 class PdfSheetWriter final : public SheetPrinter {
  public:
   explicit PdfSheetWriter(QString path) : path_(std::move(path)) {}

@@ -12,4 +12,11 @@ void stampGlyph(const RasterPicture& glyph, Maze& maze) {
       [&glyph](float sx, float sy) { return glyph.point(sx, sy).rgb() == qRgb(0, 0, 0); });
 }
 
+void stampText(RasterPicture& glyph, const QString& text, Maze& maze) {
+  glyph.setScale(6000, 6000);
+  glyph.clear();
+  glyph.printText(800, 800, text);
+  stampGlyph(glyph, maze);
+}
+
 }  // namespace velkaro

@@ -14,12 +14,15 @@
 #include "platform/qt/colours.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
+#include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
+#include "sheet/sheet_files.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/main_window_layout.h"
-#include "ui/main/window_sheet.h"
+#include "ui/main/maze_menu.h"
+#include "ui/main/sheet_commands.h"
 
 namespace velkaro {
 namespace {
@@ -74,6 +77,7 @@ struct MainWindow::OwnedServices {
   QtClockTexts clock;
   QtDialogs dialogs;
   QtSheetPrinter printer;
+  QtPrintDialog printDialog;
 };
 
 MainWindow::MainWindow(MainWindowServices services)
@@ -82,6 +86,7 @@ MainWindow::MainWindow(MainWindowServices services)
   if (services_.clock == nullptr) services_.clock = &owned_->clock;
   if (services_.dialogs == nullptr) services_.dialogs = &owned_->dialogs;
   if (services_.printer == nullptr) services_.printer = &owned_->printer;
+  if (services_.printDialog == nullptr) services_.printDialog = &owned_->printDialog;
 
   setWindowTitle(QStringLiteral("velkaro"));
   setObjectName(QStringLiteral("MainWindow"));
@@ -94,6 +99,9 @@ MainWindow::MainWindow(MainWindowServices services)
   buildControls();
   engine_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
   load();
+  sheetCommands_ =
+      new SheetCommands(*this, *mazePicture_, *services_.dialogs, *services_.printDialog);
+  sheetCommands_->addTo(*new MazeMenu(*this, *mazePicture_));
 }
 
 MainWindow::~MainWindow() = default;
@@ -234,11 +242,7 @@ void MainWindow::onExtendClicked() { engine_->extend(); }
 void MainWindow::onGapsClicked() { engine_->fillGaps(); }
 void MainWindow::onEraseClicked() { resetFromSizeBox(); }
 
-void MainWindow::onStampClicked() {
-  glyphPicture_->clear();
-  glyphPicture_->printText(800, 800, glyphBox_->text());
-  stampGlyph(*glyphPicture_, *engine_);
-}
+void MainWindow::onStampClicked() { stampText(*glyphPicture_, glyphBox_->text(), *engine_); }
 
 void MainWindow::onPrintClicked() {
   // The controls leave the sheet in this order and come back in the second.
@@ -251,9 +255,9 @@ void MainWindow::onPrintClicked() {
   for (QWidget* w : hideOrder) {
     w->setVisible(false);
   }
-  const WindowSheet sheet(*this);
+  const SheetContent sheet = sheetCommands_->content();
   const auto paint = [&sheet](QPainter& painter, const QRectF& printable) {
-    sheet.paint(painter, printable);
+    paintSheet(painter, sheet, printable);
   };
   const QString failure = services_.printer->printPage(paint);
   for (QWidget* w : showOrder) {
@@ -278,7 +282,7 @@ void MainWindow::onPrintClicked() {
   if (chosen.isEmpty()) {
     return;
   }
-  PdfSheetWriter file(withPdfSuffix(chosen));
+  PdfSheetWriter file(withSuffix(chosen, SheetFormat::Pdf));
   if (const QString written = file.printPage(paint); !written.isEmpty()) {
     services_.dialogs->warn(
         this, kWindowTitle,

@@ -15,8 +15,10 @@ namespace velkaro {
 
 class ClockTexts;
 class Dialogs;
+class PrintDialog;
 class RasterPicture;
 class RetainedPicture;
+class SheetCommands;
 class SheetPrinter;
 
 // What the window calls on outside itself. Any left null is made with the real implementation.
@@ -25,6 +27,7 @@ struct MainWindowServices {
   ClockTexts* clock = nullptr;
   Dialogs* dialogs = nullptr;
   SheetPrinter* printer = nullptr;
+  PrintDialog* printDialog = nullptr;
 };
 
 class MainWindow final : public QWidget {
@@ -72,6 +75,7 @@ class MainWindow final : public QWidget {
   RasterPicture* glyphPicture_ = nullptr;
   RetainedPicture* mazePicture_ = nullptr;
   std::unique_ptr<Maze> engine_;
+  SheetCommands* sheetCommands_ = nullptr;
 };
 
 }  // namespace velkaro

@@ -1,0 +1,51 @@
+// The maze sheet: what a page shows, painted onto any painter (printer, PDF, image).
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/drawing_list.h"
+
+class QPainter;
+
+namespace velkaro {
+
+// The answer to a sheet's maze.
+struct SheetAnswer {
+  std::vector<QPointF> way;  // from the entrance to the exit, in the drawing's units
+};
+
+// What one sheet shows. The texts not given are the window's own captions.
+struct SheetContent {
+  SheetContent(const DrawingList& picture, QString serialLine)
+      : drawing(picture), serial(std::move(serialLine)) {}
+
+  const DrawingList& drawing;  // the maze picture's drawing
+  QString serial;              // the serial line, e.g. No.2026/12/12-21:10:05
+  QString credit = defaultCreditLine();
+  QString entrance = QStringLiteral("→");
+  // Set on an answer sheet: the way over the maze and "解答" beside the serial line.
+  std::optional<SheetAnswer> answer;
+
+  static QString defaultCreditLine();
+};
+
+// The serial line as the window writes it: "No." + date + "-" + time.
+QString serialLine(const std::string& date, const std::string& time);
+
+// The sheet's own size: the main window's area in its logical pixels.
+QSizeF sheetSize();
+// Where the sheet lies in `area`: centred and as large as fits, its aspect kept.
+QRectF sheetRect(const QRectF& area);
+
+// Paints the sheet into `area` (painter coordinates): the window's white area, the maze picture's
+// drawing as vector boxes, and its texts at their places; no controls, no frames. Boxes are
+// filled without smoothing.
+void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& area);
+
+}  // namespace velkaro

@@ -1,0 +1,118 @@
+// The sheet's places and fonts, taken from the main window's design table.
+#include "sheet/sheet_layout.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "platform/qt/colours.h"
+#include "platform/qt/twips.h"
+#include "sheet/sheet.h"
+#include "ui/main/main_window_layout.h"
+
+namespace velkaro {
+namespace {
+
+const ControlDesign& design(std::string_view name) {
+  for (const ControlDesign& d : kMainWindowDesign) {
+    if (d.name == name) return d;
+  }
+  throw std::logic_error("the main window's design has no such control");
+}
+
+QString caption(const ControlDesign& d) {
+  return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
+}
+
+// The window's fonts by role (its design font), so that the sheet's texts look as on the screen.
+QFont roleFont(FontRole role) {
+  QFont font;
+  switch (role) {
+    case FontRole::None:
+      return mazePictureFont();
+    case FontRole::Small:
+    case FontRole::Large:
+      font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+      font.setPointSizeF(role == FontRole::Small ? 8.25 : 14.25);
+      font.setWeight(QFont::Normal);
+      return font;
+    case FontRole::Arrow:
+      font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
+      font.setPointSizeF(9.75);
+      font.setWeight(QFont::Bold);
+      return font;
+  }
+  return font;
+}
+
+// A device at the sheet's resolution, for measuring fonts the same on any screen.
+const QPaintDevice& sheetDevice() {
+  static const QImage device = [] {
+    QImage image(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(kSheetDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+  }();
+  return device;
+}
+
+SheetText textOf(const ControlDesign& d, const QString& text) {
+  SheetText t;
+  t.place = twipsRect(d);
+  t.background = toQColor(d.background.value_or(kWhite));
+  t.colour = toQColor(d.textColour.value_or(kBlack));
+  t.font = roleFont(d.font);
+  t.text = text;
+  if (d.kind == ControlKind::TextBox) {
+    // Where a frameless line edit with the window's text margins puts its one line: at its left
+    // edge, centred vertically by the font's height.
+    const int lineHeight = QFontMetrics(t.font, &sheetDevice()).height();
+    t.line = QRectF(t.place.x(), t.place.y() + (t.place.height() - lineHeight + 1) / 2,
+                    t.place.width(), lineHeight);
+  } else {
+    t.line = QRectF(t.place);
+  }
+  return t;
+}
+
+}  // namespace
+
+QString SheetContent::defaultCreditLine() { return caption(design("creditBox")); }
+
+QRect mazePictureRect() { return twipsRect(design("mazePicture")); }
+
+QSizeF mazePictureUnits() {
+  // As the window sets the picture's scale: whole units across, the height in proportion.
+  const ControlDesign& d = design("mazePicture");
+  return {static_cast<double>(static_cast<int>(d.width * kMazeUnitsPerTwip + 0.5)),
+          static_cast<double>(static_cast<float>(d.height * kMazeUnitsPerTwip))};
+}
+
+QFont mazePictureFont() { return QGuiApplication::font(); }
+
+std::vector<SheetText> sheetTexts(const SheetContent& content) {
+  return {textOf(design("exitArrow"), caption(design("exitArrow"))),
+          textOf(design("serialBox"), content.serial), textOf(design("creditBox"), content.credit),
+          textOf(design("arrowBox"), content.entrance)};
+}
+
+QFont fontForDevice(QFont font, double dpi) {
+  return font.pointSizeF() > 0 ? scaledFont(font, kSheetDpi / dpi) : font;
+}
+
+QFont scaledFont(QFont font, double factor) {
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+  } else if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+  }
+  return font;
+}
+
+double ascentOf(const QFont& font) { return QFontMetricsF(font, &sheetDevice()).ascent(); }
+
+}  // namespace velkaro

@@ -1,0 +1,153 @@
+// The maze sheet as an SVG document. Coordinates are the sheet's logical pixels; the maze picture
+// is a nested viewport in the drawing's own units, which are whole numbers for a maze's boxes and
+// so write short, and which clips the maze as the picture box does.
+#include "sheet/svg_sheet.h"
+
+#include <QIODevice>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+#include "sheet/painted_area.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_layout.h"
+
+namespace velkaro {
+namespace {
+
+// A number as short as it reads: whole numbers without a point, others to three places.
+QString num(double v) {
+  const double rounded = std::round(v);
+  if (std::abs(v - rounded) < 1e-6) return QString::number(static_cast<long long>(rounded));
+  QString text = QString::number(v, 'f', 3);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  return text;
+}
+
+QString colourName(Rgb c) { return QColor(c.r, c.g, c.b).name(); }
+
+// The area as one path of closed rectangles, each move relative to the last rectangle's start.
+QString pathOf(const std::vector<AreaRect>& rects) {
+  QString d;
+  d.reserve(static_cast<qsizetype>(rects.size()) * 20);
+  double x = 0;
+  double y = 0;
+  bool first = true;
+  for (const AreaRect& r : rects) {
+    const double width = static_cast<double>(r.right) - r.left;
+    d += (first ? QStringLiteral("M") + num(r.left) + QLatin1Char(' ') + num(r.top)
+                : QStringLiteral("m") + num(r.left - x) + QLatin1Char(' ') + num(r.top - y)) +
+         QLatin1Char('h') + num(width) + QLatin1Char('v') +
+         num(static_cast<double>(r.bottom) - r.top) + QLatin1Char('h') + num(-width) +
+         QLatin1Char('z');
+    x = r.left;
+    y = r.top;
+    first = false;
+  }
+  return d;
+}
+
+// Font attributes as CSS would have the window's font: its families, size in pixels, weight.
+void writeFont(QXmlStreamWriter& svg, const QFont& font) {
+  QStringList families;
+  for (const QString& family :
+       font.families().isEmpty() ? QStringList{font.family()} : font.families()) {
+    families << QStringLiteral("'%1'").arg(family);
+  }
+  families << QStringLiteral("sans-serif");
+  svg.writeAttribute(QStringLiteral("font-family"), families.join(QStringLiteral(", ")));
+  const double pixels =
+      font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kSheetDpi / 72.0;
+  svg.writeAttribute(QStringLiteral("font-size"), num(pixels));
+  if (font.weight() >= QFont::Bold) svg.writeAttribute(QStringLiteral("font-weight"), "bold");
+}
+
+void writeRect(QXmlStreamWriter& svg, QRectF r, const QString& fill) {
+  svg.writeEmptyElement(QStringLiteral("rect"));
+  if (r.x() != 0) svg.writeAttribute(QStringLiteral("x"), num(r.x()));
+  if (r.y() != 0) svg.writeAttribute(QStringLiteral("y"), num(r.y()));
+  svg.writeAttribute(QStringLiteral("width"), num(r.width()));
+  svg.writeAttribute(QStringLiteral("height"), num(r.height()));
+  svg.writeAttribute(QStringLiteral("fill"), fill);
+}
+
+// A line of text with its top-left at `topLeft`, as the painter draws it aligned to the top.
+void writeText(QXmlStreamWriter& svg, QPointF topLeft, const QFont& font, const QColor& colour,
+               const QString& text) {
+  svg.writeStartElement(QStringLiteral("text"));
+  svg.writeAttribute(QStringLiteral("x"), num(topLeft.x()));
+  svg.writeAttribute(QStringLiteral("y"), num(topLeft.y() + ascentOf(font)));
+  writeFont(svg, font);
+  svg.writeAttribute(QStringLiteral("fill"), colour.name());
+  svg.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+  svg.writeCharacters(text);
+  svg.writeEndElement();
+}
+
+// A viewport at `place` that clips what is in it.
+void startViewport(QXmlStreamWriter& svg, const QRect& place) {
+  svg.writeStartElement(QStringLiteral("svg"));
+  svg.writeAttribute(QStringLiteral("x"), num(place.x()));
+  svg.writeAttribute(QStringLiteral("y"), num(place.y()));
+  svg.writeAttribute(QStringLiteral("width"), num(place.width()));
+  svg.writeAttribute(QStringLiteral("height"), num(place.height()));
+}
+
+void writeMaze(QXmlStreamWriter& svg, const SheetContent& content) {
+  const DrawingList& drawing = content.drawing;
+  const QRect picture = mazePictureRect();
+  startViewport(svg, picture);
+  svg.writeAttribute(QStringLiteral("viewBox"),
+                     QStringLiteral("0 0 %1 %2").arg(num(drawing.width()), num(drawing.height())));
+  svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
+  svg.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+  writeRect(svg, QRectF(0, 0, drawing.width(), drawing.height()), colourName(kBlack));
+  for (const ColourArea& area : paintedAreas(drawing, kBlack)) {
+    svg.writeEmptyElement(QStringLiteral("path"));
+    svg.writeAttribute(QStringLiteral("fill"), colourName(area.colour));
+    svg.writeAttribute(QStringLiteral("d"), pathOf(area.rects));
+  }
+  svg.writeEndElement();
+
+  // The picture's own texts (the entrance arrow of a beginner's run), in its font and white.
+  const double sx = picture.width() / static_cast<double>(drawing.width());
+  const double sy = picture.height() / static_cast<double>(drawing.height());
+  startViewport(svg, picture);
+  for (const DrawOp& op : drawing.ops()) {
+    if (op.kind != DrawOp::Kind::Text) continue;
+    writeText(svg, QPointF(op.x1 * sx, op.y1 * sy), mazePictureFont(), Qt::white,
+              QString::fromStdString(op.text));
+  }
+  svg.writeEndElement();
+}
+
+}  // namespace
+
+bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF sizeMm) {
+  QXmlStreamWriter svg(&device);
+  svg.writeStartDocument();
+  svg.writeStartElement(QStringLiteral("svg"));
+  svg.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
+  svg.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
+  svg.writeAttribute(QStringLiteral("width"), num(sizeMm.width()) + QStringLiteral("mm"));
+  svg.writeAttribute(QStringLiteral("height"), num(sizeMm.height()) + QStringLiteral("mm"));
+  const QSizeF size = sheetSize();
+  svg.writeAttribute(QStringLiteral("viewBox"),
+                     QStringLiteral("0 0 %1 %2").arg(num(size.width()), num(size.height())));
+  svg.writeTextElement(QStringLiteral("title"), content.serial);
+  writeRect(svg, QRectF(QPointF(0, 0), size), QStringLiteral("#ffffff"));
+
+  writeMaze(svg, content);
+  // An answer sheet draws its way here: over the maze, under the texts.
+
+  for (const SheetText& t : sheetTexts(content)) {
+    startViewport(svg, t.place);
+    writeRect(svg, QRectF(QPointF(0, 0), t.place.size()), t.background.name());
+    writeText(svg, t.line.topLeft() - t.place.topLeft(), t.font, t.colour, t.text);
+    svg.writeEndElement();
+  }
+  // An answer sheet writes "解答" beside the serial line here.
+  svg.writeEndDocument();
+  return !svg.hasError();
+}
+
+}  // namespace velkaro

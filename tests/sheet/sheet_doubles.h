@@ -1,0 +1,103 @@
+// Stand-ins for the save and print dialogs in sheet command tests, and readers for the files the
+// sheet commands write.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRectF>
+#include <QXmlStreamReader>
+#include <vector>
+
+#include "platform/qt/dialogs.h"
+#include "platform/qt/print_dialog.h"
+
+namespace velkaro {
+
+// Answers the save dialog with `fileName` and the type `filter` (when set), and keeps what was
+// asked and warned.
+class SavingDialogs final : public Dialogs {
+ public:
+  void warn(QWidget*, const QString&, const QString& text) override { warnings << text; }
+  QString saveFileOfType(QWidget*, const QString&, const QString& suggested, const QString& filters,
+                         QString* selectedFilter) override {
+    suggestions << suggested;
+    offered = filters;
+    if (!filter.isEmpty()) *selectedFilter = filter;
+    return fileName;
+  }
+
+  QString fileName;
+  QString filter;
+  QString offered;
+  QStringList suggestions;
+  QStringList warnings;
+};
+
+// Accepts the print dialog with the printer set to write a PDF file, or cancels it.
+class AnsweringPrintDialog final : public PrintDialog {
+ public:
+  bool choose(QWidget*, QPrinter& printer) override {
+    ++shown;
+    if (!accept) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(outputFile);
+    return true;
+  }
+
+  bool accept = true;
+  QString outputFile;
+  int shown = 0;
+};
+
+// The files in a folder, hidden ones included.
+inline QStringList filesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+inline QByteArray contentsOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The rectangles of a path written as "M x y h w v h h -w z" and "m dx dy h w v h h -w z" runs,
+// as the sheet's SVG writes its maze.
+inline std::vector<QRectF> rectsOfPath(const QString& d) {
+  std::vector<QRectF> rects;
+  QPointF start;
+  QPointF at;
+  double width = 0;
+  int step = 0;
+  qsizetype k = 0;
+  const auto number = [&] {
+    qsizetype end = k;
+    while (end < d.size() && (d[end].isDigit() || d[end] == '.' || d[end] == '-')) ++end;
+    const double v = d.mid(k, end - k).toDouble();
+    k = end;
+    return v;
+  };
+  while (k < d.size()) {
+    const QChar c = d[k++];
+    if (c == 'M' || c == 'm') {
+      const double x = number();
+      ++k;  // the blank between the coordinates
+      const double y = number();
+      start = c == 'M' ? QPointF(x, y) : start + QPointF(x, y);
+      at = start;
+      step = 0;
+    } else if (c == 'h') {
+      const double v = number();
+      if (step++ == 0) width = v;
+      at.rx() += v;
+    } else if (c == 'v') {
+      const double v = number();
+      rects.emplace_back(start, QSizeF(width, v));
+      at.ry() += v;
+    }
+  }
+  return rects;
+}
+
+}  // namespace velkaro

@@ -1,0 +1,246 @@
+// 保存…: the sheet written by the real window as PDF, PNG and SVG, read back and held against the
+// window's own drawing; and what a save that cannot be written leaves behind.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+#include "platform/qt/picture_widget.h"
+#include "platform/seeded_random.h"
+#include "tests/sheet/sheet_doubles.h"
+#include "tests/ui/main/main_window_doubles.h"
+#include "tests/ui/print/print_doubles.h"
+#include "tests/ui/print/sheet_check.h"
+#include "ui/main/main_window.h"
+#include "ui/main/sheet_commands.h"
+
+namespace velkaro {
+namespace {
+
+const QString kSerial = QStringLiteral("No.2026/12/12-21:10:05");
+
+class SaveCommandTest : public ::testing::Test {
+ protected:
+  SaveCommandTest() {
+    // The folder the dialog remembers goes to settings of the tests' own.
+    QCoreApplication::setOrganizationName(QStringLiteral("velkaro-tests"));
+    QSettings().clear();
+    form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    click("stampButton");
+    click("advancedButton");
+  }
+
+  void click(const char* name) {
+    QTest::mouseClick(form.findChild<QPushButton*>(name), Qt::LeftButton);
+  }
+  // Saves through the menu's command with the dialog answering `name` and `filter`.
+  void save(const QString& name, const QString& filter = {}) {
+    dialogs.fileName = name;
+    dialogs.filter = filter;
+    form.findChild<SheetCommands*>()->save();
+  }
+
+  FixedClock clock;
+  SavingDialogs dialogs;
+  SeededRandom random{12};
+  AnsweringPrintDialog printDialog;
+  MainWindow form{MainWindowServices{
+      .random = &random, .clock = &clock, .dialogs = &dialogs, .printDialog = &printDialog}};
+  QTemporaryDir scratch;
+};
+
+TEST_F(SaveCommandTest, PdfIsOneVectorPageWithTheMazeAndTheTexts) {
+  save(scratch.filePath(QStringLiteral("sheet")), QStringLiteral("PDF 文書 (*.pdf)"));
+  const QString pdf = scratch.filePath(QStringLiteral("sheet.pdf"));
+  ASSERT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("sheet.pdf")});
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  EXPECT_EQ(pdfPages(pdf), 1);
+  EXPECT_EQ(pdfImageCount(pdf), 0) << "the sheet should be drawn, not pasted in as a picture";
+  EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("(A4)")));
+  const QString text = pdfText(pdf);
+  EXPECT_TRUE(text.contains(kSerial)) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("迷路であそぼう"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("上級")));
+  const QImage page = pdfRaster(pdf, 100, scratch);
+  const auto maze = findMazePicture(page, form.mazePicture().size());
+  ASSERT_TRUE(maze.has_value());
+  EXPECT_GT(agreement(page.copy(*maze), drawingAt(form.mazePicture(), maze->size())), 0.97);
+  // As large as A4's printable area allows: the full width less the margins, 10 points a side.
+  EXPECT_NEAR(maze->width(), (210 / 25.4 * 100 - 2 * 10 / 72.0 * 100) * 400 / 419, 3);
+}
+
+TEST_F(SaveCommandTest, PngIsTheSheetAloneAtItsA4SizeAt300DpiWithSharpBoxes) {
+  // The name's own extension decides over the type chosen in the dialog.
+  save(scratch.filePath(QStringLiteral("sheet.png")), QStringLiteral("PDF 文書 (*.pdf)"));
+  ASSERT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("sheet.png")});
+  const QImage image =
+      QImage(scratch.filePath(QStringLiteral("sheet.png"))).convertToFormat(QImage::Format_RGB32);
+  // A4's printable width (210 mm less two 10-point margins) at 300 dpi, the window's proportions.
+  const double width = (210 / 25.4 * 72 - 20) / 72 * 300;
+  EXPECT_NEAR(image.width(), width, 2);
+  EXPECT_NEAR(image.height(), width * 481 / 419, 2);
+  EXPECT_NEAR(image.dotsPerMeterX(), 300 / 0.0254, 1);
+
+  const double scale = image.width() / 419.0;
+  const QRect maze(0, 0, qRound(400 * scale), qRound(416 * scale));
+  EXPECT_GT(agreement(image.copy(maze), drawingAt(form.mazePicture(), maze.size())), 0.99);
+  // No page margin: the sheet's own white corner right of the maze is the image's corner.
+  EXPECT_EQ(image.pixel(image.width() - 1, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(image.pixel(0, qRound(30 * scale)), qRgb(0, 0, 0));  // the maze's outer wall
+  // Inside the maze square, under the entrance arrow box and above the text strip, every pixel
+  // is black or white: no edge is smoothed.
+  long long grey = 0;
+  for (int y = qRound(12 * scale); y < qRound(398 * scale); ++y) {
+    for (int x = 0; x < maze.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      grey += p != qRgb(0, 0, 0) && p != qRgb(255, 255, 255) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(grey, 0);
+  // The serial line is white text on the black strip.
+  const QRect serial(qRound(208 * scale), qRound(400 * scale), qRound(177 * scale),
+                     qRound(11 * scale));
+  EXPECT_GT(lightPixels(image, serial), 400);
+}
+
+TEST_F(SaveCommandTest, SvgHoldsTheMazeAsOneMergedPathAndTheTextsAsText) {
+  save(scratch.filePath(QStringLiteral("sheet")), QStringLiteral("SVG 画像 (*.svg)"));
+  ASSERT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("sheet.svg")});
+  QXmlStreamReader svg(contentsOf(scratch.filePath(QStringLiteral("sheet.svg"))));
+  int elements = 0;
+  QStringList texts;
+  QString mazeViewBox;
+  std::vector<std::pair<QString, std::vector<QRectF>>> paths;
+  while (!svg.atEnd()) {
+    if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+    ++elements;
+    if (svg.name() == QLatin1String("svg") && svg.attributes().hasAttribute("viewBox") &&
+        elements > 1) {
+      mazeViewBox = svg.attributes().value("viewBox").toString();
+    } else if (svg.name() == QLatin1String("path")) {
+      paths.emplace_back(svg.attributes().value("fill").toString(),
+                         rectsOfPath(svg.attributes().value("d").toString()));
+    } else if (svg.name() == QLatin1String("text")) {
+      texts << svg.readElementText();
+    }
+  }
+  ASSERT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+  const DrawingList& drawing = form.mazePicture().drawing();
+  EXPECT_EQ(mazeViewBox, QStringLiteral("0 0 6020 6260.8"));
+  EXPECT_TRUE(texts.contains(kSerial)) << texts.join('|').toStdString();
+  EXPECT_TRUE(texts.contains(QStringLiteral("velkaro  迷路であそぼう")));
+  EXPECT_EQ(texts.count(QStringLiteral("→")), 2);  // the entrance box and the exit label
+  // The maze is one white path, far fewer rectangles than the drawing's boxes; the whole sheet is
+  // a few dozen elements.
+  ASSERT_EQ(paths.size(), 1u);
+  EXPECT_EQ(paths[0].first, QStringLiteral("#ffffff"));
+  EXPECT_LT(paths[0].second.size() * 10, drawing.ops().size() * 6);
+  EXPECT_LT(elements, 30);
+
+  // The path's white area against the drawing replayed box by box, a tenth of a unit's scale.
+  const QSize size(602, 627);
+  QImage expected(size, QImage::Format_RGB32);
+  QImage written(size, QImage::Format_RGB32);
+  for (QImage* image : {&expected, &written}) image->fill(Qt::black);
+  {
+    QPainter painter(&expected);
+    replayDrawing(painter, drawing, 0, QTransform::fromScale(0.1, 0.1), QFont(), Qt::white);
+  }
+  {
+    QPainter painter(&written);
+    for (const QRectF& r : paths[0].second) {
+      painter.fillRect(QTransform::fromScale(0.1, 0.1).mapRect(r), Qt::white);
+    }
+  }
+  long long differing = 0;
+  for (int y = 0; y < size.height(); ++y) {
+    for (int x = 0; x < size.width(); ++x) {
+      differing += expected.pixel(x, y) != written.pixel(x, y) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(SaveCommandTest, TheDialogOffersTheThreeTypesAndRemembersTheLastFolder) {
+  save({});  // cancelled: nothing written, nothing said
+  EXPECT_TRUE(dialogs.warnings.isEmpty());
+  for (const char* type : {"*.pdf", "*.png", "*.svg"}) {
+    EXPECT_TRUE(dialogs.offered.contains(QLatin1String(type))) << type;
+  }
+  ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("kept")));
+  save(scratch.filePath(QStringLiteral("kept/one.svg")));
+  save({});
+  ASSERT_EQ(dialogs.suggestions.size(), 3);
+  EXPECT_TRUE(dialogs.suggestions[2].startsWith(scratch.filePath(QStringLiteral("kept/"))))
+      << dialogs.suggestions[2].toStdString();
+  EXPECT_TRUE(dialogs.suggestions[2].endsWith(QStringLiteral(".pdf")));
+}
+
+TEST_F(SaveCommandTest, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
+  // A path through a regular file fails for root too.
+  QFile blocker(scratch.filePath(QStringLiteral("plain-file")));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const MazeState before = form.engine().state();
+  const QString target = scratch.filePath(QStringLiteral("plain-file/sheet.pdf"));
+  save(target);
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  EXPECT_TRUE(dialogs.warnings[0].contains(QStringLiteral("保存できませんでした")));
+  EXPECT_TRUE(dialogs.warnings[0].contains(target));
+  EXPECT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("plain-file")});
+  EXPECT_TRUE(form.engine().state() == before);
+}
+
+// A file size limit makes every write past it fail, as a full disk would, for root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
+
+TEST_F(SaveCommandTest, AWriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
+  for (const char* name : {"old.pdf", "old.png", "old.svg"}) {
+    SCOPED_TRACE(name);
+    dialogs.warnings.clear();
+    const QString target = scratch.filePath(QLatin1String(name));
+    const QByteArray old(3000, 'o');
+    {
+      QFile file(target);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(old);
+    }
+    {
+      const FileSizeLimit limit(4096);  // every sheet file is larger
+      save(target);
+    }
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].contains(target)) << dialogs.warnings[0].toStdString();
+    EXPECT_EQ(contentsOf(target), old);
+    // Nothing else is left beside it, no temporary file either.
+    QFile::remove(target);
+    EXPECT_TRUE(filesIn(scratch.path()).isEmpty())
+        << filesIn(scratch.path()).join(' ').toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,46 @@
+// The main window's sheet commands: save the sheet as a file, print it through the print dialog,
+// copy the maze picture to the clipboard.
+#pragma once
+
+#include <QObject>
+
+#include "sheet/sheet.h"
+
+class QWidget;
+
+namespace velkaro {
+
+class Dialogs;
+class MazeMenu;
+class PrintDialog;
+class RetainedPicture;
+
+class SheetCommands final : public QObject {
+  Q_OBJECT
+
+ public:
+  SheetCommands(QWidget& window, const RetainedPicture& maze, Dialogs& dialogs,
+                PrintDialog& printDialog);
+
+  // The sheet as the window shows it now: the maze picture's drawing and the texts in its boxes.
+  SheetContent content() const;
+  // Puts 保存…, 印刷… and 画像をコピー at their places in the menu, with their shortcuts.
+  void addTo(MazeMenu& menu);
+
+  // The save dialog (PDF, PNG or SVG), then the sheet written to the file chosen.
+  void save();
+  // The print dialog, then the sheet on the printer chosen. Cancelling prints nothing.
+  void print();
+  // The maze picture, as sharp as on the sheet, onto the clipboard.
+  void copyImage();
+
+ private:
+  void warn(const QString& text);
+
+  QWidget& window_;
+  const RetainedPicture& maze_;
+  Dialogs& dialogs_;
+  PrintDialog& printDialog_;
+};
+
+}  // namespace velkaro
