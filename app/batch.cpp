@@ -1,0 +1,127 @@
+// Sheets made from the command line.
+#include "app/batch.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <algorithm>
+#include <memory>
+
+#include "app/staged_files.h"
+#include "platform/clock_random.h"
+#include "platform/drawing_list.h"
+#include "platform/qt/clock_texts.h"
+#include "platform/qt/picture_widget.h"
+#include "platform/qt/qt_sheet_printer.h"
+#include "platform/qt/twips.h"
+#include "platform/seeded_random.h"
+#include "sheet/sheet.h"
+#include "sheet/sheet_layout.h"
+#include "ui/main/glyph_stencil.h"
+#include "ui/main/main_window_layout.h"
+
+namespace velkaro {
+namespace {
+
+std::unique_ptr<Random> randomFor(const BatchRequest& request) {
+  if (request.seed) return std::make_unique<SeededRandom>(*request.seed);
+  return std::make_unique<ClockRandom>();
+}
+
+// A glyph picture like the window's: the same raster size and font, so a text blocks the same
+// cells as it does there.
+std::unique_ptr<RasterPicture> glyphPicture() {
+  auto picture = std::make_unique<RasterPicture>(nullptr);
+  for (const ControlDesign& d : kMainWindowDesign) {
+    if (d.name == "glyphPicture") picture->setGeometry(twipsRect(d));
+  }
+  return picture;
+}
+
+// Where the run's sheets go: the pages of one PDF document, or a PNG or SVG file each. Nothing
+// replaces a file on the disk before finish().
+class SheetOutput {
+ public:
+  explicit SheetOutput(const BatchRequest& request) : request_(request) {}
+
+  // Adds a sheet; `fileName` names its file when each sheet has one. False with error().
+  bool add(const SheetContent& sheet, const QString& fileName) {
+    if (request_.format == SheetFormat::Pdf) {
+      if (!pdf_) {
+        QIODevice* device = files_.begin(request_.output);
+        if (device == nullptr) return false;
+        pdf_ = std::make_unique<PdfPages>(*device, request_.paper);
+      }
+      return pdf_->add([&sheet](QPainter& painter, const QRectF& printable) {
+        paintSheet(painter, sheet, printable);
+      }) || fail(request_.output);
+    }
+    QIODevice* device = files_.begin(fileName);
+    if (device == nullptr) return false;
+    // A write the device refused shows when the file is closed, if not before.
+    const bool written = writeSheet(*device, request_.format, sheet, request_.paper);
+    return (files_.end() && written) || fail(fileName);
+  }
+
+  // Ends the document and moves every file into place.
+  bool finish() {
+    if (pdf_ && !pdf_->finish()) return fail(request_.output);
+    pdf_.reset();
+    return files_.commit() || fail(request_.output);
+  }
+
+  const QString& error() const { return files_.error().isEmpty() ? error_ : files_.error(); }
+
+ private:
+  bool fail(const QString& target) {
+    error_ = QCoreApplication::translate("velkaro::Batch", "「%1」を書き終えられませんでした。")
+                 .arg(target);
+    return false;
+  }
+
+  const BatchRequest& request_;
+  StagedFiles files_;
+  std::unique_ptr<PdfPages> pdf_;  // writes into a file of files_, so it goes first
+  QString error_;
+};
+
+}  // namespace
+
+QString numberedName(const QString& output, int index, int count) {
+  if (count <= 1) return output;
+  const QFileInfo info(output);
+  const int digits = std::max(3, static_cast<int>(QString::number(count).size()));
+  const QString stem = output.left(output.size() - info.suffix().size() - 1);
+  return QStringLiteral("%1-%2.%3")
+      .arg(stem)
+      .arg(index, digits, 10, QLatin1Char('0'))
+      .arg(info.suffix());
+}
+
+QString makeSheets(const BatchRequest& request,
+                   const std::function<void(int done, int total)>& progress) {
+  const std::unique_ptr<Random> random = randomFor(request);
+  const QSizeF units = mazePictureUnits();
+  RecordingSurface picture(static_cast<float>(units.width()), static_cast<float>(units.height()));
+  Maze maze(picture, *random);
+  const std::unique_ptr<RasterPicture> glyph = request.glyph.isEmpty() ? nullptr : glyphPicture();
+  QtClockTexts clock;
+  const QString serial = serialLine(clock.dateText(), clock.timeText());
+
+  SheetOutput output(request);
+  for (int k = 1; k <= request.count; ++k) {
+    maze.reset(request.size);
+    if (glyph) stampText(*glyph, request.glyph, maze);
+    maze.runLevel(request.level);
+    const SheetContent sheet(picture.list(),
+                             request.count > 1 ? serial + QStringLiteral("-%1").arg(k) : serial);
+    if (!output.add(sheet, numberedName(request.output, k, request.count))) return output.error();
+    if (progress) progress(k, request.count);
+  }
+  // Answer sheets would follow here, after all the mazes and in their order, through the same
+  // output.
+  if (!output.finish()) return output.error();
+  return {};
+}
+
+}  // namespace velkaro

@@ -1,0 +1,41 @@
+// Sheets made from the command line: a run of new mazes written to PDF, PNG or SVG files.
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "engine/maze.h"
+#include "sheet/sheet_files.h"
+
+namespace velkaro {
+
+// What a run makes, already checked.
+struct BatchRequest {
+  QString output;  // a PDF gets every sheet; a PNG or SVG name is numbered for each sheet
+  SheetFormat format = SheetFormat::Pdf;
+  std::int32_t size = 60;
+  Level level = Level::Advanced;
+  QString glyph;  // stamped into each maze before its run, as 描字 does; empty for none
+  int count = 1;
+  QPageSize paper{QPageSize::A4};
+  std::optional<std::uint64_t> seed;  // the same seed makes the same mazes; none: the clock
+  // (An answer sheet for each maze, after all the mazes, would be asked for here.)
+};
+
+inline constexpr int kMaxSheets = 10000;
+
+// The file the `index`-th of `count` sheets goes to when each sheet is a file of its own:
+// name-001.png, name-002.png, ... for more than one sheet, the name itself for one.
+QString numberedName(const QString& output, int index, int count);
+
+// Makes the sheets: one new maze each, with the run's serial line and, when there are several,
+// the sheet's number after it. Nothing is left on the disk unless every sheet was written.
+// `progress` hears of each sheet done. Returns an empty text on success, otherwise the reason in
+// one line.
+QString makeSheets(const BatchRequest& request,
+                   const std::function<void(int done, int total)>& progress = {});
+
+}  // namespace velkaro

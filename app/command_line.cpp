@@ -1,0 +1,197 @@
+// velkaro's command line.
+#include "app/command_line.h"
+
+#include <unistd.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "app/batch.h"
+#include "engine/size_text.h"
+
+namespace velkaro {
+namespace {
+
+// The options that turn the program into a command: a window never needs them.
+constexpr std::array<std::string_view, 13> kCommandOptions{
+    "-o",     "--output", "--size", "--level",    "--glyph", "--count",  "--paper",
+    "--seed", "-h",       "--help", "--help-all", "-v",      "--version"};
+
+QString text(const char* source) {
+  return QCoreApplication::translate("velkaro::CommandLine", source);
+}
+
+int fail(const QString& reason) {
+  std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+               qPrintable(reason));
+  return 2;
+}
+
+std::optional<Level> levelOf(const QString& value) {
+  struct Name {
+    const char* name;
+    Level level;
+  };
+  static constexpr std::array<Name, 9> kNames{{
+      {"初級", Level::Beginner},
+      {"中級", Level::Intermediate},
+      {"上級", Level::Advanced},
+      {"beginner", Level::Beginner},
+      {"intermediate", Level::Intermediate},
+      {"advanced", Level::Advanced},
+      {"1", Level::Beginner},
+      {"2", Level::Intermediate},
+      {"3", Level::Advanced},
+  }};
+  for (const Name& n : kNames) {
+    if (value.trimmed().compare(QString::fromUtf8(n.name), Qt::CaseInsensitive) == 0) {
+      return n.level;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<QPageSize> paperOf(const QString& value) {
+  struct Name {
+    const char* name;
+    QPageSize::PageSizeId id;
+  };
+  static constexpr std::array<Name, 6> kNames{{
+      {"A4", QPageSize::A4},
+      {"A3", QPageSize::A3},
+      {"A5", QPageSize::A5},
+      {"B5", QPageSize::B5},
+      {"Letter", QPageSize::Letter},
+      {"Legal", QPageSize::Legal},
+  }};
+  for (const Name& n : kNames) {
+    if (value.trimmed().compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
+      return QPageSize(n.id);
+    }
+  }
+  return std::nullopt;
+}
+
+// A bar on the error output, redrawn in place as the sheets are made.
+void showProgress(int done, int total) {
+  constexpr int kWidth = 40;
+  const int filled = done * kWidth / total;
+  std::fprintf(stderr, "\r[%s%s] %d/%d", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+               std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), done, total);
+  if (done == total) std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+bool wantsCommandLine(int argc, const char* const* argv) {
+  for (int k = 1; k < argc; ++k) {
+    std::string_view argument = argv[k];
+    argument = argument.substr(0, argument.find('='));
+    // "-oFILE": the output option with its value run on.
+    if (argument.starts_with("-o") && !argument.starts_with("--")) return true;
+    for (std::string_view option : kCommandOptions) {
+      if (argument == option) return true;
+    }
+  }
+  return false;
+}
+
+int runCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      text("印刷用の迷路を作ります。--output "
+           "を付けると、窓を開かずに迷路の用紙をファイルに書き出します。\n"
+           "MIT ライセンスのもとで配布されています。"));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption output(
+      {QStringLiteral("o"), QStringLiteral("output")},
+      text("用紙を書き出すファイル。拡張子で形式が決まります: .pdf は全部の用紙を 1 つの文書に、"
+           ".png と .svg は用紙ごとに name-001.png のような番号つきのファイルに。"),
+      QStringLiteral("FILE"));
+  const QCommandLineOption size(QStringLiteral("size"),
+                                text("迷路の大きさ (1 辺のマスの数、1 から 199)。"),
+                                QStringLiteral("N"), QStringLiteral("60"));
+  const QCommandLineOption level(
+      QStringLiteral("level"),
+      text("レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。"),
+      QStringLiteral("LEVEL"), QStringLiteral("上級"));
+  const QCommandLineOption glyph(QStringLiteral("glyph"),
+                                 text("描字のように、迷路に文字を描き込んでから迷路を作ります。"),
+                                 QStringLiteral("TEXT"));
+  const QCommandLineOption count(
+      QStringLiteral("count"), text("用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),
+      QStringLiteral("K"), QStringLiteral("1"));
+  const QCommandLineOption paper(QStringLiteral("paper"),
+                                 text("用紙の大きさ: A4、A3、A5、B5、Letter、Legal。"),
+                                 QStringLiteral("PAPER"), QStringLiteral("A4"));
+  const QCommandLineOption seed(QStringLiteral("seed"),
+                                text("乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。"),
+                                QStringLiteral("S"));
+  // An answer sheet per maze would be asked for by an option here.
+  parser.addOptions({output, size, level, glyph, count, paper, seed});
+
+  if (!parser.parse(arguments)) return fail(parser.errorText());
+  if (parser.isSet(help)) parser.showHelp(0);
+  if (parser.isSet(version)) parser.showVersion();
+  if (!parser.positionalArguments().isEmpty()) {
+    return fail(text("余分な引数があります: %1").arg(parser.positionalArguments().join(' ')));
+  }
+  if (!parser.isSet(output) || parser.value(output).isEmpty()) {
+    return fail(text("用紙を書き出すファイルを --output (-o) で指定してください。"));
+  }
+
+  BatchRequest request;
+  request.output = parser.value(output);
+  const auto format = sheetFormatOf(request.output);
+  if (!format) {
+    return fail(text("「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
+                    .arg(request.output));
+  }
+  request.format = *format;
+  const auto n = parseMazeSize(parser.value(size).toStdString());
+  if (!n) {
+    return fail(
+        text("迷路の大きさ「%1」は 1 から 199 までの整数ではありません。").arg(parser.value(size)));
+  }
+  request.size = *n;
+  const auto chosenLevel = levelOf(parser.value(level));
+  if (!chosenLevel) {
+    return fail(text("レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。")
+                    .arg(parser.value(level)));
+  }
+  request.level = *chosenLevel;
+  request.glyph = parser.value(glyph);
+  bool ok = false;
+  request.count = parser.value(count).trimmed().toInt(&ok);
+  if (!ok || request.count < 1 || request.count > kMaxSheets) {
+    return fail(text("枚数「%1」は 1 から %2 までの整数にしてください。")
+                    .arg(parser.value(count))
+                    .arg(kMaxSheets));
+  }
+  const auto chosenPaper = paperOf(parser.value(paper));
+  if (!chosenPaper) {
+    return fail(
+        text("用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。")
+            .arg(parser.value(paper)));
+  }
+  request.paper = *chosenPaper;
+  if (parser.isSet(seed)) {
+    const QString value = parser.value(seed).trimmed();
+    request.seed = value.toULongLong(&ok);
+    if (!ok || value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+'))) {
+      return fail(text("乱数の種「%1」は 0 以上の整数にしてください。").arg(parser.value(seed)));
+    }
+  }
+
+  // The bar is for a person watching a long run, not for a log.
+  const bool showBar = request.count >= 20 && isatty(STDERR_FILENO) != 0;
+  const QString error = makeSheets(request, showBar ? showProgress : nullptr);
+  return error.isEmpty() ? 0 : fail(error);
+}
+
+}  // namespace velkaro

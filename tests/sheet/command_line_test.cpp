@@ -1,0 +1,208 @@
+// The program run from the command line, as a user would: with no display, good and bad argument
+// sets, what it writes and what it says.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include "tests/sheet/sheet_doubles.h"
+#include "tests/ui/main/main_window_doubles.h"
+#include "tests/ui/print/print_doubles.h"
+
+namespace velkaro {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+// Runs the program in `folder` with no display and no platform chosen.
+Outcome velkaro(const QStringList& arguments, const QString& folder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    environment.remove(QLatin1String(name));
+  }
+  // Without it Qt warns on every start as root, which is not the program speaking.
+  if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
+    QDir(QDir::tempPath()).mkpath(QStringLiteral("velkaro-runtime"));
+    QFile::setPermissions(QDir::temp().filePath(QStringLiteral("velkaro-runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                       QDir::temp().filePath(QStringLiteral("velkaro-runtime")));
+  }
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(folder);
+  process.start(QStringLiteral(VELKARO_PROGRAM), arguments);
+  Outcome run;
+  if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+    return run;
+  }
+  run.status = process.exitCode();
+  run.out = QString::fromUtf8(process.readAllStandardOutput());
+  run.err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+QString mazePath(const QString& svgFile) {
+  QXmlStreamReader svg(contentsOf(svgFile));
+  while (!svg.atEnd()) {
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == QLatin1String("path")) {
+      return svg.attributes().value("d").toString();
+    }
+  }
+  return {};
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  QTemporaryDir folder;
+};
+
+TEST_F(CommandLineTest, GoodArgumentsMakeTheirFilesAndSayNothing) {
+  struct Case {
+    QStringList arguments;
+    QStringList files;
+    int pages;      // of the PDF among the files
+    QString paper;  // the PDF's page size in points
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-o", "one.pdf"}, {"one.pdf"}, 1, "595 x 842"},
+           {{"--output=three.pdf", "--count", "3", "--size", "20", "--level", "初級", "--paper",
+             "A5", "--seed", "9"},
+            {"three.pdf"},
+            3,
+            "420 x 595"},
+           {{"-otwenty.pdf", "--count=20", "--size=5", "--paper", "legal", "--level", "3"},
+            {"twenty.pdf"},
+            20,
+            "612 x 1008"},
+           {{"-o", "Upper.PDF", "--level", "intermediate", "--glyph", "字", "--paper", "B5"},
+            {"Upper.PDF"},
+            1,
+            "499 x 709"},
+           {{"-o", "pics.png", "--count", "2", "--size", "10", "--level", "beginner"},
+            {"pics-001.png", "pics-002.png"},
+            0,
+            {}},
+           {{"-o", "one.svg", "--level", "2", "--size", "１２"}, {"one.svg"}, 0, {}},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QTemporaryDir here;
+    const Outcome run = velkaro(c.arguments, here.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(filesIn(here.path()), c.files);
+    for (const QString& name : c.files) {
+      const QString path = here.filePath(name);
+      if (name.endsWith(QStringLiteral(".png"))) {
+        EXPECT_EQ(QImage(path).size(), QSize(2396, 2750)) << name.toStdString();
+      } else if (name.endsWith(QStringLiteral(".svg"))) {
+        EXPECT_FALSE(mazePath(path).isEmpty());
+      } else {
+        EXPECT_EQ(pdfPages(path), c.pages);
+        EXPECT_EQ(pdfImageCount(path), 0);
+        EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), {path}).contains(c.paper));
+      }
+    }
+  }
+}
+
+TEST_F(CommandLineTest, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
+  QFile plain(folder.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  struct Case {
+    QStringList arguments;
+    QString named;  // the error line names the problem with this
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-o", "x.pdf", "--size", "200"}, "200"},
+           {{"-o", "x.pdf", "--size", "ten"}, "ten"},
+           {{"-o", "x.pdf", "--level", "expert"}, "expert"},
+           {{"-o", "x.pdf", "--count", "0"}, "0"},
+           {{"-o", "x.pdf", "--count", "10001"}, "10001"},
+           {{"-o", "x.pdf", "--count", "many"}, "many"},
+           {{"-o", "x.pdf", "--seed", "-1"}, "-1"},
+           {{"-o", "x.pdf", "--seed", "abc"}, "abc"},
+           {{"-o", "x.pdf", "--paper", "A6"}, "A6"},
+           {{"-o", "x.txt"}, "x.txt"},
+           {{"-o", "x.pdf", "--colour", "red"}, "colour"},
+           {{"-o", "x.pdf", "extra"}, "extra"},
+           {{"--size", "20"}, "--output"},
+           {{"-o"}, "o"},
+           {{"-o", "plain/x.pdf"}, "plain/x.pdf"},
+           {{"-o", "no-such-folder/x.png", "--count", "3"}, "no-such-folder/x"},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Outcome run = velkaro(c.arguments, folder.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
+    EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("plain")});
+  }
+}
+
+TEST_F(CommandLineTest, TheSameSeedMakesTheSameMazesAndEachSheetIsNew) {
+  for (const char* name : {"a.svg", "b.svg"}) {
+    ASSERT_EQ(
+        velkaro({"-o", name, "--seed", "77", "--size", "30", "--count", "2"}, folder.path()).status,
+        0);
+  }
+  ASSERT_EQ(velkaro({"-o", "c.svg", "--seed", "78", "--size", "30"}, folder.path()).status, 0);
+  const QString first = mazePath(folder.filePath(QStringLiteral("a-001.svg")));
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(mazePath(folder.filePath(QStringLiteral("b-001.svg"))), first);
+  EXPECT_EQ(mazePath(folder.filePath(QStringLiteral("b-002.svg"))),
+            mazePath(folder.filePath(QStringLiteral("a-002.svg"))));
+  EXPECT_NE(mazePath(folder.filePath(QStringLiteral("a-002.svg"))), first);
+  EXPECT_NE(mazePath(folder.filePath(QStringLiteral("c.svg"))), first);
+}
+
+TEST_F(CommandLineTest, EachSheetCarriesTheRunsSerialLineAndItsNumber) {
+  ASSERT_EQ(velkaro({"-o", "run.pdf", "--count", "3", "--size", "8"}, folder.path()).status, 0);
+  const QString text = pdfText(folder.filePath(QStringLiteral("run.pdf")));
+  const QRegularExpression serial(QStringLiteral("No\\.(.+-\\d{1,2}:\\d\\d:\\d\\d)-([123])\\b"));
+  QStringList runs;
+  QStringList numbers;
+  for (auto m = serial.globalMatch(text); m.hasNext();) {
+    const auto match = m.next();
+    runs << match.captured(1);
+    numbers << match.captured(2);
+  }
+  EXPECT_EQ(numbers, (QStringList{"1", "2", "3"})) << text.toStdString();
+  ASSERT_EQ(runs.size(), 3);
+  EXPECT_EQ(runs.count(runs[0]), 3);
+
+  ASSERT_EQ(velkaro({"-o", "single.pdf"}, folder.path()).status, 0);
+  // One sheet alone has no number after its serial line.
+  const QString single = pdfText(folder.filePath(QStringLiteral("single.pdf")));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^No\\..+-\\d{1,2}:\\d\\d:\\d\\d$"),
+                                 QRegularExpression::MultilineOption)
+                  .match(single)
+                  .hasMatch())
+      << single.toStdString();
+}
+
+TEST_F(CommandLineTest, HelpAndVersionAnswerOnTheirOwn) {
+  const Outcome help = velkaro({"--help"}, folder.path());
+  EXPECT_EQ(help.status, 0);
+  for (const char* part :
+       {"--output", "--size", "--level", "--glyph", "--count", "--paper", "--seed", "MIT"}) {
+    EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part;
+  }
+  const Outcome version = velkaro({"--version"}, folder.path());
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.trimmed(), QStringLiteral("velkaro " VELKARO_VERSION));
+  EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+}
+
+}  // namespace
+}  // namespace velkaro
