@@ -1,6 +1,7 @@
 // The maze sheet as a file: PDF, PNG or SVG.
 #include "sheet/sheet_files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
@@ -71,8 +72,13 @@ bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& conte
         paintSheet(painter, content, printable);
       }) && pdf.finish();
     }
-    case SheetFormat::Png:
-      return sheetImage(content, paper).save(&device, "PNG");
+    case SheetFormat::Png: {
+      // Encoded in memory first: Qt's PNG writer leaks its row table when a write to the file
+      // fails halfway, and a full disk must not cost memory.
+      QByteArray png;
+      QBuffer buffer(&png);
+      return sheetImage(content, paper).save(&buffer, "PNG") && device.write(png) == png.size();
+    }
     case SheetFormat::Svg:
       return writeSvgSheet(device, content, sheetSizeOnPaper(paper) * kMillimetresPerPoint);
   }
