@@ -13,16 +13,18 @@
 #include "engine/size_text.h"
 
 namespace velkaro {
+
+// The context of the command line's texts in the translations.
+class CommandLine {
+  Q_DECLARE_TR_FUNCTIONS(velkaro::CommandLine)
+};
+
 namespace {
 
 // The options that turn the program into a command: a window never needs them.
 constexpr std::array<std::string_view, 13> kCommandOptions{
     "-o",     "--output", "--size", "--level",    "--glyph", "--count",  "--paper",
     "--seed", "-h",       "--help", "--help-all", "-v",      "--version"};
-
-QString text(const char* source) {
-  return QCoreApplication::translate("velkaro::CommandLine", source);
-}
 
 int fail(const QString& reason) {
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -103,35 +105,40 @@ bool wantsCommandLine(int argc, const char* const* argv) {
 int runCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
-      text("印刷用の迷路を作ります。--output "
-           "を付けると、窓を開かずに迷路の用紙をファイルに書き出します。\n"
-           "MIT ライセンスのもとで配布されています。"));
+      CommandLine::tr("印刷用の迷路を作ります。--output "
+                      "を付けると、窓を開かずに迷路の用紙をファイルに書き出します。\n"
+                      "MIT ライセンスのもとで配布されています。"));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption output(
       {QStringLiteral("o"), QStringLiteral("output")},
-      text("用紙を書き出すファイル。拡張子で形式が決まります: .pdf は全部の用紙を 1 つの文書に、"
-           ".png と .svg は用紙ごとに name-001.png のような番号つきのファイルに。"),
+      CommandLine::tr(
+          "用紙を書き出すファイル。拡張子で形式が決まります: .pdf は全部の用紙を 1 つの文書に、"
+          ".png と .svg は用紙ごとに name-001.png のような番号つきのファイルに。"),
       QStringLiteral("FILE"));
   const QCommandLineOption size(QStringLiteral("size"),
-                                text("迷路の大きさ (1 辺のマスの数、1 から 199)。"),
+                                CommandLine::tr("迷路の大きさ (1 辺のマスの数、1 から 199)。"),
                                 QStringLiteral("N"), QStringLiteral("60"));
   const QCommandLineOption level(
       QStringLiteral("level"),
-      text("レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。"),
+      CommandLine::tr(
+          "レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。"),
       QStringLiteral("LEVEL"), QStringLiteral("上級"));
-  const QCommandLineOption glyph(QStringLiteral("glyph"),
-                                 text("描字のように、迷路に文字を描き込んでから迷路を作ります。"),
-                                 QStringLiteral("TEXT"));
+  const QCommandLineOption glyph(
+      QStringLiteral("glyph"),
+      CommandLine::tr("描字のように、迷路に文字を描き込んでから迷路を作ります。"),
+      QStringLiteral("TEXT"));
   const QCommandLineOption count(
-      QStringLiteral("count"), text("用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),
+      QStringLiteral("count"),
+      CommandLine::tr("用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),
       QStringLiteral("K"), QStringLiteral("1"));
   const QCommandLineOption paper(QStringLiteral("paper"),
-                                 text("用紙の大きさ: A4、A3、A5、B5、Letter、Legal。"),
+                                 CommandLine::tr("用紙の大きさ: A4、A3、A5、B5、Letter、Legal。"),
                                  QStringLiteral("PAPER"), QStringLiteral("A4"));
-  const QCommandLineOption seed(QStringLiteral("seed"),
-                                text("乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。"),
-                                QStringLiteral("S"));
+  const QCommandLineOption seed(
+      QStringLiteral("seed"),
+      CommandLine::tr("乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。"),
+      QStringLiteral("S"));
   // An answer sheet per maze would be asked for by an option here.
   parser.addOptions({output, size, level, glyph, count, paper, seed});
 
@@ -139,44 +146,48 @@ int runCommandLine(const QStringList& arguments) {
   if (parser.isSet(help)) parser.showHelp(0);
   if (parser.isSet(version)) parser.showVersion();
   if (!parser.positionalArguments().isEmpty()) {
-    return fail(text("余分な引数があります: %1").arg(parser.positionalArguments().join(' ')));
+    return fail(
+        CommandLine::tr("余分な引数があります: %1").arg(parser.positionalArguments().join(' ')));
   }
   if (!parser.isSet(output) || parser.value(output).isEmpty()) {
-    return fail(text("用紙を書き出すファイルを --output (-o) で指定してください。"));
+    return fail(CommandLine::tr("用紙を書き出すファイルを --output (-o) で指定してください。"));
   }
 
   BatchRequest request;
   request.output = parser.value(output);
   const auto format = sheetFormatOf(request.output);
   if (!format) {
-    return fail(text("「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
-                    .arg(request.output));
+    return fail(
+        CommandLine::tr("「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
+            .arg(request.output));
   }
   request.format = *format;
   const auto n = parseMazeSize(parser.value(size).toStdString());
   if (!n) {
-    return fail(
-        text("迷路の大きさ「%1」は 1 から 199 までの整数ではありません。").arg(parser.value(size)));
+    return fail(CommandLine::tr("迷路の大きさ「%1」は 1 から 199 までの整数ではありません。")
+                    .arg(parser.value(size)));
   }
   request.size = *n;
   const auto chosenLevel = levelOf(parser.value(level));
   if (!chosenLevel) {
-    return fail(text("レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。")
-                    .arg(parser.value(level)));
+    return fail(
+        CommandLine::tr("レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。")
+            .arg(parser.value(level)));
   }
   request.level = *chosenLevel;
   request.glyph = parser.value(glyph);
   bool ok = false;
   request.count = parser.value(count).trimmed().toInt(&ok);
   if (!ok || request.count < 1 || request.count > kMaxSheets) {
-    return fail(text("枚数「%1」は 1 から %2 までの整数にしてください。")
+    return fail(CommandLine::tr("枚数「%1」は 1 から %2 までの整数にしてください。")
                     .arg(parser.value(count))
                     .arg(kMaxSheets));
   }
   const auto chosenPaper = paperOf(parser.value(paper));
   if (!chosenPaper) {
     return fail(
-        text("用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。")
+        CommandLine::tr(
+            "用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。")
             .arg(parser.value(paper)));
   }
   request.paper = *chosenPaper;
@@ -184,7 +195,8 @@ int runCommandLine(const QStringList& arguments) {
     const QString value = parser.value(seed).trimmed();
     request.seed = value.toULongLong(&ok);
     if (!ok || value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+'))) {
-      return fail(text("乱数の種「%1」は 0 以上の整数にしてください。").arg(parser.value(seed)));
+      return fail(
+          CommandLine::tr("乱数の種「%1」は 0 以上の整数にしてください。").arg(parser.value(seed)));
     }
   }
 
