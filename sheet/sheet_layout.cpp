@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -71,8 +72,8 @@ SheetText textOf(const ControlDesign& d, const QString& text) {
     // Where a frameless line edit with the window's text margins puts its one line: at its left
     // edge, centred vertically by the font's height.
     const int lineHeight = QFontMetrics(t.font, &sheetDevice()).height();
-    t.line = QRectF(t.place.x(), t.place.y() + (t.place.height() - lineHeight + 1) / 2,
-                    t.place.width(), lineHeight);
+    const int lineTop = t.place.y() + (t.place.height() - lineHeight + 1) / 2;  // whole pixels
+    t.line = QRectF(t.place.x(), lineTop, t.place.width(), lineHeight);
   } else {
     t.line = QRectF(t.place);
   }
@@ -88,7 +89,7 @@ QRect mazePictureRect() { return twipsRect(design("mazePicture")); }
 QSizeF mazePictureUnits() {
   // As the window sets the picture's scale: whole units across, the height in proportion.
   const ControlDesign& d = design("mazePicture");
-  return {static_cast<double>(static_cast<int>(d.width * kMazeUnitsPerTwip + 0.5)),
+  return {static_cast<double>(std::lround(d.width * kMazeUnitsPerTwip)),
           static_cast<double>(static_cast<float>(d.height * kMazeUnitsPerTwip))};
 }
 
@@ -100,7 +101,7 @@ std::vector<SheetText> sheetTexts(const SheetContent& content) {
           textOf(design("arrowBox"), content.entrance)};
 }
 
-QFont fontForDevice(QFont font, double dpi) {
+QFont fontForDevice(const QFont& font, double dpi) {
   return font.pointSizeF() > 0 ? scaledFont(font, kSheetDpi / dpi) : font;
 }
 

@@ -38,7 +38,7 @@ std::vector<SheetText> sheetTexts(const SheetContent& content);
 
 // `font` as it must be set on a device of `dpi` for its text to keep its size in the sheet's
 // logical pixels.
-QFont fontForDevice(QFont font, double dpi);
+QFont fontForDevice(const QFont& font, double dpi);
 // `font` drawn `factor` times as large, whether its size is in points or in pixels.
 QFont scaledFont(QFont font, double factor);
 // The font's ascent in the sheet's logical pixels.
