@@ -1,6 +1,7 @@
 // The main window: built from its design table, loaded, and wired to the engine.
 #include "ui/main/main_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "ui/main/main_window_layout.h"
 #include "ui/main/maze_menu.h"
 #include "ui/main/sheet_commands.h"
+#include "ui/main/tooltips.h"
 
 namespace velkaro {
 namespace {
@@ -66,9 +68,11 @@ QString buttonStyle(Rgb c) {
 
 const QString kWindowTitle = QStringLiteral("velkaro");
 
-const QString kSizeRefused = QStringLiteral(
-    "迷路の大きさには 1 から 199 までの整数を入れてください。\n"
-    "迷路はそのまま残してあります。");
+// Messages go through the translations; the window's captions do not.
+const char* const kSizeRefused =
+    QT_TRANSLATE_NOOP("velkaro::MainWindow",
+                      "迷路の大きさには 1 から 199 までの整数を入れてください。\n"
+                      "迷路はそのまま残してあります。");
 
 }  // namespace
 
@@ -97,6 +101,7 @@ MainWindow::MainWindow(MainWindowServices services)
   setWindowIcon(QIcon(QStringLiteral(":/assets/main_icon.gif")));
 
   buildControls();
+  setToolTips(*this);
   engine_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
   load();
   sheetCommands_ =
@@ -227,12 +232,15 @@ void MainWindow::load() {
 void MainWindow::resetFromSizeBox() {
   const auto n = parseMazeSize(sizeBox_->text().toStdString());
   if (!n) {
-    services_.dialogs->warn(this, kWindowTitle, kSizeRefused);
+    services_.dialogs->warn(this, kWindowTitle,
+                            QCoreApplication::translate("velkaro::MainWindow", kSizeRefused));
     sizeBox_->setFocus();
     sizeBox_->selectAll();
     return;
   }
   engine_->reset(*n);
+  const MazeState& maze = engine_->state();
+  mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
 }
 
 void MainWindow::onBeginnerClicked() { engine_->runLevel(Level::Beginner); }
@@ -270,23 +278,26 @@ void MainWindow::onPrintClicked() {
   // The maze and the grid are untouched; offer the same sheet as a PDF file instead.
   const bool save = services_.dialogs->ask(
       this, kWindowTitle,
-      QStringLiteral("印刷できませんでした。\n%1\n\n迷路はそのまま残してあります。\n"
-                     "同じ用紙を PDF ファイルに保存しますか？")
+      QCoreApplication::translate("velkaro::MainWindow",
+                                  "印刷できませんでした。\n%1\n\n迷路はそのまま残してあります。\n"
+                                  "同じ用紙を PDF ファイルに保存しますか？")
           .arg(failure));
   if (!save) {
     return;
   }
   const QString chosen = services_.dialogs->saveFileName(
-      this, QStringLiteral("PDF ファイルに保存"), QDir::home().filePath(QStringLiteral("迷路.pdf")),
-      QStringLiteral("PDF ファイル (*.pdf)"));
+      this, QCoreApplication::translate("velkaro::MainWindow", "PDF ファイルに保存"),
+      QDir::home().filePath(QCoreApplication::translate("velkaro::MainWindow", "迷路.pdf")),
+      QCoreApplication::translate("velkaro::MainWindow", "PDF ファイル (*.pdf)"));
   if (chosen.isEmpty()) {
     return;
   }
   PdfSheetWriter file(withSuffix(chosen, SheetFormat::Pdf));
   if (const QString written = file.printPage(paint); !written.isEmpty()) {
-    services_.dialogs->warn(
-        this, kWindowTitle,
-        QStringLiteral("PDF ファイルを保存できませんでした。\n%1").arg(written));
+    services_.dialogs->warn(this, kWindowTitle,
+                            QCoreApplication::translate("velkaro::MainWindow",
+                                                        "PDF ファイルを保存できませんでした。\n%1")
+                                .arg(written));
   }
 }
 
