@@ -29,6 +29,13 @@ constexpr float kExitHi = 6020;
 
 using Span = std::pair<int, int>;  // intervals [first, second) of one axis
 
+// A stretch of one axis in drawing units, open across the way's line, which runs in its middle.
+struct Band {
+  float middle;
+  float width;
+  static Band of(float lo, float hi) { return {(lo + hi) / 2, hi - lo}; }
+};
+
 struct Geometry {
   int n = 0;
   int unit = 0;
@@ -201,21 +208,30 @@ class Lattice {
   }
   // The cell whose inner square holds an element, or {0, 0}.
   CellPos cellOf(int e) const { return {xs.cellOf(column(e)), ys.cellOf(row(e))}; }
-  // Where the way's line runs along the straight stretch of elements from a to b (one element, or
-  // several in one row or column): its y for a stretch along a row, its x down a column; both
-  // for one element.
-  PicturePoint across(int a, int b) const {
+  // The band the way's line keeps to along the straight stretch of elements from a to b, all in
+  // one row (alongRow) or one column: across a row its middle is the line's y, down a column
+  // its x.
+  Band across(int a, int b, bool alongRow) const {
     const int i0 = std::min(column(a), column(b));
     const int i1 = std::max(column(a), column(b));
     const int j0 = std::min(row(a), row(b));
     const int j1 = std::max(row(a), row(b));
-    return {middle(xs, i0,
-                   [&](int i) {
-                     return allOpen({i, i + 1}, {j0, j1 + 1});
-                   }),
-            middle(ys, j0, [&](int j) {
-              return allOpen({i0, i1 + 1}, {j, j + 1});
-            })};
+    return alongRow ? middle(ys, j0,
+                             [&](int j) {
+                               return allOpen({i0, i1 + 1}, {j, j + 1});
+                             })
+                    : middle(xs, i0, [&](int i) {
+                        return allOpen({i, i + 1}, {j0, j1 + 1});
+                      });
+  }
+  // The element's own middle, and its own interval across a row (alongRow) or down a column.
+  PicturePoint centreOf(int e) const {
+    return {(xs.cutAt(column(e)) + xs.cutAt(column(e) + 1)) / 2,
+            (ys.cutAt(row(e)) + ys.cutAt(row(e) + 1)) / 2};
+  }
+  Band bandOf(int e, bool alongRow) const {
+    return alongRow ? Band::of(ys.cutAt(row(e)), ys.cutAt(row(e) + 1))
+                    : Band::of(xs.cutAt(column(e)), xs.cutAt(column(e) + 1));
   }
 
   // Whether every element of the intervals [x.first, x.second) x [y.first, y.second) is open.
@@ -238,18 +254,17 @@ class Lattice {
   std::vector<std::uint8_t> code;
 
  private:
-  // The middle of interval i, or of the inner square's span that holds it where the stretch is
-  // open all across that span: the line keeps to a corridor's middle even where a corner
-  // square's edge splits it.
+  // Interval i, or the inner square's span that holds it where the stretch is open all across
+  // that span: the line keeps to a corridor's middle even where a corner square's edge splits it.
   template <class Open>
-  static float middle(const Axis& axis, int i, Open open) {
+  static Band middle(const Axis& axis, int i, Open open) {
     if (const int c = axis.cellOf(i); c != 0) {
       const auto [first, last] = axis.inner(c);
       bool across = true;
       for (int k = first; k < last; ++k) across = across && open(k);
-      if (across) return (axis.cutAt(first) + axis.cutAt(last)) / 2;
+      if (across) return Band::of(axis.cutAt(first), axis.cutAt(last));
     }
-    return (axis.cutAt(i) + axis.cutAt(i + 1)) / 2;
+    return Band::of(axis.cutAt(i), axis.cutAt(i + 1));
   }
 
   static bool coversAll(const DrawOp& op) {
@@ -419,51 +434,94 @@ std::vector<int> withoutLoops(const std::vector<int>& path, std::size_t elements
 // The line along an element path from the entrance square's centre to the exit square's: a
 // point at each end of the path and wherever it turns, none where three in a row lie on one line.
 // Each straight stretch keeps to one line across it, so the turns meet at right angles.
-std::vector<PicturePoint> lineAlong(const Lattice& lattice, const std::vector<int>& elements) {
+//
+// The path's first and last elements lie in the corner squares. The line reaches the first
+// stretch from the entrance square's centre in two legs: across the square to the first element's
+// own middle (not a corridor's, which may lie outside the square), then along the element's
+// column or row to the stretch's line, where the element is open as far as the stretch is; and
+// leaves the last stretch for the exit square's centre the same way. So every piece of the line
+// runs over open elements, at right angles to the next. A character stamped over part of a corner
+// square leaves the way only that square's open part: the line then ends at the path's end.
+void lineAlong(const Lattice& lattice, const std::vector<int>& elements, MazeWay& way) {
   const std::vector<int> path = withoutLoops(elements, lattice.code.size());
-  std::vector<PicturePoint> points{kEntranceCentre};
-  if (path.size() == 1) points.push_back(lattice.across(path[0], path[0]));
+  // Each point with the band of the piece that leads to it.
+  struct Piece {
+    PicturePoint to;
+    float width;
+  };
+  constexpr float kCorner = kEntranceHi - kEntranceLo;
+  const auto squareOpen = [&lattice](float lo, float hi) {
+    return lattice.allOpen(lattice.xs.overlapping(lo, hi), lattice.ys.overlapping(lo, hi));
+  };
+  const bool entranceOpen = squareOpen(kEntranceLo, kEntranceHi);
+  const bool exitOpen = squareOpen(kExitLo, kExitHi);
+  std::vector<Piece> pieces{{kEntranceCentre, 0}};
+  if (path.size() == 1) {
+    const PicturePoint only = lattice.centreOf(path[0]);
+    pieces.insert(pieces.end(), {{{only.x, kEntranceCentre.y}, kCorner},
+                                 {only, lattice.bandOf(path[0], false).width},
+                                 {{kExitCentre.x, only.y}, lattice.bandOf(path[0], true).width}});
+  }
   bool alongRow = false;
-  float across = 0;  // the y of a stretch along a row, the x of one down a column
+  Band previous{0, 0};  // the stretch before this one
   for (std::size_t a = 0, b = 1; b < path.size(); ++b) {
     if (b + 1 < path.size() && path[b + 1] - path[b] == path[b] - path[b - 1]) continue;
     const bool row = std::abs(path[b] - path[b - 1]) == 1;
-    const PicturePoint stretch = lattice.across(path[a], path[b]);
-    const float mine = row ? stretch.y : stretch.x;
+    const Band stretch = lattice.across(path[a], path[b], row);
+    const float mine = stretch.middle;
     if (a == 0) {
-      const PicturePoint start = lattice.across(path[0], path[0]);
-      points.push_back(row ? PicturePoint{start.x, mine} : PicturePoint{mine, start.y});
+      const PicturePoint start = lattice.centreOf(path[0]);
+      if (entranceOpen) {
+        pieces.push_back({row ? PicturePoint{start.x, kEntranceCentre.y}
+                              : PicturePoint{kEntranceCentre.x, start.y},
+                          kCorner});
+      } else {
+        pieces.back().to = start;
+      }
+      pieces.push_back({row ? PicturePoint{start.x, mine} : PicturePoint{mine, start.y},
+                        lattice.bandOf(path[0], !row).width});
     } else {
-      points.push_back(alongRow ? PicturePoint{mine, across} : PicturePoint{across, mine});
+      pieces.push_back(
+          {alongRow ? PicturePoint{mine, previous.middle} : PicturePoint{previous.middle, mine},
+           previous.width});
     }
     if (b + 1 == path.size()) {
-      const PicturePoint end = lattice.across(path[b], path[b]);
-      points.push_back(row ? PicturePoint{end.x, mine} : PicturePoint{mine, end.y});
+      const PicturePoint end = lattice.centreOf(path[b]);
+      pieces.push_back(
+          {row ? PicturePoint{end.x, mine} : PicturePoint{mine, end.y}, stretch.width});
+      const PicturePoint out =
+          row ? PicturePoint{end.x, kExitCentre.y} : PicturePoint{kExitCentre.x, end.y};
+      pieces.push_back({exitOpen ? out : end, lattice.bandOf(path[b], !row).width});
     }
     alongRow = row;
-    across = mine;
+    previous = stretch;
     a = b;
   }
-  points.push_back(kExitCentre);
+  if (exitOpen) pieces.push_back({kExitCentre, kCorner});
 
+  // Pieces of no length go; pieces that go on along the same line become one, in the narrower
+  // band of the two.
   const auto between = [](float a, float b, float c) {
     return (a <= b && b <= c) || (c <= b && b <= a);
   };
-  std::vector<PicturePoint> line;
-  for (const PicturePoint& p : points) {
-    if (!line.empty() && line.back() == p) continue;
-    if (line.size() >= 2) {
-      const PicturePoint& a = line[line.size() - 2];
-      const PicturePoint& b = line.back();
+  way.line.clear();
+  way.widths.clear();
+  for (const Piece& piece : pieces) {
+    const PicturePoint& p = piece.to;
+    if (!way.line.empty() && way.line.back() == p) continue;
+    if (way.line.size() >= 2) {
+      const PicturePoint& a = way.line[way.line.size() - 2];
+      const PicturePoint& b = way.line.back();
       if ((a.x == b.x && b.x == p.x && between(a.y, b.y, p.y)) ||
           (a.y == b.y && b.y == p.y && between(a.x, b.x, p.x))) {
-        line.back() = p;
+        way.line.back() = p;
+        way.widths.back() = std::min(way.widths.back(), piece.width);
         continue;
       }
     }
-    line.push_back(p);
+    if (!way.line.empty()) way.widths.push_back(piece.width);
+    way.line.push_back(p);
   }
-  return line;
 }
 
 // The entrance square to cell (1, 1), then the fewest cells to (n, n), then on to the exit
@@ -522,7 +580,7 @@ MazeWay solve(const Lattice& lattice) {
   std::vector<int> path = head;
   path.insert(path.end(), body.begin() + 1, body.end());
   path.insert(path.end(), tail.begin() + 1, tail.end());
-  way.line = lineAlong(lattice, path);
+  lineAlong(lattice, path, way);
   return way;
 }
 

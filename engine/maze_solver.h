@@ -25,9 +25,15 @@ struct MazeWay {
   // except where a corner square reaches past the corner cell (the entrance square from n = 75
   // on, the exit square at many sizes) and joins the cells it reaches directly.
   std::vector<CellPos> cells;
-  // Along the corridors' centre lines from the entrance square's centre to the exit square's,
-  // with a point at every turn; empty without a way.
+  // Along the corridors' centre lines from the entrance square's centre to the exit square's
+  // (from or to the way's first or last open place in the square where a stamped character covers
+  // part of it), with a point at every turn; every piece runs along a row or a column over open
+  // picture. Empty without a way.
   std::vector<PicturePoint> line;
+  // Across each piece of the line, line[k] to line[k + 1], the width of the open band it runs
+  // in the middle of: a corridor's inner square or a wall strip, a corner square, or less where
+  // a corner square's edge splits one. A drawing of the way that keeps within it stays on white.
+  std::vector<float> widths;
 };
 
 struct MazeFigures {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -204,23 +205,23 @@ void expectSameWay(const MazeWay& way, const WalkerGraph& graph) {
       EXPECT_TRUE(graph.joined(way.cells[k - 1], way.cells[k])) << "at " << k;
     }
   }
-  // The line runs from centre to centre of the corner squares. In between it turns at right
-  // angles, and only at the centres of the way's cells, or near a corner where the corner
+  // The line runs from centre to centre of the corner squares, every piece of it along a row or
+  // a column. It turns only at the centres of the way's cells, or near a corner where the corner
   // squares and their joins leave room.
   ASSERT_GE(way.line.size(), 2U);
   EXPECT_EQ(way.line.front(), kEntranceCentre);
   EXPECT_EQ(way.line.back(), kExitCentre);
   std::vector<PicturePoint> centres;
   for (const CellPos& c : way.cells) centres.push_back(graph.centre(c));
-  for (std::size_t k = 1; k + 1 < way.line.size(); ++k) {
+  for (std::size_t k = 1; k < way.line.size(); ++k) {
     const PicturePoint& p = way.line[k];
-    EXPECT_TRUE(graph.nearCorner(p) ||
-                std::find(centres.begin(), centres.end(), p) != centres.end())
-        << "turn " << k << " at " << p.x << ", " << p.y;
-    if (k >= 2) {
-      const PicturePoint& a = way.line[k - 1];
-      EXPECT_TRUE(a.x == p.x || a.y == p.y) << "segment " << k;
+    if (k + 1 < way.line.size()) {
+      EXPECT_TRUE(graph.nearCorner(p) ||
+                  std::find(centres.begin(), centres.end(), p) != centres.end())
+          << "turn " << k << " at " << p.x << ", " << p.y;
     }
+    const PicturePoint& a = way.line[k - 1];
+    EXPECT_TRUE(a.x == p.x || a.y == p.y) << "segment " << k;
   }
 }
 
@@ -350,12 +351,19 @@ TEST(SolverTest, StencilCutsTheWayOrLeavesAWayRound) {
     ASSERT_EQ(way.found, !c.way.empty());
     EXPECT_TRUE(way.cells == c.way) << parting(way.cells, c.way);
     if (!way.found) continue;
-    const CellPos turn = c.way[19];  // the way's corner cell
-    const std::vector<PicturePoint> line = {kEntranceCentre,
-                                            {sheet.centre(1), sheet.centre(1)},
-                                            {sheet.centre(turn.x), sheet.centre(turn.y)},
-                                            {sheet.centre(20), sheet.centre(20)},
-                                            kExitCentre};
+    // The corner squares overlap the corner cells' inner squares in small squares; the line
+    // reaches each square's centre through the middle of that overlap.
+    const float first = (sheet.lo(1) + 100) / 2;
+    const float last = (5920 + sheet.hi(20)) / 2;
+    const float near = sheet.centre(1);
+    const float far = sheet.centre(20);
+    const std::vector<PicturePoint> line =
+        c.way == topRight
+            ? std::vector<PicturePoint>{kEntranceCentre, {first, 50},  {first, near}, {far, near},
+                                        {far, last},     {5970, last}, kExitCentre}
+            : std::vector<PicturePoint>{kEntranceCentre, {first, 50},  {first, near},
+                                        {near, near},    {near, far},  {far, far},
+                                        {far, last},     {5970, last}, kExitCentre};
     EXPECT_EQ(way.line, line);
   }
 
@@ -394,6 +402,96 @@ TEST(SolverTest, StencilCutsTheWayOrLeavesAWayRound) {
   }
   EXPECT_GT(cut, 0);
   EXPECT_GT(kept, 0);
+}
+
+// The picture at a sample per unit, painted box by box: what is white.
+class WhiteRaster {
+ public:
+  explicit WhiteRaster(const std::vector<DrawOp>& ops) : white_(kSide * kSide, 0) {
+    for (const DrawOp& op : ops) {
+      if (op.kind != DrawOp::Kind::Box) continue;
+      const auto at = [](float v) {
+        return std::clamp(static_cast<int>(std::lround(v * kPerUnit)), 0, kSide);
+      };
+      const int x0 = at(std::min(op.x1, op.x2));
+      const int x1 = at(std::max(op.x1, op.x2));
+      const std::uint8_t value = op.colour == kWhite ? 1 : 0;
+      for (int y = at(std::min(op.y1, op.y2)); y < at(std::max(op.y1, op.y2)); ++y) {
+        std::fill_n(white_.begin() + y * kSide + x0, x1 - x0, value);
+      }
+    }
+  }
+  // Whether every sample inside [x0, x1] x [y0, y1], a quarter unit in from its edges, is white.
+  bool allWhite(float x0, float y0, float x1, float y1) const {
+    const auto first = [](float v) {
+      return static_cast<int>(std::ceil((v + 0.25F) * kPerUnit - 0.5F));
+    };
+    const auto last = [](float v) {
+      return static_cast<int>(std::floor((v - 0.25F) * kPerUnit - 0.5F));
+    };
+    for (int y = first(y0); y <= last(y1); ++y) {
+      for (int x = first(x0); x <= last(x1); ++x) {
+        if (white_[static_cast<std::size_t>(y * kSide + x)] == 0) return false;
+      }
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kPerUnit = 1;
+  static constexpr int kSide = 6020 * kPerUnit;
+  std::vector<std::uint8_t> white_;
+};
+
+// Every piece of the line, across the whole width of the band it claims, is white, and so is the
+// square where two pieces meet: a drawing of the way within the bands never covers a wall. The
+// sizes are those where a corner square's edge splits a wall or an inner square into slivers.
+TEST(SolverTest, TheLineAndItsBandsLieOnWhite) {
+  int checked = 0;
+  int stampedChecked = 0;
+  for (const int n : {20, 60, 108, 112, 131, 170, 187, 199}) {
+    for (const bool stamped : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << "n " << n << (stamped ? ", corner squares partly stamped over" : ""));
+      Rig<SeededRandom> rig(static_cast<std::uint64_t>(n) * 31 + 5);
+      rig.maze.reset(n);
+      rig.maze.runLevel(Level::Advanced);
+      if (stamped) {
+        // After the run, black over a cell inside each corner square but off the corner cells
+        // and their neighbours, where the way seldom runs.
+        rig.maze.stampStencil([](float x, float y) {
+          return (x >= 66 && x < 100 && y >= 66 && y < 100) ||
+                 (x >= 5920 && x < 5954 && y >= 5920 && y < 5954);
+        });
+      }
+      const MazeWay way = solveMaze(listOf(rig.picture.ops), n);
+      if (!way.found) continue;
+      ++checked;
+      stampedChecked += stamped ? 1 : 0;
+      ASSERT_EQ(way.widths.size() + 1, way.line.size());
+      const WhiteRaster picture(rig.picture.ops);
+      for (std::size_t k = 0; k + 1 < way.line.size(); ++k) {
+        const PicturePoint& a = way.line[k];
+        const PicturePoint& b = way.line[k + 1];
+        const float half = way.widths[k] / 2;
+        ASSERT_GT(half, 0);
+        const bool row = a.y == b.y;
+        EXPECT_TRUE(
+            row ? picture.allWhite(std::min(a.x, b.x), a.y - half, std::max(a.x, b.x), a.y + half)
+                : picture.allWhite(a.x - half, std::min(a.y, b.y), a.x + half, std::max(a.y, b.y)))
+            << "piece " << k << " from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+        if (k + 2 < way.line.size()) {
+          const float next = way.widths[k + 1] / 2;
+          const float hx = row ? next : half;
+          const float hy = row ? half : next;
+          EXPECT_TRUE(picture.allWhite(b.x - hx, b.y - hy, b.x + hx, b.y + hy))
+              << "turn " << k + 1 << " at " << b.x << ", " << b.y;
+        }
+      }
+    }
+  }
+  EXPECT_GE(checked, 12);
+  EXPECT_GE(stampedChecked, 4);
 }
 
 // n = 100: the entrance square (0..100) paints over the wall strip (45..75) between the inner
