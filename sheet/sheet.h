@@ -1,15 +1,14 @@
 // The maze sheet: what a page shows, painted onto any painter (printer, PDF, image).
 #pragma once
 
-#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "platform/drawing_list.h"
+#include "platform/way_boxes.h"
 
 class QPainter;
 
@@ -17,7 +16,9 @@ namespace velkaro {
 
 // The answer to a sheet's maze.
 struct SheetAnswer {
-  std::vector<QPointF> way;  // from the entrance to the exit, in the drawing's units
+  // From the entrance to the exit in the drawing's units; without points the maze has no way
+  // out, and the sheet says so where the way would be.
+  WayLine way;
 };
 
 // What one sheet shows. The texts not given are the window's own captions.
@@ -29,7 +30,8 @@ struct SheetContent {
   QString serial;              // the serial line, e.g. No.2026/12/12-21:10:05
   QString credit = defaultCreditLine();
   QString entrance = QStringLiteral("→");
-  // Set on an answer sheet: the way over the maze and "解答" beside the serial line.
+  // Set on an answer sheet: the way over the maze (or the words that there is none) and "解答"
+  // beside the serial line.
   std::optional<SheetAnswer> answer;
 
   static QString defaultCreditLine();

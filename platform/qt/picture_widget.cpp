@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velkaro {
 namespace {
@@ -167,6 +168,70 @@ void RetainedPicture::paintEvent(QPaintEvent* event) {
   painter.drawImage(
       QRectF(event->rect()), cache_.image,
       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
+  paintAnswer(painter, cache_);
+}
+
+void RetainedPicture::showWay(WayLine way) {
+  answer_ = Answer::Way;
+  way_ = std::move(way);
+  update();
+}
+
+void RetainedPicture::showNoWay(const QString& message) {
+  answer_ = Answer::NoWay;
+  way_ = {};
+  noWayMessage_ = message;
+  update();
+}
+
+void RetainedPicture::hideAnswer() {
+  answer_ = Answer::None;
+  way_ = {};
+  update();
+}
+
+void RetainedPicture::paintAnswer(QPainter& painter, const ScreenRaster& raster) const {
+  if (answer_ == Answer::None || raster.image.isNull()) return;
+  const QColor red(255, 0, 0);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  if (answer_ == Answer::Way) {
+    // The boxes are whole device pixels of the raster's lattice, like the maze's own boxes.
+    const qreal ratio = raster.image.devicePixelRatio();
+    painter.scale(1 / ratio, 1 / ratio);
+    const QImage& image = raster.image;
+    const auto white = [&image](int x, int y) {
+      return image.valid(x, y) && (image.pixel(x, y) & 0xffffffU) == 0xffffffU;
+    };
+    for (const PixelBox& b : wayPixelBoxes(way_, raster.columns, raster.rows, white)) {
+      painter.fillRect(QRect(b.left, b.top, b.right - b.left, b.bottom - b.top), red);
+    }
+  } else {
+    // Unsmoothed, so that the text is the same pure red as a way, on a white plate at the top.
+    QFont font = this->font();
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const QSize text = metrics.size(Qt::TextSingleLine, noWayMessage_);
+    const int padding = metrics.height() / 4 + 1;
+    const QRect plate((width() - text.width()) / 2 - padding, padding, text.width() + 2 * padding,
+                      text.height() + 2 * padding);
+    painter.fillRect(plate, Qt::white);
+    painter.setPen(red);
+    painter.drawText(plate, Qt::AlignCenter | Qt::TextSingleLine, noWayMessage_);
+  }
+  painter.restore();
+}
+
+QImage RetainedPicture::shownImage(qreal devicePixelRatio) const {
+  ScreenRaster raster = emptyRaster(devicePixelRatio);
+  catchUp(raster);
+  if (!raster.image.isNull()) {
+    QPainter painter(&raster.image);
+    paintAnswer(painter, raster);
+  }
+  return raster.image;
 }
 
 QImage RetainedPicture::snapshot() {

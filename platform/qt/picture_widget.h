@@ -12,6 +12,7 @@
 #include "platform/drawing_list.h"
 #include "platform/pixel_lattice.h"
 #include "platform/surface.h"
+#include "platform/way_boxes.h"
 
 class QPainter;
 
@@ -54,6 +55,16 @@ class RetainedPicture final : public QWidget, public Surface {
   // The picture as the screen would show it at another device pixel ratio, painted afresh.
   QImage screenImage(qreal devicePixelRatio) const;
 
+  // The answer over the picture on the screen: the way in pure red on the screen's pixel lattice,
+  // or, where there is none, `message` in red at the top. Never part of the drawing list, so it
+  // is never printed.
+  void showWay(WayLine way);
+  void showNoWay(const QString& message);
+  void hideAnswer();
+  bool showsAnswer() const { return answer_ != Answer::None; }
+  // screenImage() with the answer over it, as the screen shows it.
+  QImage shownImage(qreal devicePixelRatio) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -74,7 +85,11 @@ class RetainedPicture final : public QWidget, public Surface {
     std::size_t generation = 0;
   };
 
+  enum class Answer { None, Way, NoWay };
+
   ScreenRaster emptyRaster(qreal devicePixelRatio) const;
+  // Paints the answer over a raster's image with `painter`, which works in logical pixels.
+  void paintAnswer(QPainter& painter, const ScreenRaster& raster) const;
   // Fills in the entries drawn since the raster last caught up.
   void catchUp(ScreenRaster& raster) const;
   void bringCacheUpToDate();
@@ -87,6 +102,9 @@ class RetainedPicture final : public QWidget, public Surface {
   ScreenRaster cache_;
   bool repaintPending_ = false;
   bool cacheValid_ = false;
+  Answer answer_ = Answer::None;
+  WayLine way_;
+  QString noWayMessage_;
 };
 
 // A small picture with a border whose inner area is a real raster, drawn and sampled in a user

@@ -19,6 +19,7 @@
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
 #include "sheet/sheet_files.h"
+#include "ui/main/answer_commands.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/main_window_layout.h"
@@ -105,8 +106,12 @@ MainWindow::MainWindow(MainWindowServices services)
   engine_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
   load();
   sheetCommands_ =
-      new SheetCommands(*this, *mazePicture_, *services_.dialogs, *services_.printDialog);
-  sheetCommands_->addTo(*new MazeMenu(*this, *mazePicture_));
+      new SheetCommands(*this, *mazePicture_, *engine_, *services_.dialogs, *services_.printDialog);
+  answerCommands_ =
+      new AnswerCommands(*this, *mazePicture_, *engine_, [this] { return levelRuns_; });
+  auto* menu = new MazeMenu(*this, *mazePicture_);
+  sheetCommands_->addTo(*menu);
+  answerCommands_->addTo(*menu);
 }
 
 MainWindow::~MainWindow() = default;
@@ -239,18 +244,44 @@ void MainWindow::resetFromSizeBox() {
     return;
   }
   engine_->reset(*n);
+  levelRuns_ = 0;
   const MazeState& maze = engine_->state();
   mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
 }
 
-void MainWindow::onBeginnerClicked() { engine_->runLevel(Level::Beginner); }
-void MainWindow::onIntermediateClicked() { engine_->runLevel(Level::Intermediate); }
-void MainWindow::onAdvancedClicked() { engine_->runLevel(Level::Advanced); }
-void MainWindow::onExtendClicked() { engine_->extend(); }
-void MainWindow::onGapsClicked() { engine_->fillGaps(); }
-void MainWindow::onEraseClicked() { resetFromSizeBox(); }
+void MainWindow::runLevel(Level level) {
+  engine_->runLevel(level);
+  ++levelRuns_;
+  afterCommand();
+}
 
-void MainWindow::onStampClicked() { stampText(*glyphPicture_, glyphBox_->text(), *engine_); }
+void MainWindow::afterCommand() {
+  if (answerCommands_ != nullptr) answerCommands_->follow();
+}
+
+void MainWindow::onBeginnerClicked() { runLevel(Level::Beginner); }
+void MainWindow::onIntermediateClicked() { runLevel(Level::Intermediate); }
+void MainWindow::onAdvancedClicked() { runLevel(Level::Advanced); }
+
+void MainWindow::onExtendClicked() {
+  engine_->extend();
+  afterCommand();
+}
+
+void MainWindow::onGapsClicked() {
+  engine_->fillGaps();
+  afterCommand();
+}
+
+void MainWindow::onEraseClicked() {
+  resetFromSizeBox();
+  afterCommand();
+}
+
+void MainWindow::onStampClicked() {
+  stampText(*glyphPicture_, glyphBox_->text(), *engine_);
+  afterCommand();
+}
 
 void MainWindow::onPrintClicked() {
   // The controls leave the sheet in this order and come back in the second.

@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace velkaro {
 
+class AnswerCommands;
 class ClockTexts;
 class Dialogs;
 class PrintDialog;
@@ -56,6 +57,10 @@ class MainWindow final : public QWidget {
   // The reset with the size from the size box; a size that is not 1..199 is refused with a
   // message and nothing changes.
   void resetFromSizeBox();
+  // A level run, counted for the maze's figures.
+  void runLevel(Level level);
+  // What follows every command: the answer on the screen follows the maze.
+  void afterCommand();
 
   struct OwnedServices;
   std::unique_ptr<OwnedServices> owned_;
@@ -76,6 +81,8 @@ class MainWindow final : public QWidget {
   RetainedPicture* mazePicture_ = nullptr;
   std::unique_ptr<Maze> engine_;
   SheetCommands* sheetCommands_ = nullptr;
+  AnswerCommands* answerCommands_ = nullptr;
+  int levelRuns_ = 0;  // since the last reset
 };
 
 }  // namespace velkaro

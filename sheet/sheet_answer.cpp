@@ -1,0 +1,34 @@
+// The answer to a maze, read from its picture.
+#include "sheet/sheet_answer.h"
+
+#include <QCoreApplication>
+
+#include "engine/maze_solver.h"
+
+namespace velkaro {
+
+SheetAnswer answerOf(const DrawingList& drawing, std::int32_t n) {
+  const MazeWay solved = solveMaze(drawing, n);
+  SheetAnswer answer;
+  if (!solved.found) return answer;
+  for (const PicturePoint& p : solved.line) answer.way.points.push_back({p.x, p.y});
+  answer.way.bands = solved.widths;
+  // The engine's geometry: a unit per cell, its inner square a quarter unit in from each side.
+  const std::int32_t unit = 6000 / n;
+  answer.way.corridor = static_cast<float>(unit - 2 * (unit / 4));
+  return answer;
+}
+
+SheetContent withAnswer(const SheetContent& sheet, std::int32_t n) {
+  SheetContent answered = sheet;
+  answered.answer = answerOf(sheet.drawing, n);
+  return answered;
+}
+
+QString noWayText() {
+  return QCoreApplication::translate("velkaro::Answer", "出口までの道はありません");
+}
+
+QString answerMarkText() { return QCoreApplication::translate("velkaro::Answer", "解答"); }
+
+}  // namespace velkaro

@@ -1,0 +1,47 @@
+// The main window's answer commands: the way over the maze on the screen (解答を表示), and the
+// maze's figures (迷路の情報…).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace velkaro {
+
+class Maze;
+class MazeMenu;
+class RetainedPicture;
+
+class AnswerCommands final : public QObject {
+  Q_OBJECT
+
+ public:
+  // `levelRuns` tells how many level runs the maze has had since its reset.
+  AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& engine,
+                 std::function<int()> levelRuns);
+
+  // Puts 解答を表示 (checkable, Ctrl+R) and 迷路の情報… at their places in the menu.
+  void addTo(MazeMenu& menu);
+
+  // Called after every command: while the answer is shown it is found again for the maze as it
+  // is now.
+  void follow();
+  // The figures window's text for the maze as it is now.
+  QString information() const;
+  // Opens the figures window without waiting for it to close.
+  void showInformation();
+
+ private:
+  void showAnswer(bool shown);
+
+  QWidget& window_;
+  RetainedPicture& picture_;
+  const Maze& engine_;
+  std::function<int()> levelRuns_;
+  QAction* showAnswerAction_ = nullptr;
+};
+
+}  // namespace velkaro
