@@ -53,7 +53,13 @@ void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& ar
   painter.scale(1 / unitsPerPixel, picture.height() / static_cast<double>(drawing.height()));
   replayDrawing(painter, drawing, 0, QTransform(),
                 scaledFont(fontForDevice(mazePictureFont(), dpi), unitsPerPixel), Qt::white);
-  // An answer sheet draws its way here, in the drawing's units: over the maze, under the texts.
+  // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
+  if (content.answer) {
+    for (const UnitBox& b : wayBoxes(content.answer->way)) {
+      painter.fillRect(QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)),
+                       QColor(255, 0, 0));
+    }
+  }
   painter.restore();
 
   for (const SheetText& t : sheetTexts(content)) {
@@ -66,7 +72,6 @@ void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& ar
                      t.text);
     painter.restore();
   }
-  // An answer sheet writes "解答" beside the serial line here.
   painter.restore();
 }
 

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/whole_writes.h"
@@ -85,23 +87,77 @@ bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& conte
   return false;
 }
 
-QString saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
-                  const QPageSize& paper) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return QCoreApplication::translate("velkaro::SheetFiles", "「%1」を作れません: %2")
-        .arg(path, file.errorString());
+namespace {
+
+// One file of a save: a PDF with a page for each sheet, or an image of one sheet.
+struct SheetFile {
+  QString path;
+  std::vector<const SheetContent*> sheets;
+};
+
+bool writeSheets(QIODevice& device, SheetFormat format,
+                 const std::vector<const SheetContent*>& sheets, const QPageSize& paper) {
+  if (format != SheetFormat::Pdf) {
+    return sheets.size() == 1 && writeSheet(device, format, *sheets.front(), paper);
   }
-  WholeWrites device(file);
-  if (!writeSheet(device, format, content, paper) || !device.finish() || !file.commit()) {
-    const QString reason =
-        file.error() != QFileDevice::NoError
-            ? file.errorString()
-            : QCoreApplication::translate("velkaro::SheetFiles", "書き込みが途中で止まりました");
-    return QCoreApplication::translate("velkaro::SheetFiles", "「%1」に書き込めません: %2")
-        .arg(path, reason);
+  PdfPages pdf(device, paper);
+  for (const SheetContent* sheet : sheets) {
+    if (!pdf.add([sheet](QPainter& painter, const QRectF& printable) {
+          paintSheet(painter, *sheet, printable);
+        })) {
+      return false;
+    }
+  }
+  return pdf.finish();
+}
+
+// Writes every file through a temporary file beside it; none replaces a file on the disk unless
+// all were written in full.
+QString saveFiles(const std::vector<SheetFile>& files, SheetFormat format, const QPageSize& paper) {
+  std::vector<std::unique_ptr<QSaveFile>> written;
+  for (const SheetFile& f : files) {
+    auto& file = written.emplace_back(std::make_unique<QSaveFile>(f.path));
+    if (!file->open(QIODevice::WriteOnly)) {
+      return QCoreApplication::translate("velkaro::SheetFiles", "「%1」を作れません: %2")
+          .arg(f.path, file->errorString());
+    }
+    WholeWrites device(*file);
+    if (!writeSheets(device, format, f.sheets, paper) || !device.finish() ||
+        file->error() != QFileDevice::NoError) {
+      const QString reason =
+          file->error() != QFileDevice::NoError
+              ? file->errorString()
+              : QCoreApplication::translate("velkaro::SheetFiles", "書き込みが途中で止まりました");
+      return QCoreApplication::translate("velkaro::SheetFiles", "「%1」に書き込めません: %2")
+          .arg(f.path, reason);
+    }
+  }
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    if (!written[k]->commit()) {
+      return QCoreApplication::translate("velkaro::SheetFiles", "「%1」に書き込めません: %2")
+          .arg(files[k].path, written[k]->errorString());
+    }
   }
   return {};
+}
+
+}  // namespace
+
+QString answerFileName(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix();
+  if (suffix.isEmpty()) return path + QStringLiteral("-answer");
+  return path.left(path.size() - suffix.size() - 1) + QStringLiteral("-answer.") + suffix;
+}
+
+QString saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
+                  const QPageSize& paper) {
+  return saveFiles({{path, {&content}}}, format, paper);
+}
+
+QString saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
+                            const SheetContent& answer, const QPageSize& paper) {
+  if (format == SheetFormat::Pdf) return saveFiles({{path, {&sheet, &answer}}}, format, paper);
+  return saveFiles({{path, {&sheet}}, {answerFileName(path), {&answer}}}, format, paper);
 }
 
 }  // namespace velkaro

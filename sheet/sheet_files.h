@@ -38,4 +38,14 @@ bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& conte
 QString saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
                   const QPageSize& paper = QPageSize(QPageSize::A4));
 
+// Where an answer sheet goes when each sheet is a file: beside the sheet's own file, with
+// "-answer" before the extension (mazes.png: mazes-answer.png).
+QString answerFileName(const QString& path);
+
+// Saves a sheet and then its answer sheet: a PDF of two pages, or two PNG or SVG files, the
+// answer's named by answerFileName(). Both are written in full before either replaces a file.
+QString saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
+                            const SheetContent& answer,
+                            const QPageSize& paper = QPageSize(QPageSize::A4));
+
 }  // namespace velkaro

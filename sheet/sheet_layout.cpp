@@ -12,6 +12,7 @@
 #include "platform/qt/colours.h"
 #include "platform/qt/twips.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_answer.h"
 #include "ui/main/main_window_layout.h"
 
 namespace velkaro {
@@ -96,9 +97,46 @@ QSizeF mazePictureUnits() {
 QFont mazePictureFont() { return QGuiApplication::font(); }
 
 std::vector<SheetText> sheetTexts(const SheetContent& content) {
-  return {textOf(design("exitArrow"), caption(design("exitArrow"))),
-          textOf(design("serialBox"), content.serial), textOf(design("creditBox"), content.credit),
-          textOf(design("arrowBox"), content.entrance)};
+  std::vector<SheetText> texts{textOf(design("exitArrow"), caption(design("exitArrow"))),
+                               textOf(design("serialBox"), content.serial),
+                               textOf(design("creditBox"), content.credit),
+                               textOf(design("arrowBox"), content.entrance)};
+  if (!content.answer) return texts;
+
+  // "解答" one blank after the serial line, in its box, font and colours; pushed back to the box's
+  // right edge should a long serial line leave no room after it.
+  const SheetText& serial = texts[1];
+  const QFontMetricsF metrics(serial.font, &sheetDevice());
+  const QString mark = answerMarkText();
+  const int markWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(mark)));
+  const int after = static_cast<int>(
+      std::ceil(serial.line.left() + metrics.horizontalAdvance(serial.text + QLatin1Char(' '))));
+  const int left = std::min(after, serial.place.right() + 1 - markWidth);
+  SheetText answer = serial;
+  answer.place.setLeft(left);
+  answer.line.setLeft(left);
+  answer.text = mark;
+  texts.push_back(answer);
+
+  if (content.answer->way.points.empty()) {
+    // Where the way would be: red words on a white plate at the top of the maze.
+    SheetText words;
+    words.font = roleFont(FontRole::Large);
+    words.font.setBold(true);
+    words.text = noWayText();
+    words.colour = QColor(255, 0, 0);
+    words.background = Qt::white;
+    const QFontMetricsF wordMetrics(words.font, &sheetDevice());
+    const double padding = std::ceil(wordMetrics.height() / 4);
+    const QRect maze = mazePictureRect();
+    const double width = std::ceil(wordMetrics.horizontalAdvance(words.text));
+    const double height = std::ceil(wordMetrics.height());
+    words.line =
+        QRectF(std::round(maze.center().x() - width / 2), maze.top() + 2 * padding, width, height);
+    words.place = words.line.adjusted(-padding, -padding, padding, padding).toAlignedRect();
+    texts.push_back(words);
+  }
+  return texts;
 }
 
 QFont fontForDevice(const QFont& font, double dpi) {

@@ -120,6 +120,24 @@ void writeMaze(QXmlStreamWriter& svg, const SheetContent& content) {
   svg.writeEndElement();
 }
 
+// The answer's way over the maze: one red path of its boxes, in the maze's viewport and units.
+void writeWay(QXmlStreamWriter& svg, const SheetContent& content) {
+  const DrawingList& drawing = content.drawing;
+  startViewport(svg, mazePictureRect());
+  svg.writeAttribute(QStringLiteral("viewBox"),
+                     QStringLiteral("0 0 %1 %2").arg(num(drawing.width()), num(drawing.height())));
+  svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
+  svg.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+  std::vector<AreaRect> rects;
+  for (const UnitBox& b : wayBoxes(content.answer->way)) {
+    rects.push_back({b.left, b.top, b.right, b.bottom});
+  }
+  svg.writeEmptyElement(QStringLiteral("path"));
+  svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ff0000"));
+  svg.writeAttribute(QStringLiteral("d"), pathOf(rects));
+  svg.writeEndElement();
+}
+
 }  // namespace
 
 bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF sizeMm) {
@@ -137,7 +155,7 @@ bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF sizeMm
   writeRect(svg, QRectF(QPointF(0, 0), size), QStringLiteral("#ffffff"));
 
   writeMaze(svg, content);
-  // An answer sheet draws its way here: over the maze, under the texts.
+  if (content.answer && !content.answer->way.points.empty()) writeWay(svg, content);
 
   for (const SheetText& t : sheetTexts(content)) {
     startViewport(svg, t.place);
@@ -145,7 +163,6 @@ bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF sizeMm
     writeText(svg, t.line.topLeft() - t.place.topLeft(), t.font, t.colour, t.text);
     svg.writeEndElement();
   }
-  // An answer sheet writes "解答" beside the serial line here.
   svg.writeEndDocument();
   return !svg.hasError();
 }

@@ -44,6 +44,10 @@ QString printSystemRefusal() {
 }  // namespace
 
 QString printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint) {
+  return printOn(printer, std::vector<SheetPrinter::PaintSheet>{paint});
+}
+
+QString printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& pages) {
   if (printer.docName().isEmpty()) {
     printer.setDocName(kDocumentName);
   }
@@ -52,17 +56,28 @@ QString printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint) {
       toPrintSystem ? printer.printerName() : QFileInfo(printer.outputFileName()).fileName();
   QPainter painter;
   if (!painter.begin(&printer)) {
-    return QStringLiteral("プリンター「%1」で印刷を始められませんでした。").arg(name);
+    return QCoreApplication::translate("velkaro::Printer",
+                                       "プリンター「%1」で印刷を始められませんでした。")
+        .arg(name);
   }
   // The painter's origin is the printable area's top-left corner, not the paper's.
-  paint(painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
-  if (!painter.end() || printer.printerState() == QPrinter::Error) {
-    return QStringLiteral("プリンター「%1」への送信に失敗しました。").arg(name);
+  bool sent = true;
+  for (std::size_t k = 0; k < pages.size() && sent; ++k) {
+    sent = k == 0 || printer.newPage();
+    if (sent)
+      pages[k](painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
+  }
+  if (!painter.end() || !sent || printer.printerState() == QPrinter::Error) {
+    return QCoreApplication::translate("velkaro::Printer",
+                                       "プリンター「%1」への送信に失敗しました。")
+        .arg(name);
   }
   // A file printed to never meets the print system, whose last answer may be an older one.
   if (const QString refusal = toPrintSystem ? printSystemRefusal() : QString();
       !refusal.isEmpty()) {
-    return QStringLiteral("プリンター「%1」が印刷を受け付けませんでした (%2)。").arg(name, refusal);
+    return QCoreApplication::translate("velkaro::Printer",
+                                       "プリンター「%1」が印刷を受け付けませんでした (%2)。")
+        .arg(name, refusal);
   }
   return {};
 }
@@ -71,8 +86,9 @@ QString QtSheetPrinter::printPage(const PaintSheet& paint) {
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull()) {
     return QPrinterInfo::availablePrinterNames().isEmpty()
-               ? QStringLiteral("プリンターが見つかりません。")
-               : QStringLiteral("通常使うプリンターが決まっていません。");
+               ? QCoreApplication::translate("velkaro::Printer", "プリンターが見つかりません。")
+               : QCoreApplication::translate("velkaro::Printer",
+                                             "通常使うプリンターが決まっていません。");
   }
   QPrinter printer(defaultPrinter, QPrinter::HighResolution);
   return printOn(printer, paint);

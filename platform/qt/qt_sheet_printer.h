@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <vector>
 
 #include "platform/qt/sheet_printer.h"
 
@@ -16,6 +17,8 @@ namespace velkaro {
 // Paints one page on `printer` and sends it. Returns an empty text on success, otherwise why it
 // failed, in words for the user.
 QString printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint);
+// The same with a page for each of `pages`, in one job.
+QString printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& pages);
 
 // Sends the page to the system's default printer at the printer's resolution.
 class QtSheetPrinter final : public SheetPrinter {

@@ -1,5 +1,5 @@
 // Stand-ins for the save and print dialogs in sheet command tests, and readers for the files the
-// sheet commands write.
+// sheet commands and the command line write.
 #pragma once
 
 #include <QDir>
@@ -8,11 +8,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRectF>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <vector>
 
 #include "platform/qt/dialogs.h"
 #include "platform/qt/print_dialog.h"
+#include "tests/ui/print/print_doubles.h"
 
 namespace velkaro {
 
@@ -55,6 +57,37 @@ class AnsweringPrintDialog final : public PrintDialog {
 // The files in a folder, hidden ones included.
 inline QStringList filesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Page `page` of a PDF rasterised at `dpi`, and its text.
+inline QImage pdfPage(const QString& pdf, int page, int dpi, const QTemporaryDir& scratch) {
+  const QString stem = scratch.filePath(QStringLiteral("page-%1").arg(page));
+  runTool(QStringLiteral("pdftoppm"),
+          {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+           QStringLiteral("-singlefile"), QStringLiteral("-f"), QString::number(page),
+           QStringLiteral("-l"), QString::number(page), pdf, stem});
+  return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+inline QString pdfPageText(const QString& pdf, int page) {
+  return runTool(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                  QString::number(page), pdf, QStringLiteral("-")});
+}
+
+// Red as a PDF renderer draws it, edges blended, and as a sheet image has it, unblended.
+inline bool reddish(QRgb p) { return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80; }
+inline bool pureRed(QRgb p) { return (p & 0xffffffU) == 0xff0000U; }
+
+// The pixels of `image` that `is` picks, but those inside `outside`.
+inline long long countPixels(const QImage& image, bool (*is)(QRgb), const QRect& outside = {}) {
+  long long found = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      found += is(image.pixel(x, y)) && !outside.contains(x, y) ? 1 : 0;
+    }
+  }
+  return found;
 }
 
 inline QByteArray contentsOf(const QString& path) {

@@ -11,11 +11,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <array>
+#include <vector>
 
+#include "engine/maze.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
+#include "sheet/sheet_answer.h"
 #include "sheet/sheet_files.h"
 #include "sheet/sheet_layout.h"
 #include "ui/main/maze_menu.h"
@@ -32,11 +35,12 @@ QString boxText(const QWidget& window, const char* name, const QString& otherwis
 
 }  // namespace
 
-SheetCommands::SheetCommands(QWidget& window, const RetainedPicture& maze, Dialogs& dialogs,
-                             PrintDialog& printDialog)
+SheetCommands::SheetCommands(QWidget& window, const RetainedPicture& maze, const Maze& engine,
+                             Dialogs& dialogs, PrintDialog& printDialog)
     : QObject(&window),
       window_(window),
       maze_(maze),
+      engine_(engine),
       dialogs_(dialogs),
       printDialog_(printDialog) {}
 
@@ -47,6 +51,10 @@ SheetContent SheetCommands::content() const {
   return sheet;
 }
 
+SheetContent SheetCommands::answerContent() const {
+  return withAnswer(content(), engine_.state().n);
+}
+
 void SheetCommands::addTo(MazeMenu& menu) {
   struct Command {
     MazeMenu::Entry entry;
@@ -55,23 +63,32 @@ void SheetCommands::addTo(MazeMenu& menu) {
     QKeySequence::StandardKey keys;
     void (SheetCommands::*run)();
   };
-  const std::array<Command, 3> commands{{
+  const std::array<Command, 5> commands{{
       {MazeMenu::Entry::Save, "saveAction", tr("保存…"), QKeySequence::Save, &SheetCommands::save},
+      {MazeMenu::Entry::SaveWithAnswer, "saveWithAnswerAction", tr("解答つきで保存…"),
+       QKeySequence::UnknownKey, &SheetCommands::saveWithAnswer},
       {MazeMenu::Entry::Print, "printAction", tr("印刷…"), QKeySequence::Print,
        &SheetCommands::print},
+      {MazeMenu::Entry::PrintWithAnswer, "printWithAnswerAction", tr("解答つきで印刷…"),
+       QKeySequence::UnknownKey, &SheetCommands::printWithAnswer},
       {MazeMenu::Entry::CopyImage, "copyImageAction", tr("画像をコピー"), QKeySequence::Copy,
        &SheetCommands::copyImage},
   }};
   for (const Command& c : commands) {
     auto* action = new QAction(c.text, this);
     action->setObjectName(QLatin1String(c.name));
-    action->setShortcut(c.keys);
+    if (c.keys != QKeySequence::UnknownKey) action->setShortcut(c.keys);
     connect(action, &QAction::triggered, this, c.run);
     menu.setAction(c.entry, action);
   }
 }
 
-void SheetCommands::save() {
+void SheetCommands::save() { saveSheets(false); }
+void SheetCommands::saveWithAnswer() { saveSheets(true); }
+void SheetCommands::print() { printSheets(false); }
+void SheetCommands::printWithAnswer() { printSheets(true); }
+
+void SheetCommands::saveSheets(bool withAnswer) {
   const std::array<std::pair<SheetFormat, QString>, 3> types{{
       {SheetFormat::Pdf, tr("PDF 文書 (*.pdf)")},
       {SheetFormat::Png, tr("PNG 画像 (*.png)")},
@@ -86,7 +103,8 @@ void SheetCommands::save() {
           .toString();
   QString selected = types[0].second;
   const QString chosen = dialogs_.saveFileOfType(
-      &window_, tr("迷路の用紙を保存"), QDir(folder).filePath(tr("迷路") + QStringLiteral(".pdf")),
+      &window_, withAnswer ? tr("迷路の用紙を解答つきで保存") : tr("迷路の用紙を保存"),
+      QDir(folder).filePath(tr("迷路") + QStringLiteral(".pdf")),
       filters.join(QStringLiteral(";;")), &selected);
   if (chosen.isEmpty()) {
     return;
@@ -98,22 +116,30 @@ void SheetCommands::save() {
   }
   format = sheetFormatOf(chosen).value_or(format);
   const QString path = withSuffix(chosen, format);
-  if (const QString failure = saveSheet(path, format, content()); !failure.isEmpty()) {
+  const SheetContent sheet = content();
+  const QString failure = withAnswer ? saveSheetWithAnswer(path, format, sheet, answerContent())
+                                     : saveSheet(path, format, sheet);
+  if (!failure.isEmpty()) {
     warn(tr("迷路の用紙を保存できませんでした。\n%1").arg(failure));
     return;
   }
   settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
 }
 
-void SheetCommands::print() {
+void SheetCommands::printSheets(bool withAnswer) {
   QPrinter printer(QPrinter::HighResolution);
   if (!printDialog_.choose(&window_, printer)) {
     return;
   }
-  const SheetContent sheet = content();
-  const QString failure = printOn(printer, [&sheet](QPainter& painter, const QRectF& printable) {
-    paintSheet(painter, sheet, printable);
-  });
+  std::vector<SheetContent> sheets{content()};
+  if (withAnswer) sheets.push_back(answerContent());
+  std::vector<SheetPrinter::PaintSheet> pages;
+  for (const SheetContent& sheet : sheets) {
+    pages.emplace_back([&sheet](QPainter& painter, const QRectF& printable) {
+      paintSheet(painter, sheet, printable);
+    });
+  }
+  const QString failure = printOn(printer, pages);
   if (!failure.isEmpty()) {
     warn(tr("印刷できませんでした。\n%1").arg(failure));
   }

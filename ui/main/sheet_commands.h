@@ -11,6 +11,7 @@ class QWidget;
 namespace velkaro {
 
 class Dialogs;
+class Maze;
 class MazeMenu;
 class PrintDialog;
 class RetainedPicture;
@@ -19,26 +20,37 @@ class SheetCommands final : public QObject {
   Q_OBJECT
 
  public:
-  SheetCommands(QWidget& window, const RetainedPicture& maze, Dialogs& dialogs,
+  SheetCommands(QWidget& window, const RetainedPicture& maze, const Maze& engine, Dialogs& dialogs,
                 PrintDialog& printDialog);
 
   // The sheet as the window shows it now: the maze picture's drawing and the texts in its boxes.
   SheetContent content() const;
-  // Puts 保存…, 印刷… and 画像をコピー at their places in the menu, with their shortcuts.
+  // The same sheet with the answer: the way solved from the picture, "解答" by the serial line.
+  SheetContent answerContent() const;
+  // Puts 保存…, 解答つきで保存…, 印刷…, 解答つきで印刷… and 画像をコピー at their places in the
+  // menu, with their shortcuts.
   void addTo(MazeMenu& menu);
 
   // The save dialog (PDF, PNG or SVG), then the sheet written to the file chosen.
   void save();
+  // The same, then the answer sheet: a second page of the PDF, or a second PNG or SVG file named
+  // with "-answer" before the extension.
+  void saveWithAnswer();
   // The print dialog, then the sheet on the printer chosen. Cancelling prints nothing.
   void print();
+  // The same with the answer sheet as a second page.
+  void printWithAnswer();
   // The maze picture, as sharp as on the sheet, onto the clipboard.
   void copyImage();
 
  private:
   void warn(const QString& text);
+  void saveSheets(bool withAnswer);
+  void printSheets(bool withAnswer);
 
   QWidget& window_;
   const RetainedPicture& maze_;
+  const Maze& engine_;
   Dialogs& dialogs_;
   PrintDialog& printDialog_;
 };
