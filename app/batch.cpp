@@ -16,6 +16,7 @@
 #include "platform/qt/twips.h"
 #include "platform/seeded_random.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/main_window_layout.h"
@@ -23,8 +24,17 @@
 namespace velkaro {
 namespace {
 
-std::unique_ptr<Random> randomFor(const BatchRequest& request) {
-  if (request.seed) return std::make_unique<SeededRandom>(*request.seed);
+// The answer sheets come after all the mazes, so each maze is made a second time for its answer
+// sheet rather than kept: a run may be thousands of large mazes. That needs a stream that can be
+// started again, so a run with answers and no seed takes its seed from the clock once.
+std::optional<std::uint64_t> seedFor(const BatchRequest& request) {
+  if (request.seed || !request.answers) return request.seed;
+  ClockRandom clock;
+  return static_cast<std::uint64_t>(clock.draw() * 0x1.0p53);
+}
+
+std::unique_ptr<Random> randomFor(const std::optional<std::uint64_t>& seed) {
+  if (seed) return std::make_unique<SeededRandom>(*seed);
   return std::make_unique<ClockRandom>();
 }
 
@@ -98,28 +108,66 @@ QString numberedName(const QString& output, int index, int count) {
       .arg(info.suffix());
 }
 
+namespace {
+
+// The run's mazes, one after another, each as the request makes it.
+class MazeMaker {
+ public:
+  MazeMaker(const BatchRequest& request, const std::optional<std::uint64_t>& seed)
+      : request_(request),
+        random_(randomFor(seed)),
+        picture_(static_cast<float>(mazePictureUnits().width()),
+                 static_cast<float>(mazePictureUnits().height())),
+        maze_(picture_, *random_),
+        glyph_(request.glyph.isEmpty() ? nullptr : glyphPicture()) {}
+
+  // The next maze's drawing, until the next call.
+  const DrawingList& next() {
+    maze_.reset(request_.size);
+    if (glyph_) stampText(*glyph_, request_.glyph, maze_);
+    maze_.runLevel(request_.level);
+    return picture_.list();
+  }
+
+ private:
+  const BatchRequest& request_;
+  std::unique_ptr<Random> random_;
+  RecordingSurface picture_;
+  Maze maze_;
+  std::unique_ptr<RasterPicture> glyph_;
+};
+
+}  // namespace
+
 QString makeSheets(const BatchRequest& request,
                    const std::function<void(int done, int total)>& progress) {
-  const std::unique_ptr<Random> random = randomFor(request);
-  const QSizeF units = mazePictureUnits();
-  RecordingSurface picture(static_cast<float>(units.width()), static_cast<float>(units.height()));
-  Maze maze(picture, *random);
-  const std::unique_ptr<RasterPicture> glyph = request.glyph.isEmpty() ? nullptr : glyphPicture();
+  const std::optional<std::uint64_t> seed = seedFor(request);
   QtClockTexts clock;
   const QString serial = serialLine(clock.dateText(), clock.timeText());
+  const auto serialOf = [&](int k) {
+    return request.count > 1 ? serial + QStringLiteral("-%1").arg(k) : serial;
+  };
+  const int total = request.answers ? 2 * request.count : request.count;
 
   SheetOutput output(request);
+  MazeMaker mazes(request, seed);
   for (int k = 1; k <= request.count; ++k) {
-    maze.reset(request.size);
-    if (glyph) stampText(*glyph, request.glyph, maze);
-    maze.runLevel(request.level);
-    const SheetContent sheet(picture.list(),
-                             request.count > 1 ? serial + QStringLiteral("-%1").arg(k) : serial);
+    const SheetContent sheet(mazes.next(), serialOf(k));
     if (!output.add(sheet, numberedName(request.output, k, request.count))) return output.error();
-    if (progress) progress(k, request.count);
+    if (progress) progress(k, total);
   }
-  // Answer sheets would follow here, after all the mazes and in their order, through the same
-  // output.
+  if (request.answers) {
+    // The same mazes again, from the same seed, in the same order.
+    MazeMaker again(request, seed);
+    for (int k = 1; k <= request.count; ++k) {
+      const SheetContent sheet(again.next(), serialOf(k));
+      const SheetContent answer = withAnswer(sheet, request.size);
+      if (!output.add(answer, answerFileName(numberedName(request.output, k, request.count)))) {
+        return output.error();
+      }
+      if (progress) progress(request.count + k, total);
+    }
+  }
   if (!output.finish()) return output.error();
   return {};
 }

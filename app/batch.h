@@ -22,7 +22,7 @@ struct BatchRequest {
   int count = 1;
   QPageSize paper{QPageSize::A4};
   std::optional<std::uint64_t> seed;  // the same seed makes the same mazes; none: the clock
-  // (An answer sheet for each maze, after all the mazes, would be asked for here.)
+  bool answers = false;  // after all the mazes, an answer sheet for each, in the same order
 };
 
 inline constexpr int kMaxSheets = 10000;
@@ -32,9 +32,10 @@ inline constexpr int kMaxSheets = 10000;
 QString numberedName(const QString& output, int index, int count);
 
 // Makes the sheets: one new maze each, with the run's serial line and, when there are several,
-// the sheet's number after it. Nothing is left on the disk unless every sheet was written.
-// `progress` hears of each sheet done. Returns an empty text on success, otherwise the reason in
-// one line.
+// the sheet's number after it; then, if asked, the answer sheets: in a PDF the pages after the
+// mazes', otherwise a file beside each maze's named with "-answer" before the extension. Nothing
+// is left on the disk unless every sheet was written. `progress` hears of each sheet done.
+// Returns an empty text on success, otherwise the reason in one line.
 QString makeSheets(const BatchRequest& request,
                    const std::function<void(int done, int total)>& progress = {});
 

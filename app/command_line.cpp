@@ -22,9 +22,9 @@ class CommandLine {
 namespace {
 
 // The options that turn the program into a command: a window never needs them.
-constexpr std::array<std::string_view, 13> kCommandOptions{
-    "-o",     "--output", "--size", "--level",    "--glyph", "--count",  "--paper",
-    "--seed", "-h",       "--help", "--help-all", "-v",      "--version"};
+constexpr std::array<std::string_view, 14> kCommandOptions{
+    "-o",     "--output",  "--size", "--level", "--glyph",    "--count", "--paper",
+    "--seed", "--answers", "-h",     "--help",  "--help-all", "-v",      "--version"};
 
 int fail(const QString& reason) {
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -139,8 +139,13 @@ int runCommandLine(const QStringList& arguments) {
       QStringLiteral("seed"),
       CommandLine::tr("乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。"),
       QStringLiteral("S"));
-  // An answer sheet per maze would be asked for by an option here.
-  parser.addOptions({output, size, level, glyph, count, paper, seed});
+  const QCommandLineOption answers(
+      QStringLiteral("answers"),
+      CommandLine::tr(
+          "迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF "
+          "では後ろのページに、.png と .svg では name-001-answer.png "
+          "のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。"));
+  parser.addOptions({output, size, level, glyph, count, paper, seed, answers});
 
   if (!parser.parse(arguments)) return fail(parser.errorText());
   if (parser.isSet(help)) parser.showHelp(0);
@@ -199,6 +204,8 @@ int runCommandLine(const QStringList& arguments) {
           CommandLine::tr("乱数の種「%1」は 0 以上の整数にしてください。").arg(parser.value(seed)));
     }
   }
+
+  request.answers = parser.isSet(answers);
 
   // The bar is for a person watching a long run, not for a log.
   const bool showBar = request.count >= 20 && isatty(STDERR_FILENO) != 0;

@@ -191,11 +191,102 @@ TEST_F(CommandLineTest, EachSheetCarriesTheRunsSerialLineAndItsNumber) {
       << single.toStdString();
 }
 
+// Whether `answer` is `sheet` with the way added: where they differ the answer page is redder,
+// never lighter or darker, but for the serial line's strip at the bottom, where "解答" goes.
+bool sameMazeWithAWay(const QImage& sheet, const QImage& answer) {
+  if (sheet.size() != answer.size()) return false;
+  const int strip = answer.height() * 3 / 4;  // the maze square ends above it
+  for (int y = 0; y < strip; ++y) {
+    for (int x = 0; x < answer.width(); ++x) {
+      const QRgb a = answer.pixel(x, y);
+      const QRgb s = sheet.pixel(x, y);
+      if (a != s && (qRed(a) < qRed(s) || qGreen(a) > qGreen(s) || qBlue(a) > qBlue(s))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+TEST_F(CommandLineTest, AnswerSheetsFollowAllTheMazesInTheirOrder) {
+  ASSERT_EQ(
+      velkaro({"-o", "run.pdf", "--count", "3", "--size", "20", "--answers"}, folder.path()).status,
+      0);
+  const QString pdf = folder.filePath(QStringLiteral("run.pdf"));
+  ASSERT_EQ(pdfPages(pdf), 6);
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    const QImage sheet = pdfPage(pdf, k, 30, folder);
+    const QImage answer = pdfPage(pdf, 3 + k, 30, folder);
+    EXPECT_EQ(countPixels(sheet, reddish), 0);
+    EXPECT_GT(countPixels(answer, reddish), 50);
+    EXPECT_TRUE(sameMazeWithAWay(sheet, answer));
+    // The same serial line and number, then "解答".
+    const QRegularExpression serial(QStringLiteral("No\\..+-\\d{1,2}:\\d\\d:\\d\\d-%1").arg(k));
+    EXPECT_TRUE(serial.match(pdfPageText(pdf, k)).hasMatch());
+    EXPECT_FALSE(pdfPageText(pdf, k).contains(QStringLiteral("解答")));
+    const QRegularExpression answered(serial.pattern() + QStringLiteral(" 解答"));
+    EXPECT_TRUE(answered.match(pdfPageText(pdf, 3 + k)).hasMatch())
+        << pdfPageText(pdf, 3 + k).toStdString();
+  }
+  // The first answer is not the second maze's.
+  EXPECT_FALSE(sameMazeWithAWay(pdfPage(pdf, 2, 30, folder), pdfPage(pdf, 4, 30, folder)));
+}
+
+TEST_F(CommandLineTest, AnswerFilesAreNamedAfterTheirSheets) {
+  struct Case {
+    QStringList arguments;
+    QStringList files;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-o", "pics.png", "--count", "2", "--size", "10", "--seed", "3", "--answers"},
+            {"pics-001-answer.png", "pics-001.png", "pics-002-answer.png", "pics-002.png"}},
+           {{"-o", "one.svg", "--seed", "3", "--answers"}, {"one-answer.svg", "one.svg"}},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QTemporaryDir here;
+    const Outcome run = velkaro(c.arguments, here.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, QString());
+    ASSERT_EQ(filesIn(here.path()), c.files);
+    for (const QString& name : c.files) {
+      const QString path = here.filePath(name);
+      const bool answer = name.contains(QStringLiteral("-answer"));
+      if (name.endsWith(QStringLiteral(".png"))) {
+        EXPECT_EQ(countPixels(QImage(path).convertToFormat(QImage::Format_RGB32), pureRed) > 0,
+                  answer)
+            << name.toStdString();
+      } else {
+        EXPECT_EQ(contentsOf(path).contains("fill=\"#ff0000\""), answer) << name.toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(CommandLineTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSo) {
+  // Seed 1's beginner run at 10 cells stops before it reaches the exit.
+  ASSERT_EQ(
+      velkaro({"-o", "none.pdf", "--size", "10", "--level", "初級", "--seed", "1", "--answers"},
+              folder.path())
+          .status,
+      0);
+  const QString pdf = folder.filePath(QStringLiteral("none.pdf"));
+  ASSERT_EQ(pdfPages(pdf), 2);
+  EXPECT_FALSE(pdfPageText(pdf, 1).contains(QStringLiteral("出口までの道はありません")));
+  EXPECT_TRUE(pdfPageText(pdf, 2).contains(QStringLiteral("出口までの道はありません")));
+  // Only the words are red, on their plate at the top of the maze: nothing in the page's lower
+  // three quarters, which hold most of the maze.
+  const QImage answer = pdfPage(pdf, 2, 30, folder);
+  const QRect below(0, answer.height() / 4, answer.width(), answer.height());
+  EXPECT_GT(countPixels(answer, reddish), 0);
+  EXPECT_EQ(countPixels(answer.copy(below), reddish), 0);
+}
+
 TEST_F(CommandLineTest, HelpAndVersionAnswerOnTheirOwn) {
   const Outcome help = velkaro({"--help"}, folder.path());
   EXPECT_EQ(help.status, 0);
-  for (const char* part :
-       {"--output", "--size", "--level", "--glyph", "--count", "--paper", "--seed", "MIT"}) {
+  for (const char* part : {"--output", "--size", "--level", "--glyph", "--count", "--paper",
+                           "--seed", "--answers", "MIT"}) {
     EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part;
   }
   const Outcome version = velkaro({"--version"}, folder.path());
