@@ -2,10 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja">
 <context>
+    <name>velkaro::Answer</name>
+    <message>
+        <source>出口までの道はありません</source>
+        <translation>There is no way to the exit</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::AnswerCommands</name>
+    <message>
+        <source>解答を表示</source>
+        <translation>Show Answer</translation>
+    </message>
+    <message>
+        <source>迷路の情報…</source>
+        <translation>Maze Information…</translation>
+    </message>
+    <message>
+        <source>迷路の情報</source>
+        <translation>Maze Information</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::Batch</name>
     <message>
         <source>「%1」を書き終えられませんでした。</source>
         <translation>Could not finish writing &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CommandLine</name>
+    <message>
+        <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
+MIT ライセンスのもとで配布されています。</source>
+        <translation>Makes mazes to print. With --output it writes maze sheets to files without opening a window.
+Distributed under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>用紙を書き出すファイル。拡張子で形式が決まります: .pdf は全部の用紙を 1 つの文書に、.png と .svg は用紙ごとに name-001.png のような番号つきのファイルに。</source>
+        <translation>The file to write the sheets to. Its extension sets the format: .pdf puts every sheet in one document, .png and .svg write a numbered file for each sheet, such as name-001.png.</translation>
+    </message>
+    <message>
+        <source>迷路の大きさ (1 辺のマスの数、1 から 199)。</source>
+        <translation>The maze size (cells per side, 1 to 199).</translation>
+    </message>
+    <message>
+        <source>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</source>
+        <translation>The level: 初級, 中級 or 上級 (or beginner, intermediate, advanced, 1, 2, 3).</translation>
+    </message>
+    <message>
+        <source>描字のように、迷路に文字を描き込んでから迷路を作ります。</source>
+        <translation>Stamps the text into the maze before the maze is made, as 描字 does.</translation>
+    </message>
+    <message>
+        <source>用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。</source>
+        <translation>The number of sheets (1 to 10000). Each sheet has a new maze.</translation>
+    </message>
+    <message>
+        <source>用紙の大きさ: A4、A3、A5、B5、Letter、Legal。</source>
+        <translation>The paper size: A4, A3, A5, B5, Letter or Legal.</translation>
+    </message>
+    <message>
+        <source>乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。</source>
+        <translation>The random seed (a whole number, 0 or more). The same seed makes the same mazes.</translation>
+    </message>
+    <message>
+        <source>迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF では後ろのページに、.png と .svg では name-001-answer.png のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。</source>
+        <translation>After the maze sheets, adds an answer sheet for each maze in the same order (in a PDF on the pages that follow, as .png and .svg in files named like name-001-answer.png). The answer sheet of a maze with no way to the exit says so.</translation>
+    </message>
+    <message>
+        <source>余分な引数があります: %1</source>
+        <translation>Unexpected arguments: %1</translation>
+    </message>
+    <message>
+        <source>用紙を書き出すファイルを --output (-o) で指定してください。</source>
+        <translation>Please name the file to write the sheets to with --output (-o).</translation>
+    </message>
+    <message>
+        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
+        <translation>The extension of &quot;%1&quot; is not known. Please use .pdf, .png or .svg.</translation>
+    </message>
+    <message>
+        <source>迷路の大きさ「%1」は 1 から 199 までの整数ではありません。</source>
+        <translation>The maze size &quot;%1&quot; is not a whole number from 1 to 199.</translation>
+    </message>
+    <message>
+        <source>レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。</source>
+        <translation>The level &quot;%1&quot; is not known. Please use 初級, 中級 or 上級 (beginner, intermediate or advanced).</translation>
+    </message>
+    <message>
+        <source>枚数「%1」は 1 から %2 までの整数にしてください。</source>
+        <translation>The number of sheets &quot;%1&quot; must be a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。</source>
+        <translation>The paper &quot;%1&quot; is not known. Please use A4, A3, A5, B5, Letter or Legal.</translation>
+    </message>
+    <message>
+        <source>乱数の種「%1」は 0 以上の整数にしてください。</source>
+        <translation>The random seed &quot;%1&quot; must be a whole number, 0 or more.</translation>
     </message>
 </context>
 <context>
@@ -48,6 +147,33 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::MazeInformation</name>
+    <message>
+        <source>大きさ: %1 × %1 マス</source>
+        <translation>Size: %1 × %1 cells</translation>
+    </message>
+    <message>
+        <source>レベルの実行: %1 回</source>
+        <translation>Level runs: %1</translation>
+    </message>
+    <message>
+        <source>掘ったマス: %1 (%2 %)</source>
+        <translation>Cells carved: %1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>出口までの道: %1 マス (掘ったマスの %2 %)</source>
+        <translation>Way to the exit: %1 cells (%2 % of the carved cells)</translation>
+    </message>
+    <message>
+        <source>行き止まり: %1</source>
+        <translation>Dead ends: %1</translation>
+    </message>
+    <message>
+        <source>分かれ道 (3 方向か 4 方向): %1</source>
+        <translation>Junctions (three or four ways): %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::PdfSheetWriter</name>
     <message>
         <source>ファイル「%1」に書き込めません (%2)。</source>
@@ -56,6 +182,29 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     <message>
         <source>ファイル「%1」を書き終えられませんでした (%2)。</source>
         <translation>Could not finish writing the file &quot;%1&quot; (%2).</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::Printer</name>
+    <message>
+        <source>プリンター「%1」で印刷を始められませんでした。</source>
+        <translation>Could not start printing on the printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>プリンター「%1」への送信に失敗しました。</source>
+        <translation>Could not send the job to the printer &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>プリンター「%1」が印刷を受け付けませんでした (%2)。</source>
+        <translation>The printer &quot;%1&quot; did not accept the job (%2).</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。</source>
+        <translation>No printer was found.</translation>
+    </message>
+    <message>
+        <source>通常使うプリンターが決まっていません。</source>
+        <translation>No default printer is set.</translation>
     </message>
 </context>
 <context>
@@ -103,6 +252,18 @@ Would you like to save the same sheet as a PDF file instead?</translation>
 %1</source>
         <translation>The maze could not be printed.
 %1</translation>
+    </message>
+    <message>
+        <source>解答つきで保存…</source>
+        <translation>Save with Answer…</translation>
+    </message>
+    <message>
+        <source>解答つきで印刷…</source>
+        <translation>Print with Answer…</translation>
+    </message>
+    <message>
+        <source>迷路の用紙を解答つきで保存</source>
+        <translation>Save Maze Sheet with Answer</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,109 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="ja">
 <context>
+    <name>velkaro::Answer</name>
+    <message>
+        <source>出口までの道はありません</source>
+        <translation>出口までの道はありません</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>解答</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::AnswerCommands</name>
+    <message>
+        <source>解答を表示</source>
+        <translation>解答を表示</translation>
+    </message>
+    <message>
+        <source>迷路の情報…</source>
+        <translation>迷路の情報…</translation>
+    </message>
+    <message>
+        <source>迷路の情報</source>
+        <translation>迷路の情報</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::Batch</name>
     <message>
         <source>「%1」を書き終えられませんでした。</source>
         <translation>「%1」を書き終えられませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CommandLine</name>
+    <message>
+        <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
+MIT ライセンスのもとで配布されています。</source>
+        <translation>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
+MIT ライセンスのもとで配布されています。</translation>
+    </message>
+    <message>
+        <source>用紙を書き出すファイル。拡張子で形式が決まります: .pdf は全部の用紙を 1 つの文書に、.png と .svg は用紙ごとに name-001.png のような番号つきのファイルに。</source>
+        <translation>用紙を書き出すファイル。拡張子で形式が決まります: .pdf は全部の用紙を 1 つの文書に、.png と .svg は用紙ごとに name-001.png のような番号つきのファイルに。</translation>
+    </message>
+    <message>
+        <source>迷路の大きさ (1 辺のマスの数、1 から 199)。</source>
+        <translation>迷路の大きさ (1 辺のマスの数、1 から 199)。</translation>
+    </message>
+    <message>
+        <source>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</source>
+        <translation>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</translation>
+    </message>
+    <message>
+        <source>描字のように、迷路に文字を描き込んでから迷路を作ります。</source>
+        <translation>描字のように、迷路に文字を描き込んでから迷路を作ります。</translation>
+    </message>
+    <message>
+        <source>用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。</source>
+        <translation>用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。</translation>
+    </message>
+    <message>
+        <source>用紙の大きさ: A4、A3、A5、B5、Letter、Legal。</source>
+        <translation>用紙の大きさ: A4、A3、A5、B5、Letter、Legal。</translation>
+    </message>
+    <message>
+        <source>乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。</source>
+        <translation>乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。</translation>
+    </message>
+    <message>
+        <source>迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF では後ろのページに、.png と .svg では name-001-answer.png のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。</source>
+        <translation>迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF では後ろのページに、.png と .svg では name-001-answer.png のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。</translation>
+    </message>
+    <message>
+        <source>余分な引数があります: %1</source>
+        <translation>余分な引数があります: %1</translation>
+    </message>
+    <message>
+        <source>用紙を書き出すファイルを --output (-o) で指定してください。</source>
+        <translation>用紙を書き出すファイルを --output (-o) で指定してください。</translation>
+    </message>
+    <message>
+        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
+        <translation>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>迷路の大きさ「%1」は 1 から 199 までの整数ではありません。</source>
+        <translation>迷路の大きさ「%1」は 1 から 199 までの整数ではありません。</translation>
+    </message>
+    <message>
+        <source>レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。</source>
+        <translation>レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>枚数「%1」は 1 から %2 までの整数にしてください。</source>
+        <translation>枚数「%1」は 1 から %2 までの整数にしてください。</translation>
+    </message>
+    <message>
+        <source>用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。</source>
+        <translation>用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>乱数の種「%1」は 0 以上の整数にしてください。</source>
+        <translation>乱数の種「%1」は 0 以上の整数にしてください。</translation>
     </message>
 </context>
 <context>
@@ -48,6 +147,33 @@
     </message>
 </context>
 <context>
+    <name>velkaro::MazeInformation</name>
+    <message>
+        <source>大きさ: %1 × %1 マス</source>
+        <translation>大きさ: %1 × %1 マス</translation>
+    </message>
+    <message>
+        <source>レベルの実行: %1 回</source>
+        <translation>レベルの実行: %1 回</translation>
+    </message>
+    <message>
+        <source>掘ったマス: %1 (%2 %)</source>
+        <translation>掘ったマス: %1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>出口までの道: %1 マス (掘ったマスの %2 %)</source>
+        <translation>出口までの道: %1 マス (掘ったマスの %2 %)</translation>
+    </message>
+    <message>
+        <source>行き止まり: %1</source>
+        <translation>行き止まり: %1</translation>
+    </message>
+    <message>
+        <source>分かれ道 (3 方向か 4 方向): %1</source>
+        <translation>分かれ道 (3 方向か 4 方向): %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::PdfSheetWriter</name>
     <message>
         <source>ファイル「%1」に書き込めません (%2)。</source>
@@ -56,6 +182,29 @@
     <message>
         <source>ファイル「%1」を書き終えられませんでした (%2)。</source>
         <translation>ファイル「%1」を書き終えられませんでした (%2)。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::Printer</name>
+    <message>
+        <source>プリンター「%1」で印刷を始められませんでした。</source>
+        <translation>プリンター「%1」で印刷を始められませんでした。</translation>
+    </message>
+    <message>
+        <source>プリンター「%1」への送信に失敗しました。</source>
+        <translation>プリンター「%1」への送信に失敗しました。</translation>
+    </message>
+    <message>
+        <source>プリンター「%1」が印刷を受け付けませんでした (%2)。</source>
+        <translation>プリンター「%1」が印刷を受け付けませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>プリンターが見つかりません。</source>
+        <translation>プリンターが見つかりません。</translation>
+    </message>
+    <message>
+        <source>通常使うプリンターが決まっていません。</source>
+        <translation>通常使うプリンターが決まっていません。</translation>
     </message>
 </context>
 <context>
@@ -103,6 +252,18 @@
 %1</source>
         <translation>印刷できませんでした。
 %1</translation>
+    </message>
+    <message>
+        <source>解答つきで保存…</source>
+        <translation>解答つきで保存…</translation>
+    </message>
+    <message>
+        <source>解答つきで印刷…</source>
+        <translation>解答つきで印刷…</translation>
+    </message>
+    <message>
+        <source>迷路の用紙を解答つきで保存</source>
+        <translation>迷路の用紙を解答つきで保存</translation>
     </message>
 </context>
 <context>

@@ -22,11 +22,17 @@ struct Outcome {
   QString err;
 };
 
-// Runs the program in `folder` with no display and no platform chosen.
-Outcome velkaro(const QStringList& arguments, const QString& folder) {
+// Runs the program in `folder` with no display and no platform chosen, in the session's language
+// or in `locale`'s.
+Outcome velkaro(const QStringList& arguments, const QString& folder, const QString& locale = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QLatin1String(name));
+  }
+  if (!locale.isEmpty()) {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+      environment.insert(QLatin1String(name), locale);
+    }
   }
   // Without it Qt warns on every start as root, which is not the program speaking.
   if (!environment.contains(QStringLiteral("XDG_RUNTIME_DIR"))) {
@@ -59,6 +65,8 @@ QString mazePath(const QString& svgFile) {
   }
   return {};
 }
+
+const QString kJapanese = QStringLiteral("ja_JP.UTF-8");
 
 class CommandLineTest : public ::testing::Test {
  protected:
@@ -209,9 +217,11 @@ bool sameMazeWithAWay(const QImage& sheet, const QImage& answer) {
 }
 
 TEST_F(CommandLineTest, AnswerSheetsFollowAllTheMazesInTheirOrder) {
-  ASSERT_EQ(
-      velkaro({"-o", "run.pdf", "--count", "3", "--size", "20", "--answers"}, folder.path()).status,
-      0);
+  // In a Japanese session, whose words the pages are read for.
+  ASSERT_EQ(velkaro({"-o", "run.pdf", "--count", "3", "--size", "20", "--answers"}, folder.path(),
+                    kJapanese)
+                .status,
+            0);
   const QString pdf = folder.filePath(QStringLiteral("run.pdf"));
   ASSERT_EQ(pdfPages(pdf), 6);
   for (int k = 1; k <= 3; ++k) {
@@ -267,7 +277,7 @@ TEST_F(CommandLineTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSo) {
   // Seed 1's beginner run at 10 cells stops before it reaches the exit.
   ASSERT_EQ(
       velkaro({"-o", "none.pdf", "--size", "10", "--level", "初級", "--seed", "1", "--answers"},
-              folder.path())
+              folder.path(), kJapanese)
           .status,
       0);
   const QString pdf = folder.filePath(QStringLiteral("none.pdf"));
