@@ -13,6 +13,7 @@
 #include "platform/qt/twips.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
+#include "ui/main/design_fonts.h"
 #include "ui/main/main_window_layout.h"
 
 namespace velkaro {
@@ -31,23 +32,7 @@ QString caption(const ControlDesign& d) {
 
 // The window's fonts by role (its design font), so that the sheet's texts look as on the screen.
 QFont roleFont(FontRole role) {
-  QFont font;
-  switch (role) {
-    case FontRole::None:
-      return mazePictureFont();
-    case FontRole::Small:
-    case FontRole::Large:
-      font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-      font.setPointSizeF(role == FontRole::Small ? 8.25 : 14.25);
-      font.setWeight(QFont::Normal);
-      return font;
-    case FontRole::Arrow:
-      font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-      font.setPointSizeF(9.75);
-      font.setWeight(QFont::Bold);
-      return font;
-  }
-  return font;
+  return role == FontRole::None ? mazePictureFont() : designFont(role);
 }
 
 // A device at the sheet's resolution, for measuring fonts the same on any screen.

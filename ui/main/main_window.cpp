@@ -20,6 +20,7 @@
 #include "platform/qt/twips.h"
 #include "sheet/sheet_files.h"
 #include "ui/main/answer_commands.h"
+#include "ui/main/design_fonts.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/main_window_layout.h"
@@ -29,26 +30,6 @@
 
 namespace velkaro {
 namespace {
-
-QFont designFont(FontRole role) {
-  QFont font;
-  switch (role) {
-    case FontRole::None:
-      return font;
-    case FontRole::Small:
-    case FontRole::Large:
-      font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-      font.setPointSizeF(role == FontRole::Small ? 8.25 : 14.25);
-      font.setWeight(QFont::Normal);
-      return font;
-    case FontRole::Arrow:
-      font.setFamilies({QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic")});
-      font.setPointSizeF(9.75);
-      font.setWeight(QFont::Bold);
-      return font;
-  }
-  return font;
-}
 
 // Each button keeps its own flat colour in every state but pressed; the focus shows as a border.
 QString buttonStyle(Rgb c) {
