@@ -23,6 +23,20 @@ constexpr std::array kFormats{SheetFormat::Pdf, SheetFormat::Png, SheetFormat::S
 constexpr double kPointsPerInch = 72;
 constexpr double kMillimetresPerPoint = 25.4 / kPointsPerInch;
 
+// A PDF with one page for each sheet.
+bool writePdf(QIODevice& device, const std::vector<const SheetContent*>& sheets,
+              const QPageSize& paper) {
+  PdfPages pdf(device, paper);
+  for (const SheetContent* sheet : sheets) {
+    if (!pdf.add([sheet](QPainter& painter, const QRectF& printable) {
+          paintSheet(painter, *sheet, printable);
+        })) {
+      return false;
+    }
+  }
+  return pdf.finish();
+}
+
 }  // namespace
 
 QString suffixOf(SheetFormat format) {
@@ -68,12 +82,8 @@ QImage sheetImage(const SheetContent& content, const QPageSize& paper, int dpi) 
 bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
                 const QPageSize& paper) {
   switch (format) {
-    case SheetFormat::Pdf: {
-      PdfPages pdf(device, paper);
-      return pdf.add([&content](QPainter& painter, const QRectF& printable) {
-        paintSheet(painter, content, printable);
-      }) && pdf.finish();
-    }
+    case SheetFormat::Pdf:
+      return writePdf(device, {&content}, paper);
     case SheetFormat::Png: {
       // Encoded in memory first: Qt's PNG writer leaks its row table when a write to the file
       // fails halfway, and a full disk must not cost memory.
@@ -97,18 +107,8 @@ struct SheetFile {
 
 bool writeSheets(QIODevice& device, SheetFormat format,
                  const std::vector<const SheetContent*>& sheets, const QPageSize& paper) {
-  if (format != SheetFormat::Pdf) {
-    return sheets.size() == 1 && writeSheet(device, format, *sheets.front(), paper);
-  }
-  PdfPages pdf(device, paper);
-  for (const SheetContent* sheet : sheets) {
-    if (!pdf.add([sheet](QPainter& painter, const QRectF& printable) {
-          paintSheet(painter, *sheet, printable);
-        })) {
-      return false;
-    }
-  }
-  return pdf.finish();
+  if (format == SheetFormat::Pdf) return writePdf(device, sheets, paper);
+  return sheets.size() == 1 && writeSheet(device, format, *sheets.front(), paper);
 }
 
 // Writes every file through a temporary file beside it; none replaces a file on the disk unless

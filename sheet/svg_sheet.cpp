@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
+#include "platform/qt/colours.h"
 #include "sheet/painted_area.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_layout.h"
@@ -23,7 +24,7 @@ QString num(double v) {
   return text;
 }
 
-QString colourName(Rgb c) { return QColor(c.r, c.g, c.b).name(); }
+QString colourName(Rgb c) { return toQColor(c).name(); }
 
 // The area as one path of closed rectangles, each move relative to the last rectangle's start.
 QString pathOf(const std::vector<AreaRect>& rects) {

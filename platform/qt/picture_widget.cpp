@@ -7,12 +7,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/qt/colours.h"
+
 namespace velkaro {
-namespace {
-
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-}  // namespace
 
 void replayDrawing(QPainter& painter, const DrawingList& list, std::size_t from,
                    const QTransform& toPainter, const QFont& font, const QColor& textColour) {

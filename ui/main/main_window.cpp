@@ -18,6 +18,7 @@
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
+#include "sheet/sheet.h"
 #include "sheet/sheet_files.h"
 #include "ui/main/answer_commands.h"
 #include "ui/main/design_fonts.h"
@@ -207,10 +208,7 @@ void MainWindow::buildControls() {
 
 void MainWindow::load() {
   glyphPicture_->setScale(6000, 6000);
-  const std::string date = services_.clock->dateText();
-  const std::string time = services_.clock->timeText();
-  serialBox_->setText(QStringLiteral("No.") + QString::fromStdString(date) + QStringLiteral("-") +
-                      QString::fromStdString(time));
+  serialBox_->setText(serialLine(services_.clock->dateText(), services_.clock->timeText()));
   serialBox_->setCursorPosition(0);
   resetFromSizeBox();
 }
