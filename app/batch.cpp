@@ -3,23 +3,21 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <algorithm>
 #include <memory>
 
 #include "app/staged_files.h"
+#include "engine/drawing_list.h"
+#include "engine/seeded_random.h"
 #include "platform/clock_random.h"
-#include "platform/drawing_list.h"
 #include "platform/qt/clock_texts.h"
-#include "platform/qt/picture_widget.h"
 #include "platform/qt/qt_sheet_printer.h"
-#include "platform/qt/twips.h"
-#include "platform/seeded_random.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 #include "ui/main/glyph_stencil.h"
-#include "ui/main/main_window_layout.h"
 
 namespace velkaro {
 namespace {
@@ -36,16 +34,6 @@ std::optional<std::uint64_t> seedFor(const BatchRequest& request) {
 std::unique_ptr<Random> randomFor(const std::optional<std::uint64_t>& seed) {
   if (seed) return std::make_unique<SeededRandom>(*seed);
   return std::make_unique<ClockRandom>();
-}
-
-// A glyph picture like the window's: the same raster size and font, so a text blocks the same
-// cells as it does there.
-std::unique_ptr<RasterPicture> glyphPicture() {
-  auto picture = std::make_unique<RasterPicture>(nullptr);
-  for (const ControlDesign& d : kMainWindowDesign) {
-    if (d.name == "glyphPicture") picture->setGeometry(twipsRect(d));
-  }
-  return picture;
 }
 
 // Where the run's sheets go: the pages of one PDF document, or a PNG or SVG file each. Nothing
@@ -119,12 +107,12 @@ class MazeMaker {
         picture_(static_cast<float>(mazePictureUnits().width()),
                  static_cast<float>(mazePictureUnits().height())),
         maze_(picture_, *random_),
-        glyph_(request.glyph.isEmpty() ? nullptr : glyphPicture()) {}
+        glyph_(request.glyph.isEmpty() ? QImage() : drawGlyph(request.glyph)) {}
 
   // The next maze's drawing, until the next call.
   const DrawingList& next() {
     maze_.reset(request_.size);
-    if (glyph_) stampText(*glyph_, request_.glyph, maze_);
+    if (!glyph_.isNull()) stampGlyph(glyph_, maze_);
     maze_.runLevel(request_.level);
     return picture_.list();
   }
@@ -134,7 +122,7 @@ class MazeMaker {
   std::unique_ptr<Random> random_;
   RecordingSurface picture_;
   Maze maze_;
-  std::unique_ptr<RasterPicture> glyph_;
+  QImage glyph_;  // drawn as the window draws it, so a text blocks the same cells
 };
 
 }  // namespace

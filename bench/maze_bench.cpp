@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "platform/clock_random.h"
-#include "platform/drawing_list.h"
 #include "tests/engine/reference_maze.h"
 
 namespace velkaro {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
-#include "platform/drawing_list.h"
-#include "platform/seeded_random.h"
+#include "engine/seeded_random.h"
 
 namespace velkaro {
 namespace {

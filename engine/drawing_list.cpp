@@ -1,5 +1,5 @@
 // The drawing list's compaction and the recording surface.
-#include "platform/drawing_list.h"
+#include "engine/drawing_list.h"
 
 #include <algorithm>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace velkaro {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/numeric.h"
+#include "engine/numeric.h"
 
 namespace velkaro {
 namespace {

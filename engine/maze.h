@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "engine/grid.h"
+#include "engine/random.h"
 #include "engine/restart_index.h"
-#include "platform/random.h"
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace velkaro {
 

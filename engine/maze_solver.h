@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/drawing_list.h"
 #include "engine/restart_index.h"
-#include "platform/drawing_list.h"
 
 namespace velkaro {
 

@@ -3,7 +3,7 @@
 
 #include <time.h>
 
-#include "platform/seeded_random.h"
+#include "engine/seeded_random.h"
 
 namespace velkaro {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/random.h"
+#include "engine/random.h"
 
 namespace velkaro {
 

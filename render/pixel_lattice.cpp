@@ -1,5 +1,5 @@
 // One axis of the screen's pixel lattice: where the maze picture's units land in device pixels.
-#include "platform/pixel_lattice.h"
+#include "render/pixel_lattice.h"
 
 #include <algorithm>
 #include <cmath>

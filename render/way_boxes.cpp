@@ -1,5 +1,5 @@
 // The answer's way drawn as boxes, in units and in pixels.
-#include "platform/way_boxes.h"
+#include "render/way_boxes.h"
 
 #include <algorithm>
 #include <cmath>

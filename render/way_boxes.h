@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/pixel_lattice.h"
+#include "render/pixel_lattice.h"
 
 namespace velkaro {
 

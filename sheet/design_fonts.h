@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "ui/main/main_window_layout.h"
+#include "sheet/main_window_layout.h"
 
 namespace velkaro {
 

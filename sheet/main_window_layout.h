@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace velkaro {
 
@@ -54,6 +54,15 @@ inline constexpr std::array<ControlDesign, 16> kMainWindowDesign{{
     {"exitArrow",          ControlKind::Label,   6000, 5880, 255,  255,  "→",         kWhite,             {},     FontRole::Arrow, 0},
 }};
 // clang-format on
+
+// A control of the design by its object name, looked up while compiling: a name that is not in
+// the table does not build.
+consteval const ControlDesign& designOf(std::string_view name) {
+  for (const ControlDesign& d : kMainWindowDesign) {
+    if (d.name == name) return d;
+  }
+  throw "the main window's design has no control of this name";
+}
 
 // The maze picture's user scale: 300/301 twip per unit, so its 6000 twips span 6020 units.
 inline constexpr double kMazeUnitsPerTwip = 301.0 / 300.0;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/drawing_list.h"
+#include "engine/drawing_list.h"
 
 namespace velkaro {
 

@@ -6,11 +6,11 @@
 #include <QTransform>
 #include <algorithm>
 
-#include "platform/qt/picture_widget.h"
+#include "platform/qt/replay_drawing.h"
 #include "platform/qt/twips.h"
+#include "sheet/main_window_layout.h"
 #include "sheet/painted_area.h"
 #include "sheet/sheet_layout.h"
-#include "ui/main/main_window_layout.h"
 
 namespace velkaro {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/drawing_list.h"
-#include "platform/way_boxes.h"
+#include "engine/drawing_list.h"
+#include "render/way_boxes.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/drawing_list.h"
+#include "engine/drawing_list.h"
 #include "sheet/sheet.h"
 
 namespace velkaro {

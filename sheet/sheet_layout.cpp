@@ -6,25 +6,16 @@
 #include <QImage>
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string_view>
 
 #include "platform/qt/colours.h"
 #include "platform/qt/twips.h"
+#include "sheet/design_fonts.h"
+#include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
-#include "ui/main/design_fonts.h"
-#include "ui/main/main_window_layout.h"
 
 namespace velkaro {
 namespace {
-
-const ControlDesign& design(std::string_view name) {
-  for (const ControlDesign& d : kMainWindowDesign) {
-    if (d.name == name) return d;
-  }
-  throw std::logic_error("the main window's design has no such control");
-}
 
 QString caption(const ControlDesign& d) {
   return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
@@ -68,13 +59,13 @@ SheetText textOf(const ControlDesign& d, const QString& text) {
 
 }  // namespace
 
-QString SheetContent::defaultCreditLine() { return caption(design("creditBox")); }
+QString SheetContent::defaultCreditLine() { return caption(designOf("creditBox")); }
 
-QRect mazePictureRect() { return twipsRect(design("mazePicture")); }
+QRect mazePictureRect() { return twipsRect(designOf("mazePicture")); }
 
 QSizeF mazePictureUnits() {
   // As the window sets the picture's scale: whole units across, the height in proportion.
-  const ControlDesign& d = design("mazePicture");
+  const ControlDesign& d = designOf("mazePicture");
   return {static_cast<double>(std::lround(d.width * kMazeUnitsPerTwip)),
           static_cast<double>(static_cast<float>(d.height * kMazeUnitsPerTwip))};
 }
@@ -82,10 +73,10 @@ QSizeF mazePictureUnits() {
 QFont mazePictureFont() { return QGuiApplication::font(); }
 
 std::vector<SheetText> sheetTexts(const SheetContent& content) {
-  std::vector<SheetText> texts{textOf(design("exitArrow"), caption(design("exitArrow"))),
-                               textOf(design("serialBox"), content.serial),
-                               textOf(design("creditBox"), content.credit),
-                               textOf(design("arrowBox"), content.entrance)};
+  std::vector<SheetText> texts{textOf(designOf("exitArrow"), caption(designOf("exitArrow"))),
+                               textOf(designOf("serialBox"), content.serial),
+                               textOf(designOf("creditBox"), content.credit),
+                               textOf(designOf("arrowBox"), content.entrance)};
   if (!content.answer) return texts;
 
   // "解答" one blank after the serial line, in its box, font and colours; pushed back to the box's

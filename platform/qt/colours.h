@@ -5,7 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/surface.h"
+#include "engine/surface.h"
 
 namespace velkaro {
 

@@ -8,29 +8,9 @@
 #include <utility>
 
 #include "platform/qt/colours.h"
+#include "platform/qt/replay_drawing.h"
 
 namespace velkaro {
-
-void replayDrawing(QPainter& painter, const DrawingList& list, std::size_t from,
-                   const QTransform& toPainter, const QFont& font, const QColor& textColour) {
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setFont(font);
-  const auto& ops = list.ops();
-  for (std::size_t k = from; k < ops.size(); ++k) {
-    const DrawOp& op = ops[k];
-    if (op.kind == DrawOp::Kind::Box) {
-      const QRectF box = QRectF(QPointF(op.x1, op.y1), QPointF(op.x2, op.y2)).normalized();
-      painter.fillRect(toPainter.mapRect(box), toQColor(op.colour));
-    } else {
-      painter.setPen(textColour);
-      const QPointF at = toPainter.map(QPointF(op.x1, op.y1));
-      painter.drawText(QRectF(at, QSizeF(100000, 100000)), Qt::AlignLeft | Qt::AlignTop,
-                       QString::fromStdString(op.text));
-    }
-  }
-  painter.restore();
-}
 
 RetainedPicture::RetainedPicture(QWidget* parent, QSize pixelSize, float scaleWidth,
                                  float scaleHeight, QColor background, QColor textColour)
@@ -244,61 +224,10 @@ QImage RetainedPicture::screenImage(qreal devicePixelRatio) const {
 
 RasterPicture::RasterPicture(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Box | QFrame::Plain);
-  setLineWidth(1);
+  setLineWidth(kBorder);
   QFont glyphFont = font();
   glyphFont.setStyleStrategy(QFont::NoAntialias);
   setFont(glyphFont);
-}
-
-void RasterPicture::setScale(float width, float height) {
-  scaleWidth_ = width;
-  scaleHeight_ = height;
-}
-
-void RasterPicture::resizeEvent(QResizeEvent* event) {
-  QFrame::resizeEvent(event);
-  fitImage();
-}
-
-// A widget that has not been shown yet gets its resize event late; its geometry is already set.
-void RasterPicture::fitImage() {
-  const QSize inner = contentsRect().size();
-  if (image_.size() != inner) {
-    image_ = QImage(inner, QImage::Format_RGB32);
-    image_.fill(palette().color(QPalette::Base));
-  }
-}
-
-void RasterPicture::clear() {
-  fitImage();
-  image_.fill(palette().color(QPalette::Base));
-  update();
-}
-
-void RasterPicture::printText(float x, float y, const QString& text) {
-  fitImage();
-  if (image_.isNull()) {
-    return;
-  }
-  QPainter painter(&image_);
-  painter.setRenderHint(QPainter::TextAntialiasing, false);
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.setFont(font());
-  painter.setPen(palette().color(QPalette::Text));
-  const QPointF at(static_cast<double>(x) * image_.width() / scaleWidth_,
-                   static_cast<double>(y) * image_.height() / scaleHeight_);
-  painter.drawText(QRectF(at, QSizeF(10000, 10000)),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
-  update();
-}
-
-QColor RasterPicture::point(float x, float y) const {
-  const int px = static_cast<int>(x * static_cast<float>(image_.width()) / scaleWidth_);
-  const int py = static_cast<int>(y * static_cast<float>(image_.height()) / scaleHeight_);
-  if (!image_.valid(px, py)) {
-    return Qt::white;
-  }
-  return image_.pixelColor(px, py);
 }
 
 void RasterPicture::setImage(const QImage& image) {
@@ -309,6 +238,7 @@ void RasterPicture::setImage(const QImage& image) {
 void RasterPicture::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   QPainter painter(this);
+  painter.fillRect(contentsRect(), palette().color(QPalette::Base));
   painter.drawImage(contentsRect().topLeft(), image_);
 }
 

@@ -9,20 +9,14 @@
 #include <cstddef>
 #include <optional>
 
-#include "platform/drawing_list.h"
-#include "platform/pixel_lattice.h"
-#include "platform/surface.h"
-#include "platform/way_boxes.h"
+#include "engine/drawing_list.h"
+#include "engine/surface.h"
+#include "render/pixel_lattice.h"
+#include "render/way_boxes.h"
 
 class QPainter;
 
 namespace velkaro {
-
-// Replays a drawing list from entry `from` onto a painter. `toPainter` maps the list's units to
-// the painter's coordinates; boxes are filled without smoothing, texts are drawn unscaled in
-// `font` and `textColour` with their top-left at the mapped point.
-void replayDrawing(QPainter& painter, const DrawingList& list, std::size_t from,
-                   const QTransform& toPainter, const QFont& font, const QColor& textColour);
 
 // A picture that keeps what is drawn on it as a list of boxes and texts in its own units, with a
 // user scale fixed at creation. The screen shows a cached image of the list, snapped to one pixel
@@ -107,33 +101,23 @@ class RetainedPicture final : public QWidget, public Surface {
   QString noWayMessage_;
 };
 
-// A small picture with a border whose inner area is a real raster, drawn and sampled in a user
-// scale. Text is drawn without font smoothing so that a glyph's strokes are exactly the text
-// colour.
+// A small picture with a border that shows a raster in its inner area, on the picture's background
+// (the palette's base colour) where the raster does not reach.
 class RasterPicture final : public QFrame {
  public:
+  // The border's width in pixels on every side.
+  static constexpr int kBorder = 1;
+
   explicit RasterPicture(QWidget* parent);
 
-  // The user scale: inner area `width` x `height` units, origin at the top-left.
-  void setScale(float width, float height);
-  void clear();
-  void printText(float x, float y, const QString& text);
-  // The colour of the pixel under the point (x, y) of the user scale; white outside the raster.
-  QColor point(float x, float y) const;
   const QImage& image() const { return image_; }
-  // Used by tests to paint a fixture raster.
   void setImage(const QImage& image);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void fitImage();
-
   QImage image_;
-  float scaleWidth_ = 1;
-  float scaleHeight_ = 1;
 };
 
 }  // namespace velkaro

@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include "tests/sheet/sheet_doubles.h"
-#include "tests/ui/main/main_window_doubles.h"
-#include "tests/ui/print/print_doubles.h"
+#include "tests/support/print_doubles.h"
+#include "tests/support/sheet_doubles.h"
+#include "tests/support/window_doubles.h"
 
 namespace velkaro {
 namespace {

@@ -2,14 +2,17 @@
 """The real program on its own Xvfb display, clicked and typed into with xdotool, checked from
 screenshots of its window.
 
-usage: e2e_test.py PROGRAM MAIN_WINDOW_LAYOUT_HEADER
+usage: e2e_test.py PROGRAM MAIN_WINDOW_DESIGN_JSON
+
+The JSON file is the main window's design table as the build writes it (tests/e2e/write_design.cpp):
+the client area and each control's place, in pixels.
 
 One program serves all checks; each check starts by erasing, so it does not depend on what the
 one before it drew. Screenshots of a failed check are left as PPM files in the working directory.
 """
 
+import json
 import os
-import re
 import subprocess
 import sys
 import time
@@ -20,21 +23,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from x11 import Display, wait_until  # noqa: E402
 
 PROGRAM, LAYOUT = sys.argv[1], sys.argv[2]
-TWIPS_PER_PIXEL = 15
 MAZE_UNITS_ACROSS = 6020  # the maze picture's user scale over its 6000 twips
 STEP_TIMEOUT = 120  # a 199 x 199 advanced run in the sanitizer build takes a few seconds
 
 
 def read_layout(path):
-    """Control name -> (left, top, width, height) in pixels, from the main window's design table."""
-    text = open(path, encoding="utf-8").read()
-    controls = {}
-    for m in re.finditer(r'\{\s*"(\w+)",\s*ControlKind::\w+,\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)',
-                         text):
-        controls[m.group(1)] = tuple(int(v) // TWIPS_PER_PIXEL for v in m.groups()[1:])
-    client = [int(re.search(r"k%sTwips\s*=\s*(\d+)" % k, text).group(1)) // TWIPS_PER_PIXEL
-              for k in ("ClientWidth", "ClientHeight")]
-    return controls, tuple(client)
+    """Control name -> (left, top, width, height) in pixels, and the client area's size."""
+    with open(path, encoding="utf-8") as f:
+        design = json.load(f)
+    controls = {name: tuple(place) for name, place in design["controls"].items()}
+    return controls, tuple(design["client"])
 
 
 CONTROLS, CLIENT = read_layout(LAYOUT)

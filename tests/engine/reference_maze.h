@@ -15,8 +15,8 @@
 #include <functional>
 
 #include "engine/maze.h"
-#include "platform/random.h"
-#include "platform/surface.h"
+#include "engine/random.h"
+#include "engine/surface.h"
 
 namespace velkaro::reference {
 

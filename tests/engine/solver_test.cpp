@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/maze_solver.h"
-#include "platform/seeded_random.h"
+#include "engine/seeded_random.h"
 #include "tests/engine/maze_fixtures.h"
 
 namespace velkaro {

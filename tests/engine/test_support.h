@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/drawing_list.h"
-#include "platform/random.h"
-#include "platform/seeded_random.h"
-#include "platform/surface.h"
+#include "engine/drawing_list.h"
+#include "engine/random.h"
+#include "engine/seeded_random.h"
+#include "engine/surface.h"
 
 namespace velkaro::testing {
 

@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/drawing_list.h"
 #include "engine/maze.h"
+#include "engine/seeded_random.h"
 #include "platform/clock_texts.h"
-#include "platform/drawing_list.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
-#include "platform/seeded_random.h"
-#include "tests/ui/main/main_window_doubles.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
@@ -67,7 +67,7 @@ std::optional<int> expectedSize(const QString& text) {
 struct Rig {
   SeededRandom random{0};
   FixedClock clock;
-  RecordingDialogs dialogs;
+  FakeDialogs dialogs;
   MainWindow form{MainWindowServices{.random = &random, .clock = &clock, .dialogs = &dialogs}};
   QLineEdit* sizeBox = form.findChild<QLineEdit*>(QStringLiteral("sizeBox"));
   QLineEdit* glyphBox = form.findChild<QLineEdit*>(QStringLiteral("glyphBox"));
@@ -76,23 +76,23 @@ struct Rig {
 Rig* rig = nullptr;
 
 void sizeThenErase(const QString& text) {
-  const MazeState before = rig->form.engine().state();
+  const MazeState before = rig->form.maze().state();
   const std::vector<DrawOp> drawnBefore = rig->form.mazePicture().drawing().ops();
-  const int warningsBefore = rig->dialogs.warnings();
+  const qsizetype warningsBefore = rig->dialogs.warnings.size();
 
   rig->sizeBox->setText(text);
   const std::optional<int> expected = expectedSize(rig->sizeBox->text());
   rig->form.onEraseClicked();
-  const MazeState& after = rig->form.engine().state();
+  const MazeState& after = rig->form.maze().state();
 
   if (!expected) {
-    check(rig->dialogs.warnings() == warningsBefore + 1, "a refused size showed no message");
+    check(rig->dialogs.warnings.size() == warningsBefore + 1, "a refused size showed no message");
     check(after == before, "a refused size changed the maze state");
     check(rig->form.mazePicture().drawing().ops() == drawnBefore,
           "a refused size changed the picture");
     return;
   }
-  check(rig->dialogs.warnings() == warningsBefore, "an accepted size showed a message");
+  check(rig->dialogs.warnings.size() == warningsBefore, "an accepted size showed a message");
   check(after.n == *expected, "the size read is not the one typed");
 
   RecordingSurface surface(rig->form.mazePicture().scaleWidth(),
@@ -108,13 +108,13 @@ void sizeThenErase(const QString& text) {
 }
 
 void glyphThenStencil(const QString& text) {
-  const MazeState before = rig->form.engine().state();
+  const MazeState before = rig->form.maze().state();
   const std::size_t drawnBefore = rig->form.mazePicture().drawing().ops().size();
   const std::size_t generationBefore = rig->form.mazePicture().drawing().generation();
 
   rig->glyphBox->setText(text);
   rig->form.onStampClicked();
-  const MazeState& after = rig->form.engine().state();
+  const MazeState& after = rig->form.maze().state();
 
   MazeState same = after;
   same.cell = before.cell;
@@ -174,13 +174,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     glyphThenStencil(QString::fromUtf8(glyphText.data(), static_cast<qsizetype>(glyphText.size())));
     // The walker never enters a blocked cell: every 2 survives a walk, but for the cell the
     // walker stood on when it was stamped, which it carves as it leaves.
-    if ((plan & 4) != 0 && rig->form.engine().state().n <= 60) {
-      const MazeState stencilled = rig->form.engine().state();
+    if ((plan & 4) != 0 && rig->form.maze().state().n <= 60) {
+      const MazeState stencilled = rig->form.maze().state();
       rig->form.onExtendClicked();
       for (int x = 0; x < kGridSide; ++x) {
         for (int y = 0; y < kGridSide; ++y) {
           if (stencilled.cell[x][y] != 2 || (x == stencilled.x && y == stencilled.y)) continue;
-          check(rig->form.engine().state().cell[x][y] == 2, "a walk entered a blocked cell");
+          check(rig->form.maze().state().cell[x][y] == 2, "a walk entered a blocked cell");
         }
       }
     }

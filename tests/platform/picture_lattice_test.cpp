@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/maze.h"
-#include "platform/pixel_lattice.h"
+#include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
-#include "platform/seeded_random.h"
+#include "render/pixel_lattice.h"
 
 namespace velkaro {
 namespace {

@@ -15,8 +15,8 @@
 #include <cstdio>
 
 #include "platform/qt/picture_widget.h"
-#include "tests/ui/print/print_doubles.h"
-#include "tests/ui/print/sheet_check.h"
+#include "tests/support/print_doubles.h"
+#include "tests/support/sheet_check.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
@@ -52,7 +52,7 @@ class MainWindowWithRealPrinter : public ::testing::Test {
   }
 
   FixedClock clock;
-  AnsweringDialogs dialogs;
+  FakeDialogs dialogs;
   SeededRandom random{60};
   std::unique_ptr<MainWindow> form;
   QTemporaryDir scratch;
@@ -150,14 +150,14 @@ TEST_F(RealPrintQueue, AQueueThatRefusesTheJobIsReportedAndTheSheetCanBeSaved) {
   } acceptAgain{queue};
 
   click("beginnerButton");
-  const MazeState before = form->engine().state();
+  const MazeState before = form->maze().state();
   const QString saved = scratch.filePath(QStringLiteral("sheet.pdf"));
   dialogs.answerYes = true;
   dialogs.fileName = saved;
   click("printButton");
 
   EXPECT_TRUE(allElevenVisible());
-  EXPECT_TRUE(form->engine().state() == before);
+  EXPECT_TRUE(form->maze().state() == before);
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("印刷できませんでした")));
   EXPECT_TRUE(dialogs.questions[0].contains(queue)) << dialogs.questions[0].toStdString();
@@ -173,7 +173,7 @@ TEST_F(NoPrinter, APrintWithoutPrinterSaysSoKeepsTheMazeAndSavesThePdf) {
          "CUPS_SERVER=/nonexistent/cups.sock";
   open();
   click("advancedButton");
-  const MazeState before = form->engine().state();
+  const MazeState before = form->maze().state();
   const std::vector<DrawOp> drawn = form->mazePicture().drawing().ops();
   const QString saved = scratch.filePath(QStringLiteral("迷路"));
   dialogs.answerYes = true;
@@ -182,7 +182,7 @@ TEST_F(NoPrinter, APrintWithoutPrinterSaysSoKeepsTheMazeAndSavesThePdf) {
   click("printButton");
 
   EXPECT_TRUE(allElevenVisible());
-  EXPECT_TRUE(form->engine().state() == before);
+  EXPECT_TRUE(form->maze().state() == before);
   EXPECT_EQ(form->mazePicture().drawing().ops(), drawn);
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("印刷できませんでした")));

@@ -1,6 +1,6 @@
 // The screen's pixel lattice: cell edges on whole pixels, every inner square and wall kept, the
 // mapping monotone, for every maze size at device pixel ratios 1 and 2.
-#include "platform/pixel_lattice.h"
+#include "render/pixel_lattice.h"
 
 #include <gtest/gtest.h>
 

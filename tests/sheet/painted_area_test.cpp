@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "platform/qt/picture_widget.h"
+#include "platform/qt/replay_drawing.h"
 
 namespace velkaro {
 namespace {

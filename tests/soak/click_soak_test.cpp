@@ -31,12 +31,12 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <string>
 #include <vector>
 
+#include "engine/seeded_random.h"
 #include "platform/clock_texts.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/sheet_printer.h"
-#include "platform/seeded_random.h"
-#include "tests/ui/main/main_window_doubles.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
@@ -130,7 +130,7 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
   const QString pdfPath = dir.filePath(QStringLiteral("sheet.pdf"));
   SeededRandom random(seed);
   FixedClock clock;
-  RecordingDialogs dialogs;
+  FakeDialogs dialogs;
   PdfFilePrinter printer(pdfPath);
   MainWindow form(MainWindowServices{
       .random = &random, .clock = &clock, .dialogs = &dialogs, .printer = &printer});
@@ -172,14 +172,14 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
     } else {
       // A size the box refuses: a message and nothing else.
       static const std::array<const char*, 5> kBad{"abc", "0", "200", "-5", ""};
-      const MazeState before = form.engine().state();
+      const MazeState before = form.maze().state();
       const std::size_t drawn = form.mazePicture().drawing().ops().size();
-      const int warnings = dialogs.warnings();
+      const qsizetype warnings = dialogs.warnings.size();
       const QString kept = sizeBox->text();
       sizeBox->setText(QString::fromLatin1(kBad[rng() % kBad.size()]));
       QTest::mouseClick(buttons[5], Qt::LeftButton);
-      ASSERT_EQ(dialogs.warnings(), warnings + 1) << "command " << command;
-      ASSERT_TRUE(form.engine().state() == before) << "command " << command;
+      ASSERT_EQ(dialogs.warnings.size(), warnings + 1) << "command " << command;
+      ASSERT_TRUE(form.maze().state() == before) << "command " << command;
       ASSERT_EQ(form.mazePicture().drawing().ops().size(), drawn) << "command " << command;
       sizeBox->setText(kept);
       ++refused;
@@ -187,7 +187,7 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
 
     // After every command the window is whole again and the walker inside its maze.
     for (QPushButton* b : buttons) ASSERT_TRUE(b->isVisible()) << "command " << command;
-    const MazeState& s = form.engine().state();
+    const MazeState& s = form.maze().state();
     ASSERT_GE(s.n, 1);
     ASSERT_LE(s.n, 199);
     ASSERT_TRUE(s.x >= 1 && s.x <= s.n && s.y >= 1 && s.y <= s.n) << "command " << command;

@@ -1,5 +1,5 @@
-// Stand-ins for the printer, the dialogs and the random source in glyph and print tests, and the
-// tools that read a PDF back (pdfinfo, pdftotext, pdftoppm).
+// A stand-in for the printer in print tests, and the tools that read a PDF back (pdfinfo,
+// pdftotext, pdftoppm).
 #pragma once
 
 #include <QImage>
@@ -13,12 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/dialogs.h"
+#include "engine/random.h"
+#include "engine/seeded_random.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/sheet_printer.h"
-#include "platform/random.h"
-#include "platform/seeded_random.h"
-#include "tests/ui/main/main_window_doubles.h"
+#include "tests/support/window_doubles.h"
 
 namespace velkaro {
 
@@ -32,27 +31,6 @@ inline const QStringList kShowOrder{"beginnerButton", "intermediateButton", "adv
                                     "eraseButton",    "extendButton",       "sizeBox",
                                     "printButton",    "stampButton",        "glyphPicture",
                                     "glyphBox",       "gapsButton"};
-
-// Answers questions and the save dialog as told, and keeps what was asked.
-class AnsweringDialogs final : public Dialogs {
- public:
-  void warn(QWidget*, const QString&, const QString& text) override { warnings.push_back(text); }
-  bool ask(QWidget*, const QString&, const QString& text) override {
-    questions.push_back(text);
-    return answerYes;
-  }
-  QString saveFileName(QWidget*, const QString&, const QString& suggested,
-                       const QString& filter) override {
-    saveDialogs.push_back(suggested + QStringLiteral(" | ") + filter);
-    return fileName;
-  }
-
-  bool answerYes = false;
-  QString fileName;
-  QStringList warnings;
-  QStringList questions;
-  QStringList saveDialogs;
-};
 
 // A printer that notes which controls of the window are visible when the page is printed, paints
 // the page onto an image of a sheet of paper, and fails with `failure` if one is set.

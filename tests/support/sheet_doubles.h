@@ -1,5 +1,5 @@
-// Stand-ins for the save and print dialogs in sheet command tests, and readers for the files the
-// sheet commands and the command line write.
+// A stand-in for the print dialog in sheet command tests, and readers for the files the sheet
+// commands and the command line write.
 #pragma once
 
 #include <QDir>
@@ -12,31 +12,10 @@
 #include <QXmlStreamReader>
 #include <vector>
 
-#include "platform/qt/dialogs.h"
 #include "platform/qt/print_dialog.h"
-#include "tests/ui/print/print_doubles.h"
+#include "tests/support/print_doubles.h"
 
 namespace velkaro {
-
-// Answers the save dialog with `fileName` and the type `filter` (when set), and keeps what was
-// asked and warned.
-class SavingDialogs final : public Dialogs {
- public:
-  void warn(QWidget*, const QString&, const QString& text) override { warnings << text; }
-  QString saveFileOfType(QWidget*, const QString&, const QString& suggested, const QString& filters,
-                         QString* selectedFilter) override {
-    suggestions << suggested;
-    offered = filters;
-    if (!filter.isEmpty()) *selectedFilter = filter;
-    return fileName;
-  }
-
-  QString fileName;
-  QString filter;
-  QString offered;
-  QStringList suggestions;
-  QStringList warnings;
-};
 
 // Accepts the print dialog with the printer set to write a PDF file, or cancels it.
 class AnsweringPrintDialog final : public PrintDialog {

@@ -1,4 +1,4 @@
-// Stand-ins for the clock and the message boxes in main window tests.
+// Stand-ins for the clock and the dialogs in window tests.
 #pragma once
 
 #include <QString>
@@ -22,15 +22,45 @@ class FixedClock final : public ClockTexts {
   std::string timeText() override { return "21:10:05"; }
 };
 
-class RecordingDialogs final : public Dialogs {
+// The message boxes, questions and save dialogs, answered as a test sets them up, with everything
+// they were asked kept for the test to read.
+class FakeDialogs final : public Dialogs {
  public:
   void warn(QWidget*, const QString& title, const QString& text) override {
-    titles.push_back(title);
-    texts.push_back(text);
+    warningTitles << title;
+    warnings << text;
   }
-  int warnings() const { return static_cast<int>(texts.size()); }
-  QStringList titles;
-  QStringList texts;
+  bool ask(QWidget*, const QString&, const QString& text) override {
+    questions << text;
+    return answerYes;
+  }
+  QString saveFileName(QWidget*, const QString&, const QString& suggested,
+                       const QString& type) override {
+    suggestions << suggested;
+    offered = type;
+    return fileName;
+  }
+  QString saveFileOfType(QWidget*, const QString&, const QString& suggested, const QString& filters,
+                         QString* selectedFilter) override {
+    suggestions << suggested;
+    offered = filters;
+    if (!filter.isEmpty()) *selectedFilter = filter;
+    return fileName;
+  }
+
+  // The answers: to every question, the file a save dialog chooses (empty: cancelled) and the type
+  // it chooses in a dialog that offers several (empty: the first).
+  bool answerYes = false;
+  QString fileName;
+  QString filter;
+
+  // What was shown: each warning's title and text, each question, each save dialog's suggested
+  // name and the types the last one offered.
+  QStringList warningTitles;
+  QStringList warnings;
+  QStringList questions;
+  QStringList suggestions;
+  QString offered;
 };
 
 }  // namespace velkaro

@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <map>
-#include <string>
 
 #include "engine/size_text.h"
 #include "platform/clock_random.h"
@@ -18,13 +16,13 @@
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
+#include "sheet/design_fonts.h"
+#include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_files.h"
 #include "ui/main/answer_commands.h"
-#include "ui/main/design_fonts.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
-#include "ui/main/main_window_layout.h"
 #include "ui/main/maze_menu.h"
 #include "ui/main/sheet_commands.h"
 #include "ui/main/tooltips.h"
@@ -47,6 +45,10 @@ QString buttonStyle(Rgb c) {
       .arg(c.r * 7 / 8)
       .arg(c.g * 7 / 8)
       .arg(c.b * 7 / 8);
+}
+
+QString captionOf(const ControlDesign& d) {
+  return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
 }
 
 const QString kWindowTitle = QStringLiteral("velkaro");
@@ -85,12 +87,11 @@ MainWindow::MainWindow(MainWindowServices services)
 
   buildControls();
   setToolTips(*this);
-  engine_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
+  maze_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
   load();
   sheetCommands_ =
-      new SheetCommands(*this, *mazePicture_, *engine_, *services_.dialogs, *services_.printDialog);
-  answerCommands_ =
-      new AnswerCommands(*this, *mazePicture_, *engine_, [this] { return levelRuns_; });
+      new SheetCommands(*this, *mazePicture_, *maze_, *services_.dialogs, *services_.printDialog);
+  answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_, [this] { return levelRuns_; });
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
@@ -98,102 +99,109 @@ MainWindow::MainWindow(MainWindowServices services)
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::buildControls() {
-  std::map<int, QWidget*> byTabIndex;
-  std::vector<QWidget*> frontToBack;
-  for (const ControlDesign& d : kMainWindowDesign) {
-    const QString name = QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size()));
-    const QString caption =
-        QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
-    QWidget* w = nullptr;
-    switch (d.kind) {
-      case ControlKind::Button: {
-        auto* button = new QPushButton(caption, this);
-        button->setStyleSheet(buttonStyle(*d.background));
-        button->setFocusPolicy(Qt::StrongFocus);
-        w = button;
-        break;
-      }
-      case ControlKind::TextBox: {
-        auto* box =
-            d.font == FontRole::Large ? new InputBox(caption, this) : new QLineEdit(caption, this);
-        QPalette p = box->palette();
-        if (d.background) p.setColor(QPalette::Base, toQColor(*d.background));
-        if (d.textColour) p.setColor(QPalette::Text, toQColor(*d.textColour));
-        box->setPalette(p);
-        if (d.font == FontRole::Small) {
-          // The arrow, credit and serial boxes lie on the maze picture: no frame, no padding.
-          box->setFrame(false);
-          box->setTextMargins(-2, 0, -2, 0);  // the arrow box is only 9 pixels wide
-          box->setContentsMargins(0, 0, 0, 0);
-          box->setStyleSheet(
-              QStringLiteral("QLineEdit { padding: 0; margin: 0; border: none;"
-                             " background-color: %1; color: %2; }")
-                  .arg(toQColor(*d.background).name(), toQColor(*d.textColour).name()));
-        }
-        if (d.font == FontRole::Large) {
-          // A thin frame and no padding, so that three digits fit the 33-pixel size box.
-          box->setStyleSheet(QStringLiteral(
-              "QLineEdit { border: 1px solid rgb(128, 128, 128); padding: 0; margin: 0; }"));
-          box->setTextMargins(-2, 0, -2, 0);  // takes back the line edit's built-in margin
-          box->setAlignment(Qt::AlignCenter);
-        }
-        box->setCursorPosition(0);
-        w = box;
-        break;
-      }
-      case ControlKind::Label: {
-        auto* label = new QLabel(caption, this);
-        QPalette p = label->palette();
-        p.setColor(QPalette::Window, toQColor(*d.background));
-        label->setPalette(p);
-        label->setAutoFillBackground(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        w = label;
-        break;
-      }
-      case ControlKind::Picture:
-        if (d.name == "mazePicture") {
-          const int widthUnits = static_cast<int>(d.width * kMazeUnitsPerTwip + 0.5);
-          mazePicture_ =
-              new RetainedPicture(this, twipsRect(d).size(), static_cast<float>(widthUnits),
-                                  static_cast<float>(d.height * kMazeUnitsPerTwip),
-                                  toQColor(*d.background), toQColor(*d.textColour));
-          mazePicture_->setFocusPolicy(Qt::StrongFocus);
-          w = mazePicture_;
-        } else {
-          glyphPicture_ = new RasterPicture(this);
-          glyphPicture_->setFocusPolicy(Qt::StrongFocus);
-          w = glyphPicture_;
-        }
-        break;
-    }
-    w->setObjectName(name);
-    w->setGeometry(twipsRect(d));
-    if (d.font != FontRole::None) w->setFont(designFont(d.font));
-    if (d.kind != ControlKind::Label) byTabIndex[d.tabIndex] = w;
-    frontToBack.push_back(w);
+QPushButton* MainWindow::makeButton(const ControlDesign& d) {
+  auto* button = new QPushButton(captionOf(d), this);
+  button->setStyleSheet(buttonStyle(*d.background));
+  button->setFocusPolicy(Qt::StrongFocus);
+  place(button, d);
+  return button;
+}
+
+QLineEdit* MainWindow::makeTextBox(const ControlDesign& d) {
+  auto* box = d.font == FontRole::Large ? new InputBox(captionOf(d), this)
+                                        : new QLineEdit(captionOf(d), this);
+  QPalette p = box->palette();
+  if (d.background) p.setColor(QPalette::Base, toQColor(*d.background));
+  if (d.textColour) p.setColor(QPalette::Text, toQColor(*d.textColour));
+  box->setPalette(p);
+  if (d.font == FontRole::Small) {
+    // The arrow, credit and serial boxes lie on the maze picture: no frame, no padding.
+    box->setFrame(false);
+    box->setTextMargins(-2, 0, -2, 0);  // the arrow box is only 9 pixels wide
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setStyleSheet(QStringLiteral("QLineEdit { padding: 0; margin: 0; border: none;"
+                                      " background-color: %1; color: %2; }")
+                           .arg(toQColor(*d.background).name(), toQColor(*d.textColour).name()));
   }
-  // Raise from the back so that the first control of the design ends up in front.
-  for (auto it = frontToBack.rbegin(); it != frontToBack.rend(); ++it) (*it)->raise();
+  if (d.font == FontRole::Large) {
+    // A thin frame and no padding, so that three digits fit the 33-pixel size box.
+    box->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid rgb(128, 128, 128); padding: 0; margin: 0; }"));
+    box->setTextMargins(-2, 0, -2, 0);  // takes back the line edit's built-in margin
+    box->setAlignment(Qt::AlignCenter);
+  }
+  box->setCursorPosition(0);
+  place(box, d);
+  return box;
+}
+
+QLabel* MainWindow::makeLabel(const ControlDesign& d) {
+  auto* label = new QLabel(captionOf(d), this);
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, toQColor(*d.background));
+  label->setPalette(p);
+  label->setAutoFillBackground(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(label, d);
+  return label;
+}
+
+RetainedPicture* MainWindow::makeMazePicture(const ControlDesign& d) {
+  const int widthUnits = static_cast<int>(d.width * kMazeUnitsPerTwip + 0.5);
+  auto* picture = new RetainedPicture(this, twipsRect(d).size(), static_cast<float>(widthUnits),
+                                      static_cast<float>(d.height * kMazeUnitsPerTwip),
+                                      toQColor(*d.background), toQColor(*d.textColour));
+  picture->setFocusPolicy(Qt::StrongFocus);
+  place(picture, d);
+  return picture;
+}
+
+RasterPicture* MainWindow::makeGlyphPicture(const ControlDesign& d) {
+  auto* picture = new RasterPicture(this);
+  picture->setFocusPolicy(Qt::StrongFocus);
+  place(picture, d);
+  return picture;
+}
+
+void MainWindow::place(QWidget* w, const ControlDesign& d) {
+  w->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
+  w->setGeometry(twipsRect(d));
+  if (d.font != FontRole::None) w->setFont(designFont(d.font));
+  controls_[&d] = w;
+}
+
+void MainWindow::buildControls() {
+  makeTextBox(designOf("arrowBox"));
+  makeTextBox(designOf("creditBox"));
+  serialBox_ = makeTextBox(designOf("serialBox"));
+  gapsButton_ = makeButton(designOf("gapsButton"));
+  glyphPicture_ = makeGlyphPicture(designOf("glyphPicture"));
+  glyphBox_ = makeTextBox(designOf("glyphBox"));
+  stampButton_ = makeButton(designOf("stampButton"));
+  advancedButton_ = makeButton(designOf("advancedButton"));
+  intermediateButton_ = makeButton(designOf("intermediateButton"));
+  printButton_ = makeButton(designOf("printButton"));
+  sizeBox_ = makeTextBox(designOf("sizeBox"));
+  extendButton_ = makeButton(designOf("extendButton"));
+  eraseButton_ = makeButton(designOf("eraseButton"));
+  beginnerButton_ = makeButton(designOf("beginnerButton"));
+  mazePicture_ = makeMazePicture(designOf("mazePicture"));
+  makeLabel(designOf("exitArrow"));
+  Q_ASSERT(controls_.size() == kMainWindowDesign.size());
+
+  // Raise from the back so that the first control of the design ends up in front; a label never
+  // takes the focus.
+  std::map<int, QWidget*> byTabIndex;
+  for (auto it = kMainWindowDesign.rbegin(); it != kMainWindowDesign.rend(); ++it) {
+    QWidget* w = controls_.at(&*it);
+    w->raise();
+    if (it->kind != ControlKind::Label) byTabIndex[it->tabIndex] = w;
+  }
   QWidget* previous = nullptr;
   for (const auto& [index, w] : byTabIndex) {
     if (previous != nullptr) setTabOrder(previous, w);
     previous = w;
   }
-
-  const auto find = [this](const char* name) { return findChild<QWidget*>(QLatin1String(name)); };
-  beginnerButton_ = static_cast<QPushButton*>(find("beginnerButton"));
-  intermediateButton_ = static_cast<QPushButton*>(find("intermediateButton"));
-  advancedButton_ = static_cast<QPushButton*>(find("advancedButton"));
-  extendButton_ = static_cast<QPushButton*>(find("extendButton"));
-  eraseButton_ = static_cast<QPushButton*>(find("eraseButton"));
-  printButton_ = static_cast<QPushButton*>(find("printButton"));
-  stampButton_ = static_cast<QPushButton*>(find("stampButton"));
-  gapsButton_ = static_cast<QPushButton*>(find("gapsButton"));
-  sizeBox_ = static_cast<QLineEdit*>(find("sizeBox"));
-  glyphBox_ = static_cast<QLineEdit*>(find("glyphBox"));
-  serialBox_ = static_cast<QLineEdit*>(find("serialBox"));
 
   connect(beginnerButton_, &QPushButton::clicked, this, &MainWindow::onBeginnerClicked);
   connect(intermediateButton_, &QPushButton::clicked, this, &MainWindow::onIntermediateClicked);
@@ -207,7 +215,6 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::load() {
-  glyphPicture_->setScale(6000, 6000);
   serialBox_->setText(serialLine(services_.clock->dateText(), services_.clock->timeText()));
   serialBox_->setCursorPosition(0);
   resetFromSizeBox();
@@ -222,14 +229,14 @@ void MainWindow::resetFromSizeBox() {
     sizeBox_->selectAll();
     return;
   }
-  engine_->reset(*n);
+  maze_->reset(*n);
   levelRuns_ = 0;
-  const MazeState& maze = engine_->state();
+  const MazeState& maze = maze_->state();
   mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
 }
 
 void MainWindow::runLevel(Level level) {
-  engine_->runLevel(level);
+  maze_->runLevel(level);
   ++levelRuns_;
   afterCommand();
 }
@@ -243,12 +250,12 @@ void MainWindow::onIntermediateClicked() { runLevel(Level::Intermediate); }
 void MainWindow::onAdvancedClicked() { runLevel(Level::Advanced); }
 
 void MainWindow::onExtendClicked() {
-  engine_->extend();
+  maze_->extend();
   afterCommand();
 }
 
 void MainWindow::onGapsClicked() {
-  engine_->fillGaps();
+  maze_->fillGaps();
   afterCommand();
 }
 
@@ -258,7 +265,10 @@ void MainWindow::onEraseClicked() {
 }
 
 void MainWindow::onStampClicked() {
-  stampText(*glyphPicture_, glyphBox_->text(), *engine_);
+  const QImage glyph =
+      drawGlyph(glyphBox_->text(), glyphPicture_->font(), glyphPicture_->palette());
+  glyphPicture_->setImage(glyph);
+  stampGlyph(glyph, *maze_);
   afterCommand();
 }
 

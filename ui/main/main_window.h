@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "engine/maze.h"
@@ -14,6 +15,7 @@ class QPushButton;
 namespace velkaro {
 
 class AnswerCommands;
+struct ControlDesign;
 class ClockTexts;
 class Dialogs;
 class PrintDialog;
@@ -46,12 +48,21 @@ class MainWindow final : public QWidget {
   void onStampClicked();
   void onPrintClicked();
 
-  const Maze& engine() const { return *engine_; }
-  Maze& engine() { return *engine_; }
+  const Maze& maze() const { return *maze_; }
+  Maze& maze() { return *maze_; }
   RetainedPicture& mazePicture() const { return *mazePicture_; }
 
  private:
+  // Makes every control of the design table, each as its kind, then stacks them and sets the tab
+  // order as the table says.
   void buildControls();
+  QPushButton* makeButton(const ControlDesign& d);
+  QLineEdit* makeTextBox(const ControlDesign& d);
+  QLabel* makeLabel(const ControlDesign& d);
+  RetainedPicture* makeMazePicture(const ControlDesign& d);
+  RasterPicture* makeGlyphPicture(const ControlDesign& d);
+  // Names and places a control as its design row says, and keeps it for the stacking and tabs.
+  void place(QWidget* w, const ControlDesign& d);
   // Writes the serial line and starts the first maze.
   void load();
   // The reset with the size from the size box; a size that is not 1..199 is refused with a
@@ -79,7 +90,8 @@ class MainWindow final : public QWidget {
   QLineEdit* serialBox_ = nullptr;
   RasterPicture* glyphPicture_ = nullptr;
   RetainedPicture* mazePicture_ = nullptr;
-  std::unique_ptr<Maze> engine_;
+  std::unique_ptr<Maze> maze_;
+  std::map<const ControlDesign*, QWidget*> controls_;  // by design row, for the stacking and tabs
   SheetCommands* sheetCommands_ = nullptr;
   AnswerCommands* answerCommands_ = nullptr;
   int levelRuns_ = 0;  // since the last reset

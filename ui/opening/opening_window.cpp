@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/numeric.h"
+#include "engine/numeric.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/twips.h"
 #include "ui/main/main_window.h"

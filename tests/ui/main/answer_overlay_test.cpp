@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/maze_solver.h"
-#include "platform/pixel_lattice.h"
+#include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
-#include "platform/seeded_random.h"
-#include "tests/ui/main/main_window_doubles.h"
+#include "render/pixel_lattice.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/answer_commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/maze_information.h"
@@ -47,7 +47,7 @@ class AnswerOverlayTest : public ::testing::Test {
 
   // The device pixels of the square [lo, hi]^2 of the drawing's units on a screen of `size`.
   QRect squarePixels(float lo, float hi, QSize size) const {
-    const MazeState& s = form->engine().state();
+    const MazeState& s = form->maze().state();
     const DrawingList& d = form->mazePicture().drawing();
     const PixelLattice columns(s.n, s.unit, s.margin, d.width(), size.width());
     const PixelLattice rows(s.n, s.unit, s.margin, d.height(), size.height());
@@ -56,7 +56,7 @@ class AnswerOverlayTest : public ::testing::Test {
   }
 
   FixedClock clock;
-  RecordingDialogs dialogs;
+  FakeDialogs dialogs;
   std::unique_ptr<SeededRandom> random;
   std::unique_ptr<MainWindow> form;
 };
@@ -206,7 +206,7 @@ TEST_F(AnswerOverlayTest, TheAnswerFollowsEveryCommandAndSaysSoWhenThereIsNoWay)
     }
   }
   // A character stamped across the maze after the run cuts the way.
-  form->engine().stampStencil([](float x, float) { return x >= 2900 && x < 3100; });
+  form->maze().stampStencil([](float x, float) { return x >= 2900 && x < 3100; });
   form->findChild<QLineEdit*>("glyphBox")->setText(QString());
   click("stampButton");  // stamps nothing, but is a command: the answer is found again
   EXPECT_TRUE(wordsOnly());

@@ -12,13 +12,13 @@
 #include <QXmlStreamReader>
 
 #include "engine/maze_solver.h"
+#include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
-#include "platform/seeded_random.h"
 #include "sheet/sheet_layout.h"
-#include "tests/sheet/sheet_doubles.h"
-#include "tests/ui/main/main_window_doubles.h"
-#include "tests/ui/print/print_doubles.h"
-#include "tests/ui/print/sheet_check.h"
+#include "tests/support/print_doubles.h"
+#include "tests/support/sheet_check.h"
+#include "tests/support/sheet_doubles.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
 #include "ui/main/sheet_commands.h"
 
@@ -78,7 +78,7 @@ class AnswerSheetTest : public ::testing::Test {
   }
 
   FixedClock clock;
-  SavingDialogs dialogs;
+  FakeDialogs dialogs;
   AnsweringPrintDialog printDialog;
   SeededRandom random{0};
   MainWindow form{MainWindowServices{.random = &random,

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/drawing_list.h"
 #include "engine/maze.h"
-#include "platform/drawing_list.h"
 #include "platform/qt/picture_widget.h"
-#include "tests/ui/print/print_doubles.h"
+#include "tests/support/print_doubles.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
@@ -37,17 +37,14 @@ constexpr int kGlyphPixels = 15;
 
 class GlyphSamplingTest : public ::testing::Test {
  protected:
-  GlyphSamplingTest() { glyph.setScale(6000, 6000); }
-
   // A white fixture with the given pixels painted in `colour`.
   void paint(const std::vector<std::pair<int, int>>& pixels, QColor colour = Qt::black) {
-    QImage image(kGlyphPixels, kGlyphPixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (const auto& [x, y] : pixels) image.setPixelColor(x, y, colour);
-    glyph.setImage(image);
+    glyph = QImage(kGlyphPixels, kGlyphPixels, QImage::Format_RGB32);
+    glyph.fill(Qt::white);
+    for (const auto& [x, y] : pixels) glyph.setPixelColor(x, y, colour);
   }
 
-  RasterPicture glyph{nullptr};
+  QImage glyph;
   RecordingSurface surface{6020, 6240};
   SeededRandom random{1};
   Maze maze{surface, random};
@@ -123,7 +120,7 @@ class GlyphCommandTest : public ::testing::Test {
   const RasterPicture& glyphPicture() { return *form.findChild<RasterPicture*>("glyphPicture"); }
 
   FixedClock clock;
-  AnsweringDialogs dialogs;
+  FakeDialogs dialogs;
   SeededRandom random{20261212};
   MainWindow form{MainWindowServices{.random = &random, .clock = &clock, .dialogs = &dialogs}};
 };
@@ -144,19 +141,19 @@ TEST_F(GlyphCommandTest, TheInitialCharacterDrawsExactBlackAndBlocksASolidShape)
   }
   EXPECT_GE(black, 15);
   // Each black pixel blocks a four-by-four block of cells at n = 60; the start cell stays free.
-  const Cells blocked = blockedCells(form.engine());
+  const Cells blocked = blockedCells(form.maze());
   EXPECT_EQ(static_cast<int>(blocked.size()), black * 16);
   EXPECT_FALSE(blocked.contains({1, 1}));
 }
 
 TEST_F(GlyphCommandTest, AnEmptyGlyphBoxClearsThePictureAndBlocksNothing) {
   click("stampButton");
-  ASSERT_FALSE(blockedCells(form.engine()).empty());
+  ASSERT_FALSE(blockedCells(form.maze()).empty());
   click("eraseButton");
   const std::size_t opsAfterReset = form.mazePicture().drawing().ops().size();
   glyphBox()->clear();
   click("stampButton");
-  EXPECT_TRUE(blockedCells(form.engine()).empty());
+  EXPECT_TRUE(blockedCells(form.maze()).empty());
   EXPECT_EQ(form.mazePicture().drawing().ops().size(), opsAfterReset);
   const QImage& shown = glyphPicture().image();
   for (int y = 0; y < shown.height(); ++y) {
@@ -167,11 +164,11 @@ TEST_F(GlyphCommandTest, AnEmptyGlyphBoxClearsThePictureAndBlocksNothing) {
 TEST_F(GlyphCommandTest, ASecondCharacterAddsToTheFirst) {
   glyphBox()->setText(QStringLiteral("一"));
   click("stampButton");
-  const Cells first = blockedCells(form.engine());
+  const Cells first = blockedCells(form.maze());
   click("eraseButton");
   glyphBox()->setText(QStringLiteral("川"));
   click("stampButton");
-  const Cells second = blockedCells(form.engine());
+  const Cells second = blockedCells(form.maze());
   ASSERT_FALSE(first.empty());
   ASSERT_FALSE(second.empty());
   ASSERT_NE(first, second);
@@ -183,24 +180,24 @@ TEST_F(GlyphCommandTest, ASecondCharacterAddsToTheFirst) {
   click("stampButton");
   Cells both = first;
   both.insert(second.begin(), second.end());
-  EXPECT_EQ(blockedCells(form.engine()), both);
+  EXPECT_EQ(blockedCells(form.maze()), both);
 }
 
 TEST_F(GlyphCommandTest, OnAFinishedMazeTheGlyphBlacksOutCorridorsThatLaterRunsAvoid) {
   click("advancedButton");
-  const MazeState carved = form.engine().state();
+  const MazeState carved = form.maze().state();
   click("stampButton");
-  const Cells blocked = blockedCells(form.engine());
+  const Cells blocked = blockedCells(form.maze());
   ASSERT_FALSE(blocked.empty());
   int wereCarved = 0;
   for (const auto& [x, y] : blocked) wereCarved += carved.cell[x][y] == 1 ? 1 : 0;
   EXPECT_GT(wereCarved, 0) << "the glyph should lie over corridors of the finished maze";
-  EXPECT_EQ(form.engine().state().count, carved.count);
-  EXPECT_EQ(std::make_pair(form.engine().state().x, form.engine().state().y),
+  EXPECT_EQ(form.maze().state().count, carved.count);
+  EXPECT_EQ(std::make_pair(form.maze().state().x, form.maze().state().y),
             std::make_pair(carved.x, carved.y));
 
   // Every blocked cell shows black on the screen, right after the stamp and after more runs.
-  const int unit = form.engine().state().unit;
+  const int unit = form.maze().state().unit;
   const auto allBlack = [&](const Cells& cells, const char* when) {
     const QImage shown = form.mazePicture().snapshot();
     const QTransform toPixels = form.mazePicture().unitsToPixels();
@@ -225,7 +222,7 @@ TEST_F(GlyphCommandTest, OnAFinishedMazeTheGlyphBlacksOutCorridorsThatLaterRunsA
   click("extendButton");
   click("gapsButton");
   EXPECT_EQ(form.mazePicture().drawing().ops(), before);
-  EXPECT_EQ(blockedCells(form.engine()), blocked);
+  EXPECT_EQ(blockedCells(form.maze()), blocked);
   allBlack(blocked, "after step and gap fill");
 }
 

@@ -12,9 +12,9 @@
 #include <map>
 
 #include "platform/qt/translations.h"
-#include "tests/ui/main/main_window_doubles.h"
+#include "sheet/main_window_layout.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
-#include "ui/main/main_window_layout.h"
 #include "ui/main/tooltips.h"
 
 namespace velkaro {
@@ -66,7 +66,7 @@ class SessionLanguageTest : public ::testing::Test {
 
   QString language;
   FixedClock clock;
-  RecordingDialogs dialogs;
+  FakeDialogs dialogs;
   MainWindow form{MainWindowServices{.clock = &clock, .dialogs = &dialogs}};
 };
 
@@ -91,9 +91,9 @@ TEST_F(SessionLanguageTest, ToolTipsMessagesAndMenuSpeakIt) {
 
   form.findChild<QLineEdit*>("sizeBox")->setText(QStringLiteral("abc"));
   form.onEraseClicked();
-  ASSERT_EQ(dialogs.warnings(), 1);
-  EXPECT_EQ(dialogs.texts[0], expected.sizeRefused);
-  EXPECT_EQ(dialogs.titles[0], QStringLiteral("velkaro"));
+  ASSERT_EQ(dialogs.warnings.size(), 1);
+  EXPECT_EQ(dialogs.warnings[0], expected.sizeRefused);
+  EXPECT_EQ(dialogs.warningTitles[0], QStringLiteral("velkaro"));
 
   const auto* save = form.findChild<QAction*>("saveAction");
   ASSERT_NE(save, nullptr);

@@ -1,6 +1,6 @@
 // The main window against its design: geometry, captions, colours, fonts, stacking, tab order,
 // focus and the serial line.
-#include "ui/main/main_window_layout.h"
+#include "sheet/main_window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/qt/picture_widget.h"
-#include "tests/ui/main/main_window_doubles.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
@@ -29,7 +29,7 @@ QString qs(std::string_view s) {
 class MainWindowLayoutTest : public ::testing::Test {
  protected:
   FixedClock clock;
-  RecordingDialogs dialogs;
+  FakeDialogs dialogs;
   MainWindow form{MainWindowServices{.clock = &clock, .dialogs = &dialogs}};
 
   QWidget* control(std::string_view name) { return form.findChild<QWidget*>(qs(name)); }
@@ -134,7 +134,7 @@ TEST_F(MainWindowLayoutTest, SerialLineIsWrittenOnceAtLoad) {
 }
 
 TEST(MainWindowSerialLine, RealClockGivesNoDateDashTime) {
-  RecordingDialogs dialogs;
+  FakeDialogs dialogs;
   MainWindow form{MainWindowServices{.dialogs = &dialogs}};
   const QString serial = form.findChild<QLineEdit*>("serialBox")->text();
   // "No." + date + "-" + time with seconds, whatever the locale's separators.

@@ -14,7 +14,7 @@
 
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/translations.h"
-#include "tests/ui/main/main_window_doubles.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
@@ -23,7 +23,7 @@ namespace {
 class MainWindowResetTest : public ::testing::Test {
  protected:
   FixedClock clock;
-  RecordingDialogs dialogs;
+  FakeDialogs dialogs;
   MainWindow form{MainWindowServices{.clock = &clock, .dialogs = &dialogs}};
 
   QLineEdit* sizeBox() { return form.findChild<QLineEdit*>("sizeBox"); }
@@ -57,7 +57,7 @@ TEST_F(MainWindowResetTest, ResetPreparesTheGridForTheTypedSize) {
     form.onBeginnerClicked();  // something to erase
     typeSize(row.text);
     clickErase();
-    const MazeState& s = form.engine().state();
+    const MazeState& s = form.maze().state();
     EXPECT_EQ(s.n, row.n);
     EXPECT_EQ(s.unit, row.unit);
     EXPECT_EQ(s.margin, row.margin);
@@ -76,15 +76,15 @@ TEST_F(MainWindowResetTest, ResetPreparesTheGridForTheTypedSize) {
     // One black box over the whole picture hides everything drawn before it.
     ASSERT_EQ(form.mazePicture().drawing().ops().size(), 1U);
     EXPECT_EQ(form.mazePicture().drawing().ops()[0].colour, kBlack);
-    EXPECT_TRUE(dialogs.texts.isEmpty());
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
   }
 }
 
 TEST_F(MainWindowResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture) {
   form.onAdvancedClicked();
-  form.engine().setCell(5, 5, 2);
+  form.maze().setCell(5, 5, 2);
   clickErase();
-  const MazeState& s = form.engine().state();
+  const MazeState& s = form.maze().state();
   for (int x = 1; x <= 60; ++x) {
     for (int y = 1; y <= 60; ++y) ASSERT_EQ(s.cell[x][y], 0) << x << "," << y;
   }
@@ -95,13 +95,13 @@ TEST_F(MainWindowResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePic
 TEST_F(MainWindowResetTest, TypedSizeWaitsForTheNextErase) {
   typeSize("7");
   form.onBeginnerClicked();
-  EXPECT_EQ(form.engine().state().n, 60);
-  EXPECT_EQ(form.engine().state().unit, 100);
+  EXPECT_EQ(form.maze().state().n, 60);
+  EXPECT_EQ(form.maze().state().unit, 100);
 }
 
 TEST_F(MainWindowResetTest, RefusedSizesChangeNothingAndSayWhy) {
   form.onAdvancedClicked();
-  const MazeState before = form.engine().state();
+  const MazeState before = form.maze().state();
   const std::vector<DrawOp> drawnBefore = form.mazePicture().drawing().ops();
   const QImage shownBefore = form.mazePicture().snapshot();
   form.show();
@@ -110,13 +110,13 @@ TEST_F(MainWindowResetTest, RefusedSizesChangeNothingAndSayWhy) {
   for (const char* text : {"", "abc", "0", "-5", "200", "70000", "99999999999", "6 0", "1e2",
                            "60.5", "+ 5", "-60", "６０.５"}) {
     SCOPED_TRACE(text);
-    dialogs.texts.clear();
+    dialogs.warnings.clear();
     typeSize(QString::fromUtf8(text));
     form.findChild<QPushButton*>("eraseButton")->setFocus();
     clickErase();
-    ASSERT_EQ(dialogs.texts.size(), 1);
-    EXPECT_TRUE(dialogs.texts[0].contains("1 から 199")) << dialogs.texts[0].toStdString();
-    EXPECT_TRUE(form.engine().state() == before);
+    ASSERT_EQ(dialogs.warnings.size(), 1);
+    EXPECT_TRUE(dialogs.warnings[0].contains("1 から 199")) << dialogs.warnings[0].toStdString();
+    EXPECT_TRUE(form.maze().state() == before);
     EXPECT_EQ(form.mazePicture().drawing().ops(), drawnBefore);
     EXPECT_EQ(form.mazePicture().snapshot(), shownBefore);
     EXPECT_EQ(QApplication::focusWidget(), sizeBox());
@@ -129,9 +129,9 @@ TEST_F(MainWindowResetTest, AcceptedNotationsAroundTheDigits) {
     SCOPED_TRACE(text);
     typeSize(QString::fromUtf8(text));
     clickErase();
-    EXPECT_TRUE(dialogs.texts.isEmpty());
+    EXPECT_TRUE(dialogs.warnings.isEmpty());
   }
-  EXPECT_EQ(form.engine().state().n, 45);
+  EXPECT_EQ(form.maze().state().n, 45);
 }
 
 }  // namespace

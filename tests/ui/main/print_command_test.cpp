@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/qt/picture_widget.h"
-#include "tests/ui/print/print_doubles.h"
-#include "tests/ui/print/sheet_check.h"
+#include "tests/support/print_doubles.h"
+#include "tests/support/sheet_check.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
@@ -51,7 +51,7 @@ class PrintCommandTest : public ::testing::Test {
   }
 
   FixedClock clock;
-  AnsweringDialogs dialogs;
+  FakeDialogs dialogs;
   SeededRandom random{4};
   MainWindow form{MainWindowServices{
       .random = &random, .clock = &clock, .dialogs = &dialogs, .printer = &printer}};
@@ -61,7 +61,7 @@ class PrintCommandTest : public ::testing::Test {
 
 TEST_F(PrintCommandTest, HidesTheElevenInOrderPrintsAndShowsThemInTheirOrder) {
   click("beginnerButton");
-  const MazeState before = form.engine().state();
+  const MazeState before = form.maze().state();
   const std::vector<DrawOp> drawn = form.mazePicture().drawing().ops();
   VisibilityLog log(form);
 
@@ -77,7 +77,7 @@ TEST_F(PrintCommandTest, HidesTheElevenInOrderPrintsAndShowsThemInTheirOrder) {
   for (const char* kept : {"mazePicture", "serialBox", "arrowBox", "creditBox", "exitArrow"}) {
     EXPECT_TRUE(form.findChild<QWidget*>(kept)->isVisible()) << kept;
   }
-  EXPECT_TRUE(form.engine().state() == before);
+  EXPECT_TRUE(form.maze().state() == before);
   EXPECT_EQ(form.mazePicture().drawing().ops(), drawn);
   EXPECT_TRUE(dialogs.questions.isEmpty());
   EXPECT_TRUE(dialogs.warnings.isEmpty());
@@ -165,7 +165,7 @@ TEST_F(PrintCommandTest, TheSheetAsPdfIsVectorWithTheSerialAndCreditLinesAndNoCa
 
 TEST_F(PrintCommandTest, AFailedPrintSaysWhyKeepsTheMazeAndCanSaveThePdf) {
   click("advancedButton");
-  const MazeState before = form.engine().state();
+  const MazeState before = form.maze().state();
   const std::vector<DrawOp> drawn = form.mazePicture().drawing().ops();
   printer.failure = QStringLiteral("プリンターが見つかりません。");
   const QString path = scratch.filePath(QStringLiteral("saved"));
@@ -175,14 +175,14 @@ TEST_F(PrintCommandTest, AFailedPrintSaysWhyKeepsTheMazeAndCanSaveThePdf) {
   click("printButton");
 
   EXPECT_TRUE(allElevenVisible());
-  EXPECT_TRUE(form.engine().state() == before);
+  EXPECT_TRUE(form.maze().state() == before);
   EXPECT_EQ(form.mazePicture().drawing().ops(), drawn);
   ASSERT_EQ(dialogs.questions.size(), 1);
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("印刷できませんでした")));
   EXPECT_TRUE(dialogs.questions[0].contains(printer.failure));
   EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("PDF")));
-  ASSERT_EQ(dialogs.saveDialogs.size(), 1);
-  EXPECT_TRUE(dialogs.saveDialogs[0].contains(QStringLiteral("*.pdf")));
+  ASSERT_EQ(dialogs.suggestions.size(), 1);
+  EXPECT_TRUE(dialogs.offered.contains(QStringLiteral("*.pdf")));
   EXPECT_TRUE(dialogs.warnings.isEmpty());
 
   // The same sheet, with the controls that were hidden for the print left off.
@@ -199,13 +199,13 @@ TEST_F(PrintCommandTest, AFailedPrintWritesNothingUnlessAskedAndReportsAFileThat
   dialogs.answerYes = false;
   click("printButton");
   EXPECT_EQ(dialogs.questions.size(), 1);
-  EXPECT_TRUE(dialogs.saveDialogs.isEmpty());
+  EXPECT_TRUE(dialogs.suggestions.isEmpty());
   EXPECT_TRUE(allElevenVisible());
 
   dialogs.answerYes = true;
   dialogs.fileName.clear();  // the save dialog cancelled
   click("printButton");
-  EXPECT_EQ(dialogs.saveDialogs.size(), 1);
+  EXPECT_EQ(dialogs.suggestions.size(), 1);
   EXPECT_TRUE(dialogs.warnings.isEmpty());
 
   dialogs.fileName = scratch.filePath(QStringLiteral("no-such-folder/sheet.pdf"));

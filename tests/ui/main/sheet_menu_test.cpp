@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
-#include "platform/seeded_random.h"
 #include "sheet/sheet_layout.h"
-#include "tests/sheet/sheet_doubles.h"
-#include "tests/ui/main/main_window_doubles.h"
-#include "tests/ui/print/print_doubles.h"
-#include "tests/ui/print/sheet_check.h"
+#include "tests/support/print_doubles.h"
+#include "tests/support/sheet_check.h"
+#include "tests/support/sheet_doubles.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
 #include "ui/main/maze_menu.h"
 #include "ui/main/sheet_commands.h"
@@ -44,7 +44,7 @@ class MazeMenuTest : public ::testing::Test {
   }
 
   FixedClock clock;
-  SavingDialogs dialogs;
+  FakeDialogs dialogs;
   SeededRandom random{3};
   AnsweringPrintDialog printDialog;
   MainWindow form{MainWindowServices{
@@ -119,7 +119,7 @@ TEST_F(MazeMenuTest, TheStandardShortcutsRunTheCommandsAndATextBoxKeepsItsOwnCop
 }
 
 TEST_F(MazeMenuTest, ThePrintDialogPrintsTheSheetWhenAcceptedAndNothingWhenCancelled) {
-  const MazeState before = form.engine().state();
+  const MazeState before = form.maze().state();
   const std::vector<DrawOp> drawn = form.mazePicture().drawing().ops();
   auto* commands = form.findChild<SheetCommands*>();
 
@@ -149,7 +149,7 @@ TEST_F(MazeMenuTest, ThePrintDialogPrintsTheSheetWhenAcceptedAndNothingWhenCance
   ASSERT_EQ(dialogs.warnings.size(), 1);
   EXPECT_TRUE(dialogs.warnings[0].contains(QStringLiteral("印刷できませんでした")));
 
-  EXPECT_TRUE(form.engine().state() == before);
+  EXPECT_TRUE(form.maze().state() == before);
   EXPECT_EQ(form.mazePicture().drawing().ops(), drawn);
 }
 

@@ -10,12 +10,13 @@
 #include <QTest>
 #include <csignal>
 
+#include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
-#include "platform/seeded_random.h"
-#include "tests/sheet/sheet_doubles.h"
-#include "tests/ui/main/main_window_doubles.h"
-#include "tests/ui/print/print_doubles.h"
-#include "tests/ui/print/sheet_check.h"
+#include "platform/qt/replay_drawing.h"
+#include "tests/support/print_doubles.h"
+#include "tests/support/sheet_check.h"
+#include "tests/support/sheet_doubles.h"
+#include "tests/support/window_doubles.h"
 #include "ui/main/main_window.h"
 #include "ui/main/sheet_commands.h"
 
@@ -47,7 +48,7 @@ class SaveCommandTest : public ::testing::Test {
   }
 
   FixedClock clock;
-  SavingDialogs dialogs;
+  FakeDialogs dialogs;
   SeededRandom random{12};
   AnsweringPrintDialog printDialog;
   MainWindow form{MainWindowServices{
@@ -187,14 +188,14 @@ TEST_F(SaveCommandTest, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
   QFile blocker(scratch.filePath(QStringLiteral("plain-file")));
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
-  const MazeState before = form.engine().state();
+  const MazeState before = form.maze().state();
   const QString target = scratch.filePath(QStringLiteral("plain-file/sheet.pdf"));
   save(target);
   ASSERT_EQ(dialogs.warnings.size(), 1);
   EXPECT_TRUE(dialogs.warnings[0].contains(QStringLiteral("保存できませんでした")));
   EXPECT_TRUE(dialogs.warnings[0].contains(target));
   EXPECT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("plain-file")});
-  EXPECT_TRUE(form.engine().state() == before);
+  EXPECT_TRUE(form.maze().state() == before);
 }
 
 // A file size limit makes every write past it fail, as a full disk would, for root too.
