@@ -102,7 +102,10 @@ bool wantsCommandLine(int argc, const char* const* argv) {
   return false;
 }
 
-int runCommandLine(const QStringList& arguments) {
+CommandLineRequest parseBatchRequest(const QStringList& arguments) {
+  const auto failed = [](const QString& reason) {
+    return CommandLineRequest{CommandLineRequest::Kind::Error, {}, reason};
+  };
   QCommandLineParser parser;
   parser.setApplicationDescription(
       CommandLine::tr("印刷用の迷路を作ります。--output "
@@ -147,35 +150,40 @@ int runCommandLine(const QStringList& arguments) {
           "のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。"));
   parser.addOptions({output, size, level, glyph, count, paper, seed, answers});
 
-  if (!parser.parse(arguments)) return fail(parser.errorText());
-  if (parser.isSet(help)) parser.showHelp(0);
-  if (parser.isSet(version)) parser.showVersion();
+  if (!parser.parse(arguments)) return failed(parser.errorText());
+  if (parser.isSet(help)) return {CommandLineRequest::Kind::Text, {}, parser.helpText()};
+  if (parser.isSet(version)) {
+    return {CommandLineRequest::Kind::Text,
+            {},
+            QCoreApplication::applicationName() + QLatin1Char(' ') +
+                QCoreApplication::applicationVersion() + QLatin1Char('\n')};
+  }
   if (!parser.positionalArguments().isEmpty()) {
-    return fail(
+    return failed(
         CommandLine::tr("余分な引数があります: %1").arg(parser.positionalArguments().join(' ')));
   }
   if (!parser.isSet(output) || parser.value(output).isEmpty()) {
-    return fail(CommandLine::tr("用紙を書き出すファイルを --output (-o) で指定してください。"));
+    return failed(CommandLine::tr("用紙を書き出すファイルを --output (-o) で指定してください。"));
   }
 
   BatchRequest request;
   request.output = parser.value(output);
   const auto format = sheetFormatOf(request.output);
   if (!format) {
-    return fail(
+    return failed(
         CommandLine::tr("「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
             .arg(request.output));
   }
   request.format = *format;
   const auto n = parseMazeSize(parser.value(size).toStdString());
   if (!n) {
-    return fail(CommandLine::tr("迷路の大きさ「%1」は 1 から 199 までの整数ではありません。")
-                    .arg(parser.value(size)));
+    return failed(CommandLine::tr("迷路の大きさ「%1」は 1 から 199 までの整数ではありません。")
+                      .arg(parser.value(size)));
   }
   request.size = *n;
   const auto chosenLevel = levelOf(parser.value(level));
   if (!chosenLevel) {
-    return fail(
+    return failed(
         CommandLine::tr("レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。")
             .arg(parser.value(level)));
   }
@@ -184,13 +192,13 @@ int runCommandLine(const QStringList& arguments) {
   bool ok = false;
   request.count = parser.value(count).trimmed().toInt(&ok);
   if (!ok || request.count < 1 || request.count > kMaxSheets) {
-    return fail(CommandLine::tr("枚数「%1」は 1 から %2 までの整数にしてください。")
-                    .arg(parser.value(count))
-                    .arg(kMaxSheets));
+    return failed(CommandLine::tr("枚数「%1」は 1 から %2 までの整数にしてください。")
+                      .arg(parser.value(count))
+                      .arg(kMaxSheets));
   }
   const auto chosenPaper = paperOf(parser.value(paper));
   if (!chosenPaper) {
-    return fail(
+    return failed(
         CommandLine::tr(
             "用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。")
             .arg(parser.value(paper)));
@@ -200,16 +208,29 @@ int runCommandLine(const QStringList& arguments) {
     const QString value = parser.value(seed).trimmed();
     request.seed = value.toULongLong(&ok);
     if (!ok || value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+'))) {
-      return fail(
+      return failed(
           CommandLine::tr("乱数の種「%1」は 0 以上の整数にしてください。").arg(parser.value(seed)));
     }
   }
 
   request.answers = parser.isSet(answers);
+  return {CommandLineRequest::Kind::Sheets, request, {}};
+}
 
+int runCommandLine(const QStringList& arguments) {
+  const CommandLineRequest asked = parseBatchRequest(arguments);
+  switch (asked.kind) {
+    case CommandLineRequest::Kind::Text:
+      std::fputs(qPrintable(asked.text), stdout);
+      return 0;
+    case CommandLineRequest::Kind::Error:
+      return fail(asked.text);
+    case CommandLineRequest::Kind::Sheets:
+      break;
+  }
   // The bar is for a person watching a long run, not for a log.
-  const bool showBar = request.count >= 20 && isatty(STDERR_FILENO) != 0;
-  const QString error = makeSheets(request, showBar ? showProgress : nullptr);
+  const bool showBar = asked.request.count >= 20 && isatty(STDERR_FILENO) != 0;
+  const QString error = makeSheets(asked.request, showBar ? showProgress : nullptr);
   return error.isEmpty() ? 0 : fail(error);
 }
 

@@ -132,20 +132,12 @@ TEST_F(CommandLineTest, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
     QString named;  // the error line names the problem with this
   };
   for (const Case& c : std::vector<Case>{
+           // Refused while reading the arguments (every such case: batch_request_test.cpp).
            {{"-o", "x.pdf", "--size", "200"}, "200"},
-           {{"-o", "x.pdf", "--size", "ten"}, "ten"},
-           {{"-o", "x.pdf", "--level", "expert"}, "expert"},
-           {{"-o", "x.pdf", "--count", "0"}, "0"},
-           {{"-o", "x.pdf", "--count", "10001"}, "10001"},
-           {{"-o", "x.pdf", "--count", "many"}, "many"},
-           {{"-o", "x.pdf", "--seed", "-1"}, "-1"},
-           {{"-o", "x.pdf", "--seed", "abc"}, "abc"},
-           {{"-o", "x.pdf", "--paper", "A6"}, "A6"},
-           {{"-o", "x.txt"}, "x.txt"},
            {{"-o", "x.pdf", "--colour", "red"}, "colour"},
-           {{"-o", "x.pdf", "extra"}, "extra"},
            {{"--size", "20"}, "--output"},
            {{"-o"}, "o"},
+           // Refused when the sheets are written.
            {{"-o", "plain/x.pdf"}, "plain/x.pdf"},
            {{"-o", "no-such-folder/x.png", "--count", "3"}, "no-such-folder/x"},
        }) {

@@ -1,0 +1,172 @@
+// Reading the command line into a request, in the test's own process: every argument that is
+// refused and why, what good arguments ask for, and the help and version texts.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QPageSize>
+#include <optional>
+#include <vector>
+
+#include "app/command_line.h"
+#include "tests/support/window_doubles.h"
+
+namespace velkaro {
+namespace {
+
+using Kind = CommandLineRequest::Kind;
+
+CommandLineRequest parse(const QStringList& arguments) {
+  return parseBatchRequest(QStringList{QStringLiteral("velkaro")} + arguments);
+}
+
+TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
+  struct Case {
+    QStringList arguments;
+    QString named;  // the error line names the problem with this
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-o", "x.pdf", "--size", "200"}, "200"},
+           {{"-o", "x.pdf", "--size", "0"}, "0"},
+           {{"-o", "x.pdf", "--size", "ten"}, "ten"},
+           {{"-o", "x.pdf", "--size", "12.5"}, "12.5"},
+           {{"-o", "x.pdf", "--level", "expert"}, "expert"},
+           {{"-o", "x.pdf", "--level", "4"}, "4"},
+           {{"-o", "x.pdf", "--count", "0"}, "0"},
+           {{"-o", "x.pdf", "--count", "10001"}, "10001"},
+           {{"-o", "x.pdf", "--count", "many"}, "many"},
+           {{"-o", "x.pdf", "--count", "-3"}, "-3"},
+           {{"-o", "x.pdf", "--seed", "-1"}, "-1"},
+           {{"-o", "x.pdf", "--seed", "+5"}, "+5"},
+           {{"-o", "x.pdf", "--seed", "abc"}, "abc"},
+           {{"-o", "x.pdf", "--seed", "18446744073709551616"}, "18446744073709551616"},
+           {{"-o", "x.pdf", "--paper", "A6"}, "A6"},
+           {{"-o", "x.txt"}, "x.txt"},
+           {{"-o", "x"}, "x"},
+           {{"-o", "x.pdf", "--colour", "red"}, "colour"},
+           {{"-o", "x.pdf", "extra"}, "extra"},
+           {{"--size", "20"}, "--output"},
+           {{"-o", ""}, "--output"},
+           {{"-o"}, "o"},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandLineRequest asked = parse(c.arguments);
+    EXPECT_EQ(asked.kind, Kind::Error);
+    EXPECT_FALSE(asked.text.trimmed().isEmpty());
+    EXPECT_FALSE(asked.text.contains('\n')) << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains(c.named)) << asked.text.toStdString();
+  }
+}
+
+TEST(BatchRequest, GoodArgumentsAskForWhatTheySay) {
+  struct Case {
+    QStringList arguments;
+    QString output;
+    SheetFormat format;
+    int size;
+    Level level;
+    int count;
+    QPageSize::PageSizeId paper;
+    std::optional<std::uint64_t> seed;
+    QString glyph;
+    bool answers;
+  };
+  for (const Case& c : std::vector<Case>{
+           // What is not given: size 60, 上級, one A4 sheet, the clock's seed, no glyph.
+           {{"-o", "x.pdf"},
+            "x.pdf",
+            SheetFormat::Pdf,
+            60,
+            Level::Advanced,
+            1,
+            QPageSize::A4,
+            std::nullopt,
+            "",
+            false},
+           {{"--output=three.pdf", "--count", "3", "--size", "20", "--level", "初級", "--paper",
+             "A5", "--seed", "9"},
+            "three.pdf",
+            SheetFormat::Pdf,
+            20,
+            Level::Beginner,
+            3,
+            QPageSize::A5,
+            9,
+            "",
+            false},
+           {{"-otwenty.pdf", "--count=20", "--size=5", "--paper", "legal", "--level", "3"},
+            "twenty.pdf",
+            SheetFormat::Pdf,
+            5,
+            Level::Advanced,
+            20,
+            QPageSize::Legal,
+            std::nullopt,
+            "",
+            false},
+           {{"-o", "Upper.PDF", "--level", "intermediate", "--glyph", "字", "--paper", "B5"},
+            "Upper.PDF",
+            SheetFormat::Pdf,
+            60,
+            Level::Intermediate,
+            1,
+            QPageSize::B5,
+            std::nullopt,
+            "字",
+            false},
+           {{"-o", "pics.png", "--count", " 10000 ", "--size", "199", "--level", "Beginner",
+             "--seed", "18446744073709551615", "--answers"},
+            "pics.png",
+            SheetFormat::Png,
+            199,
+            Level::Beginner,
+            10000,
+            QPageSize::A4,
+            18446744073709551615ULL,
+            "",
+            true},
+           {{"-o", "one.svg", "--level", "2", "--size", "１２", "--paper", "letter", "--seed", "0"},
+            "one.svg",
+            SheetFormat::Svg,
+            12,
+            Level::Intermediate,
+            1,
+            QPageSize::Letter,
+            0,
+            "",
+            false},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const CommandLineRequest asked = parse(c.arguments);
+    ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
+    const BatchRequest& r = asked.request;
+    EXPECT_EQ(r.output, c.output);
+    EXPECT_EQ(r.format, c.format);
+    EXPECT_EQ(r.size, c.size);
+    EXPECT_EQ(r.level, c.level);
+    EXPECT_EQ(r.count, c.count);
+    EXPECT_EQ(r.paper.id(), c.paper);
+    EXPECT_EQ(r.seed, c.seed);
+    EXPECT_EQ(r.glyph, c.glyph);
+    EXPECT_EQ(r.answers, c.answers);
+  }
+}
+
+TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
+  QCoreApplication::setApplicationName(QStringLiteral("velkaro"));
+  QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+  for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"},
+                                       QStringList{"-o", "x.pdf", "--size", "200", "--help"}}) {
+    const CommandLineRequest asked = parse(arguments);
+    ASSERT_EQ(asked.kind, Kind::Text) << arguments.join(' ').toStdString();
+    for (const char* option : {"--output", "--size", "--level", "--glyph", "--count", "--paper",
+                               "--seed", "--answers", "--version"}) {
+      EXPECT_TRUE(asked.text.contains(QLatin1String(option))) << option;
+    }
+  }
+  const CommandLineRequest version = parse({"--version"});
+  ASSERT_EQ(version.kind, Kind::Text);
+  EXPECT_EQ(version.text, QStringLiteral("velkaro 9.8.7\n"));
+}
+
+}  // namespace
+}  // namespace velkaro
