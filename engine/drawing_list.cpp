@@ -28,7 +28,7 @@ void RecordingSurface::fillBox(float x1, float y1, float x2, float y2, Rgb colou
   list_.add(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}});
 }
 
-void RecordingSurface::printText(float x, float y, const std::string& utf8) {
+void RecordingSurface::drawText(float x, float y, const std::string& utf8) {
   list_.add(DrawOp{DrawOp::Kind::Text, x, y, 0, 0, {}, utf8});
 }
 

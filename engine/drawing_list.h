@@ -49,9 +49,9 @@ class RecordingSurface final : public Surface {
  public:
   RecordingSurface(float width, float height) : list_(width, height) {}
   void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
-  void printText(float x, float y, const std::string& utf8) override;
-  float scaleWidth() const override { return list_.width(); }
-  float scaleHeight() const override { return list_.height(); }
+  void drawText(float x, float y, const std::string& utf8) override;
+  float width() const override { return list_.width(); }
+  float height() const override { return list_.height(); }
   const DrawingList& list() const { return list_; }
 
  private:

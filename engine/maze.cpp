@@ -34,7 +34,7 @@ void Maze::reset(std::int32_t n) {
   if (n < 1 || n > 199) {
     throw std::invalid_argument("maze size must be 1..199");
   }
-  picture_.fillBox(0, 0, picture_.scaleWidth(), picture_.scaleHeight(), kBlack);
+  picture_.fillBox(0, 0, picture_.width(), picture_.height(), kBlack);
   s_.n = n;
   s_.unit = floorTo16(6000.0 / static_cast<double>(n));
   s_.margin = floorTo16(static_cast<double>(s_.unit) / 4.0);
@@ -268,7 +268,7 @@ bool Maze::levelGoesOn(Level level) const {
 void Maze::runLevel(Level level) {
   openCorners();
   if (level == Level::Beginner) {
-    picture_.printText(50, 10, "→");
+    picture_.drawText(50, 10, "→");
   }
   for (;;) {
     stepWalker();

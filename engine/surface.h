@@ -23,10 +23,10 @@ class Surface {
   // Fills the rectangle between two corners given in either order.
   virtual void fillBox(float x1, float y1, float x2, float y2, Rgb colour) = 0;
   // Writes text with its top-left corner at (x, y), in the surface's font and text colour.
-  virtual void printText(float x, float y, const std::string& utf8) = 0;
+  virtual void drawText(float x, float y, const std::string& utf8) = 0;
   // Inner size in the surface's own units.
-  virtual float scaleWidth() const = 0;
-  virtual float scaleHeight() const = 0;
+  virtual float width() const = 0;
+  virtual float height() const = 0;
 };
 
 }  // namespace velkaro

@@ -12,12 +12,9 @@
 
 namespace velkaro {
 
-RetainedPicture::RetainedPicture(QWidget* parent, QSize pixelSize, float scaleWidth,
-                                 float scaleHeight, QColor background, QColor textColour)
-    : QWidget(parent),
-      list_(scaleWidth, scaleHeight),
-      background_(background),
-      textColour_(textColour) {
+RetainedPicture::RetainedPicture(QWidget* parent, QSize pixelSize, float width, float height,
+                                 QColor background, QColor textColour)
+    : QWidget(parent), list_(width, height), background_(background), textColour_(textColour) {
   setFixedSize(pixelSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -31,14 +28,14 @@ void RetainedPicture::setCellGeometry(int n, int unit, int margin) {
   }
 }
 
-void RetainedPicture::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
-  list_.add(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}});
-  scheduleRepaint();
+void RetainedPicture::Recorder::fillBox(float x1, float y1, float x2, float y2, Rgb colour) {
+  picture_.list_.add(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}});
+  picture_.scheduleRepaint();
 }
 
-void RetainedPicture::printText(float x, float y, const std::string& utf8) {
-  list_.add(DrawOp{DrawOp::Kind::Text, x, y, 0, 0, {}, utf8});
-  scheduleRepaint();
+void RetainedPicture::Recorder::drawText(float x, float y, const std::string& utf8) {
+  picture_.list_.add(DrawOp{DrawOp::Kind::Text, x, y, 0, 0, {}, utf8});
+  picture_.scheduleRepaint();
 }
 
 void RetainedPicture::scheduleRepaint() {

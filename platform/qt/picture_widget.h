@@ -21,20 +21,19 @@ namespace velkaro {
 // A picture that keeps what is drawn on it as a list of boxes and texts in its own units, with a
 // user scale fixed at creation. The screen shows a cached image of the list, snapped to one pixel
 // lattice; a printer gets the list itself, in units.
-class RetainedPicture final : public QWidget, public Surface {
+class RetainedPicture final : public QWidget {
  public:
-  // `scaleWidth` x `scaleHeight` units span the widget's pixel size.
-  RetainedPicture(QWidget* parent, QSize pixelSize, float scaleWidth, float scaleHeight,
-                  QColor background, QColor textColour);
+  // `width` x `height` units span the widget's pixel size.
+  RetainedPicture(QWidget* parent, QSize pixelSize, float width, float height, QColor background,
+                  QColor textColour);
 
   // The maze's cells, so that the screen puts every cell edge on one pixel row or column. Until it
   // is set, the screen maps units to pixels in plain proportion.
   void setCellGeometry(int n, int unit, int margin);
 
-  void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
-  void printText(float x, float y, const std::string& utf8) override;
-  float scaleWidth() const override { return list_.width(); }
-  float scaleHeight() const override { return list_.height(); }
+  // What the maze draws on: every box and text goes into the drawing list, and the screen
+  // follows once the command that drew them returns.
+  Surface& surface() { return surface_; }
 
   const DrawingList& drawing() const { return list_; }
   QColor background() const { return background_; }
@@ -81,6 +80,18 @@ class RetainedPicture final : public QWidget, public Surface {
 
   enum class Answer { None, Way, NoWay };
 
+  class Recorder final : public Surface {
+   public:
+    explicit Recorder(RetainedPicture& picture) : picture_(picture) {}
+    void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override;
+    void drawText(float x, float y, const std::string& utf8) override;
+    float width() const override { return picture_.list_.width(); }
+    float height() const override { return picture_.list_.height(); }
+
+   private:
+    RetainedPicture& picture_;
+  };
+
   ScreenRaster emptyRaster(qreal devicePixelRatio) const;
   // Paints the answer over a raster's image with `painter`, which works in logical pixels.
   void paintAnswer(QPainter& painter, const ScreenRaster& raster) const;
@@ -90,6 +101,7 @@ class RetainedPicture final : public QWidget, public Surface {
   void scheduleRepaint();
 
   DrawingList list_;
+  Recorder surface_{*this};
   QColor background_;
   QColor textColour_;
   std::optional<CellGeometry> geometry_;

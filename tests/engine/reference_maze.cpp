@@ -14,7 +14,7 @@ float f(int v) { return static_cast<float>(v); }
 }  // namespace
 
 void ReferenceMaze::kesuyo(std::int32_t n) {
-  picture_.fillBox(0, 0, picture_.scaleWidth(), picture_.scaleHeight(), kBlack);
+  picture_.fillBox(0, 0, picture_.width(), picture_.height(), kBlack);
   s.n = n;
   s.unit = i16(std::floor(6000.0 / static_cast<double>(s.n)));
   s.margin = i16(std::floor(static_cast<double>(s.unit) / 4.0));
@@ -314,7 +314,7 @@ void ReferenceMaze::hajime() {
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
   joinCorners();
-  picture_.printText(50, 10, "→");
+  picture_.drawText(50, 10, "→");
   for (;;) {
     susumu();
     byouga();

@@ -77,11 +77,11 @@ class RawSurface final : public Surface {
   void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override {
     ops.push_back(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, colour, {}});
   }
-  void printText(float x, float y, const std::string& utf8) override {
+  void drawText(float x, float y, const std::string& utf8) override {
     ops.push_back(DrawOp{DrawOp::Kind::Text, x, y, 0, 0, {}, utf8});
   }
-  float scaleWidth() const override { return kWidth; }
-  float scaleHeight() const override { return kHeight; }
+  float width() const override { return kWidth; }
+  float height() const override { return kHeight; }
 
   std::vector<DrawOp> ops;
 };

@@ -95,8 +95,8 @@ void sizeThenErase(const QString& text) {
   check(rig->dialogs.warnings.size() == warningsBefore, "an accepted size showed a message");
   check(after.n == *expected, "the size read is not the one typed");
 
-  RecordingSurface surface(rig->form.mazePicture().scaleWidth(),
-                           rig->form.mazePicture().scaleHeight());
+  RecordingSurface surface(rig->form.mazePicture().drawing().width(),
+                           rig->form.mazePicture().drawing().height());
   SeededRandom unused{0};
   Maze fresh(surface, unused);
   fresh.reset(*expected);

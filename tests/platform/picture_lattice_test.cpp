@@ -118,7 +118,7 @@ class PictureLatticeTest : public ::testing::Test {
   // main window does. The screen cache is filled once before, so the geometry must replace it.
   void drawFinishedMaze(int n) {
     SeededRandom random(0x5eed0000U + static_cast<std::uint64_t>(n));
-    Maze maze(picture, random);
+    Maze maze(picture.surface(), random);
     maze.reset(n);
     picture.snapshot();
     const MazeState& s = maze.state();
@@ -223,8 +223,8 @@ TEST_F(PictureLatticeTest, CorridorsAndWallsOfEqualUnitsDifferByAtMostOnePixel) 
 
 // Without cell geometry (before the first reset hands it over) units map to pixels in proportion.
 TEST_F(PictureLatticeTest, WithoutCellGeometryBoxesMapInProportion) {
-  picture.fillBox(0, 0, kWidth, kHeight, kBlack);
-  picture.fillBox(200, 100, 100, 200, kWhite);  // corners in either order
+  picture.surface().fillBox(0, 0, kWidth, kHeight, kBlack);
+  picture.surface().fillBox(200, 100, 100, 200, kWhite);  // corners in either order
   const QImage shown = picture.screenImage(1.0);
   // 100 units: 6.64 pixels across, 6.64 down; 200 units: 13.29 and 13.29. Each edge rounds to
   // the nearest pixel boundary.

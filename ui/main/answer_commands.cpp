@@ -15,12 +15,12 @@
 
 namespace velkaro {
 
-AnswerCommands::AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& engine,
+AnswerCommands::AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze,
                                std::function<int()> levelRuns)
     : QObject(&window),
       window_(window),
       picture_(picture),
-      engine_(engine),
+      maze_(maze),
       levelRuns_(std::move(levelRuns)) {}
 
 void AnswerCommands::addTo(MazeMenu& menu) {
@@ -44,7 +44,7 @@ void AnswerCommands::showAnswer(bool shown) {
     picture_.hideAnswer();
     return;
   }
-  const SheetAnswer answer = answerOf(picture_.drawing(), engine_.state().n);
+  const SheetAnswer answer = answerOf(picture_.drawing(), maze_.state().n);
   if (answer.way.points.empty()) {
     picture_.showNoWay(noWayText());
   } else {
@@ -57,7 +57,7 @@ void AnswerCommands::follow() {
 }
 
 QString AnswerCommands::information() const {
-  return mazeInformation(measureMaze(picture_.drawing(), engine_.state().n), levelRuns_());
+  return mazeInformation(measureMaze(picture_.drawing(), maze_.state().n), levelRuns_());
 }
 
 void AnswerCommands::showInformation() {

@@ -20,7 +20,7 @@ class AnswerCommands final : public QObject {
 
  public:
   // `levelRuns` tells how many level runs the maze has had since its reset.
-  AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& engine,
+  AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze,
                  std::function<int()> levelRuns);
 
   // Puts 解答を表示 (checkable, Ctrl+R) and 迷路の情報… at their places in the menu.
@@ -39,7 +39,7 @@ class AnswerCommands final : public QObject {
 
   QWidget& window_;
   RetainedPicture& picture_;
-  const Maze& engine_;
+  const Maze& maze_;
   std::function<int()> levelRuns_;
   QAction* showAnswerAction_ = nullptr;
 };

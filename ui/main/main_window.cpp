@@ -87,7 +87,7 @@ MainWindow::MainWindow(MainWindowServices services)
 
   buildControls();
   setToolTips(*this);
-  maze_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
+  maze_ = std::make_unique<Maze>(mazePicture_->surface(), *services_.random);
   load();
   sheetCommands_ =
       new SheetCommands(*this, *mazePicture_, *maze_, *services_.dialogs, *services_.printDialog);
