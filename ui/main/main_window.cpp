@@ -86,7 +86,6 @@ MainWindow::MainWindow(MainWindowServices services)
   setWindowIcon(QIcon(QStringLiteral(":/assets/main_icon.gif")));
 
   buildControls();
-  setToolTips(*this);
   maze_ = std::make_unique<Maze>(mazePicture_->surface(), *services_.random);
   load();
   sheetCommands_ =
@@ -167,6 +166,7 @@ void MainWindow::place(QWidget* w, const ControlDesign& d) {
   w->setObjectName(QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size())));
   w->setGeometry(twipsRect(d));
   if (d.font != FontRole::None) w->setFont(designFont(d.font));
+  w->setToolTip(toolTipOf(d));
   controls_[&d] = w;
 }
 

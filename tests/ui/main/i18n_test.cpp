@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <map>
+#include <string_view>
 
 #include "platform/qt/translations.h"
 #include "sheet/main_window_layout.h"
@@ -82,11 +83,13 @@ TEST_F(SessionLanguageTest, ToolTipsMessagesAndMenuSpeakIt) {
 
   // Every control has its tooltip; in English every one of them is translated.
   for (const ToolTip& tip : kToolTips) {
-    const auto* w = form.findChild<QWidget*>(QLatin1String(tip.objectName));
-    ASSERT_NE(w, nullptr) << tip.objectName;
+    const std::string_view name = tip.control->name;
+    const auto* w = form.findChild<QWidget*>(
+        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    ASSERT_NE(w, nullptr) << name;
     const QString source = QString::fromUtf8(tip.text);
-    EXPECT_FALSE(w->toolTip().isEmpty()) << tip.objectName;
-    EXPECT_EQ(w->toolTip() == source, language == QStringLiteral("ja")) << tip.objectName;
+    EXPECT_FALSE(w->toolTip().isEmpty()) << name;
+    EXPECT_EQ(w->toolTip() == source, language == QStringLiteral("ja")) << name;
   }
 
   form.findChild<QLineEdit*>("sizeBox")->setText(QStringLiteral("abc"));
