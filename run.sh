@@ -5,6 +5,7 @@ ROOT=$(cd "$(dirname "$0")" && pwd)
 . "$ROOT/scripts/common.sh"
 
 ensure_packages
+check_commands cmake c++
 build_preset default velkaro
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   die "no display: set DISPLAY (or run under xvfb-run) to see the velkaro window"

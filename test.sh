@@ -7,6 +7,7 @@ cd "$ROOT"
 started=$(date +%s)
 
 ensure_packages
+check_commands
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}

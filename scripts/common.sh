@@ -26,6 +26,18 @@ ensure_packages() {
     "${missing[@]}" >/dev/null || die "apt-get install failed for: ${missing[*]}"
 }
 
+# Checks that the commands of scripts/commands.txt (or only those named) are on PATH; names the
+# Debian package of each one that is missing.
+check_commands() {
+  local cmd pkg missing=()
+  while read -r cmd pkg; do
+    case $cmd in '' | '#'*) continue ;; esac
+    if [ $# -gt 0 ] && ! printf '%s\n' "$@" | grep -qxF -- "$cmd"; then continue; fi
+    command -v "$cmd" >/dev/null 2>&1 || missing+=("$cmd (package $pkg)")
+  done <"$ROOT/scripts/commands.txt"
+  [ ${#missing[@]} -eq 0 ] || die "missing commands: ${missing[*]}; add the packages to scripts/packages.txt"
+}
+
 # Configures and builds one preset (default or sanitize): everything, or the targets given.
 build_preset() {
   local preset=$1
