@@ -2,7 +2,6 @@
 #include "ui/main/main_window.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +18,6 @@
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
 #include "sheet/sheet.h"
-#include "sheet/sheet_files.h"
 #include "ui/main/answer_commands.h"
 #include "ui/main/design_fonts.h"
 #include "ui/main/glyph_stencil.h"
@@ -87,8 +85,15 @@ MainWindow::MainWindow(MainWindowServices services)
   setToolTips(*this);
   engine_ = std::make_unique<Maze>(*mazePicture_, *services_.random);
   load();
+  // The sheet shows the maze picture and whatever its text boxes hold now.
+  const auto sheetContent = [this] {
+    SheetContent sheet{mazePicture_->drawing(), serialBox_->text()};
+    sheet.credit = creditBox_->text();
+    sheet.entrance = arrowBox_->text();
+    return sheet;
+  };
   sheetCommands_ =
-      new SheetCommands(*this, *mazePicture_, *engine_, *services_.dialogs, *services_.printDialog);
+      new SheetCommands(*this, sheetContent, *engine_, *services_.dialogs, *services_.printDialog);
   answerCommands_ =
       new AnswerCommands(*this, *mazePicture_, *engine_, [this] { return levelRuns_; });
   auto* menu = new MazeMenu(*this, *mazePicture_);
@@ -194,6 +199,8 @@ void MainWindow::buildControls() {
   sizeBox_ = static_cast<QLineEdit*>(find("sizeBox"));
   glyphBox_ = static_cast<QLineEdit*>(find("glyphBox"));
   serialBox_ = static_cast<QLineEdit*>(find("serialBox"));
+  creditBox_ = static_cast<QLineEdit*>(find("creditBox"));
+  arrowBox_ = static_cast<QLineEdit*>(find("arrowBox"));
 
   connect(beginnerButton_, &QPushButton::clicked, this, &MainWindow::onBeginnerClicked);
   connect(intermediateButton_, &QPushButton::clicked, this, &MainWindow::onIntermediateClicked);
@@ -281,34 +288,8 @@ void MainWindow::onPrintClicked() {
   for (QWidget* w : showOrder) {
     w->setVisible(true);
   }
-  if (failure.isEmpty()) {
-    return;
-  }
-
-  // The maze and the grid are untouched; offer the same sheet as a PDF file instead.
-  const bool save = services_.dialogs->ask(
-      this, kWindowTitle,
-      QCoreApplication::translate("velkaro::MainWindow",
-                                  "印刷できませんでした。\n%1\n\n迷路はそのまま残してあります。\n"
-                                  "同じ用紙を PDF ファイルに保存しますか？")
-          .arg(failure));
-  if (!save) {
-    return;
-  }
-  const QString chosen = services_.dialogs->saveFileName(
-      this, QCoreApplication::translate("velkaro::MainWindow", "PDF ファイルに保存"),
-      QDir::home().filePath(QCoreApplication::translate("velkaro::MainWindow", "迷路.pdf")),
-      QCoreApplication::translate("velkaro::MainWindow", "PDF ファイル (*.pdf)"));
-  if (chosen.isEmpty()) {
-    return;
-  }
-  PdfSheetWriter file(withSuffix(chosen, SheetFormat::Pdf));
-  if (const QString written = file.printPage(paint); !written.isEmpty()) {
-    services_.dialogs->warn(this, kWindowTitle,
-                            QCoreApplication::translate("velkaro::MainWindow",
-                                                        "PDF ファイルを保存できませんでした。\n%1")
-                                .arg(written));
-  }
+  // The maze and the grid are untouched; the same sheet can go into a PDF file instead.
+  if (!failure.isEmpty()) sheetCommands_->offerPdfInstead(failure);
 }
 
 }  // namespace velkaro
