@@ -1,22 +1,18 @@
 // Sheets made from the command line.
 #include "app/batch.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <algorithm>
 #include <memory>
 
-#include "app/staged_files.h"
 #include "engine/drawing_list.h"
 #include "engine/seeded_random.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
-#include "platform/qt/qt_sheet_printer.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
+#include "sheet/sheet_writer.h"
 #include "ui/main/glyph_stencil.h"
 
 namespace velkaro {
@@ -35,53 +31,6 @@ std::unique_ptr<Random> randomFor(const std::optional<std::uint64_t>& seed) {
   if (seed) return std::make_unique<SeededRandom>(*seed);
   return std::make_unique<ClockRandom>();
 }
-
-// Where the run's sheets go: the pages of one PDF document, or a PNG or SVG file each. Nothing
-// replaces a file on the disk before finish().
-class SheetOutput {
- public:
-  explicit SheetOutput(const BatchRequest& request) : request_(request) {}
-
-  // Adds a sheet; `fileName` names its file when each sheet has one. False with error().
-  bool add(const SheetContent& sheet, const QString& fileName) {
-    if (request_.format == SheetFormat::Pdf) {
-      if (!pdf_) {
-        QIODevice* device = files_.begin(request_.output);
-        if (device == nullptr) return false;
-        pdf_ = std::make_unique<PdfPages>(*device, request_.paper);
-      }
-      return pdf_->add([&sheet](QPainter& painter, const QRectF& printable) {
-        paintSheet(painter, sheet, printable);
-      }) || fail(request_.output);
-    }
-    QIODevice* device = files_.begin(fileName);
-    if (device == nullptr) return false;
-    // A write the device refused shows when the file is closed, if not before.
-    const bool written = writeSheet(*device, request_.format, sheet, request_.paper);
-    return (files_.end() && written) || fail(fileName);
-  }
-
-  // Ends the document and moves every file into place.
-  bool finish() {
-    if (pdf_ && !pdf_->finish()) return fail(request_.output);
-    pdf_.reset();
-    return files_.commit() || fail(request_.output);
-  }
-
-  const QString& error() const { return files_.error().isEmpty() ? error_ : files_.error(); }
-
- private:
-  bool fail(const QString& target) {
-    error_ = QCoreApplication::translate("velkaro::Batch", "「%1」を書き終えられませんでした。")
-                 .arg(target);
-    return false;
-  }
-
-  const BatchRequest& request_;
-  StagedFiles files_;
-  std::unique_ptr<PdfPages> pdf_;  // writes into a file of files_, so it goes first
-  QString error_;
-};
 
 }  // namespace
 
@@ -137,11 +86,17 @@ QString makeSheets(const BatchRequest& request,
   };
   const int total = request.answers ? 2 * request.count : request.count;
 
-  SheetOutput output(request);
+  // A PDF has every sheet as a page; otherwise each sheet is a file of its own.
+  const bool oneDocument = request.format == SheetFormat::Pdf;
+  const auto fileOf = [&](int k) {
+    return oneDocument ? request.output : numberedName(request.output, k, request.count);
+  };
+
+  SheetWriter output(request.format, request.paper);
   MazeMaker mazes(request, seed);
   for (int k = 1; k <= request.count; ++k) {
     const SheetContent sheet(mazes.next(), serialOf(k));
-    if (!output.add(sheet, numberedName(request.output, k, request.count))) return output.error();
+    if (!output.add(sheet, fileOf(k))) return output.error();
     if (progress) progress(k, total);
   }
   if (request.answers) {
@@ -150,7 +105,7 @@ QString makeSheets(const BatchRequest& request,
     for (int k = 1; k <= request.count; ++k) {
       const SheetContent sheet(again.next(), serialOf(k));
       const SheetContent answer = withAnswer(sheet, request.size);
-      if (!output.add(answer, answerFileName(numberedName(request.output, k, request.count)))) {
+      if (!output.add(answer, oneDocument ? fileOf(k) : answerFileName(fileOf(k)))) {
         return output.error();
       }
       if (progress) progress(request.count + k, total);

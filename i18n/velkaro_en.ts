@@ -28,13 +28,6 @@
     </message>
 </context>
 <context>
-    <name>velkaro::Batch</name>
-    <message>
-        <source>「%1」を書き終えられませんでした。</source>
-        <translation>Could not finish writing &quot;%1&quot;.</translation>
-    </message>
-</context>
-<context>
     <name>velkaro::CommandLine</name>
     <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
@@ -115,36 +108,6 @@ Distributed under the MIT licence.</translation>
         <translation>Please enter a whole number from 1 to 199 for the maze size.
 The maze has been left as it was.</translation>
     </message>
-    <message>
-        <source>印刷できませんでした。
-%1
-
-迷路はそのまま残してあります。
-同じ用紙を PDF ファイルに保存しますか？</source>
-        <translation>The maze could not be printed.
-%1
-
-The maze has been left as it was.
-Would you like to save the same sheet as a PDF file instead?</translation>
-    </message>
-    <message>
-        <source>PDF ファイルに保存</source>
-        <translation>Save as PDF File</translation>
-    </message>
-    <message>
-        <source>迷路.pdf</source>
-        <translation>maze.pdf</translation>
-    </message>
-    <message>
-        <source>PDF ファイル (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PDF ファイルを保存できませんでした。
-%1</source>
-        <translation>The PDF file could not be saved.
-%1</translation>
-    </message>
 </context>
 <context>
     <name>velkaro::MazeInformation</name>
@@ -171,17 +134,6 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     <message>
         <source>分かれ道 (3 方向か 4 方向): %1</source>
         <translation>Junctions (three or four ways): %1</translation>
-    </message>
-</context>
-<context>
-    <name>velkaro::PdfSheetWriter</name>
-    <message>
-        <source>ファイル「%1」に書き込めません (%2)。</source>
-        <translation>Cannot write to the file &quot;%1&quot; (%2).</translation>
-    </message>
-    <message>
-        <source>ファイル「%1」を書き終えられませんでした (%2)。</source>
-        <translation>Could not finish writing the file &quot;%1&quot; (%2).</translation>
     </message>
 </context>
 <context>
@@ -265,20 +217,21 @@ Would you like to save the same sheet as a PDF file instead?</translation>
         <source>迷路の用紙を解答つきで保存</source>
         <translation>Save Maze Sheet with Answer</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::SheetFiles</name>
     <message>
-        <source>「%1」を作れません: %2</source>
-        <translation>Cannot create &quot;%1&quot;: %2</translation>
+        <source>印刷できませんでした。
+%1
+
+迷路はそのまま残してあります。
+同じ用紙を PDF ファイルに保存しますか？</source>
+        <translation>The maze could not be printed.
+%1
+
+The maze has been left as it was.
+Would you like to save the same sheet as a PDF file instead?</translation>
     </message>
     <message>
-        <source>書き込みが途中で止まりました</source>
-        <translation>the write stopped partway through</translation>
-    </message>
-    <message>
-        <source>「%1」に書き込めません: %2</source>
-        <translation>Cannot write to &quot;%1&quot;: %2</translation>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -290,6 +243,10 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     <message>
         <source>「%1」に書き込めません: %2</source>
         <translation>Cannot write to &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>書き込みが途中で止まりました</source>
+        <translation>the write stopped partway through</translation>
     </message>
 </context>
 <context>

@@ -28,13 +28,6 @@
     </message>
 </context>
 <context>
-    <name>velkaro::Batch</name>
-    <message>
-        <source>「%1」を書き終えられませんでした。</source>
-        <translation>「%1」を書き終えられませんでした。</translation>
-    </message>
-</context>
-<context>
     <name>velkaro::CommandLine</name>
     <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
@@ -115,36 +108,6 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>迷路の大きさには 1 から 199 までの整数を入れてください。
 迷路はそのまま残してあります。</translation>
     </message>
-    <message>
-        <source>印刷できませんでした。
-%1
-
-迷路はそのまま残してあります。
-同じ用紙を PDF ファイルに保存しますか？</source>
-        <translation>印刷できませんでした。
-%1
-
-迷路はそのまま残してあります。
-同じ用紙を PDF ファイルに保存しますか？</translation>
-    </message>
-    <message>
-        <source>PDF ファイルに保存</source>
-        <translation>PDF ファイルに保存</translation>
-    </message>
-    <message>
-        <source>迷路.pdf</source>
-        <translation>迷路.pdf</translation>
-    </message>
-    <message>
-        <source>PDF ファイル (*.pdf)</source>
-        <translation>PDF ファイル (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PDF ファイルを保存できませんでした。
-%1</source>
-        <translation>PDF ファイルを保存できませんでした。
-%1</translation>
-    </message>
 </context>
 <context>
     <name>velkaro::MazeInformation</name>
@@ -171,17 +134,6 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>分かれ道 (3 方向か 4 方向): %1</source>
         <translation>分かれ道 (3 方向か 4 方向): %1</translation>
-    </message>
-</context>
-<context>
-    <name>velkaro::PdfSheetWriter</name>
-    <message>
-        <source>ファイル「%1」に書き込めません (%2)。</source>
-        <translation>ファイル「%1」に書き込めません (%2)。</translation>
-    </message>
-    <message>
-        <source>ファイル「%1」を書き終えられませんでした (%2)。</source>
-        <translation>ファイル「%1」を書き終えられませんでした (%2)。</translation>
     </message>
 </context>
 <context>
@@ -265,20 +217,21 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>迷路の用紙を解答つきで保存</source>
         <translation>迷路の用紙を解答つきで保存</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::SheetFiles</name>
     <message>
-        <source>「%1」を作れません: %2</source>
-        <translation>「%1」を作れません: %2</translation>
+        <source>印刷できませんでした。
+%1
+
+迷路はそのまま残してあります。
+同じ用紙を PDF ファイルに保存しますか？</source>
+        <translation>印刷できませんでした。
+%1
+
+迷路はそのまま残してあります。
+同じ用紙を PDF ファイルに保存しますか？</translation>
     </message>
     <message>
-        <source>書き込みが途中で止まりました</source>
-        <translation>書き込みが途中で止まりました</translation>
-    </message>
-    <message>
-        <source>「%1」に書き込めません: %2</source>
-        <translation>「%1」に書き込めません: %2</translation>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>「%1」はもうあります。置き換えますか？</translation>
     </message>
 </context>
 <context>
@@ -290,6 +243,10 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>「%1」に書き込めません: %2</source>
         <translation>「%1」に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>書き込みが途中で止まりました</source>
+        <translation>書き込みが途中で止まりました</translation>
     </message>
 </context>
 <context>

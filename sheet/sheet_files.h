@@ -33,19 +33,8 @@ QImage sheetImage(const SheetContent& content, const QPageSize& paper, int dpi =
 bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
                 const QPageSize& paper);
 
-// Saves one sheet as the file `path` through a temporary file beside it, which replaces the file
-// only once it is complete. An empty text on success, otherwise why it failed, for the user.
-QString saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
-                  const QPageSize& paper = QPageSize(QPageSize::A4));
-
 // Where an answer sheet goes when each sheet is a file: beside the sheet's own file, with
 // "-answer" before the extension (mazes.png: mazes-answer.png).
 QString answerFileName(const QString& path);
-
-// Saves a sheet and then its answer sheet: a PDF of two pages, or two PNG or SVG files, the
-// answer's named by answerFileName(). Both are written in full before either replaces a file.
-QString saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
-                            const SheetContent& answer,
-                            const QPageSize& paper = QPageSize(QPageSize::A4));
 
 }  // namespace velkaro

@@ -3,8 +3,18 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace velkaro {
+namespace {
+
+// The extension a filter such as "PDF 文書 (*.pdf)" offers, without the dot; empty for none.
+QString suffixOfFilter(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;)*]+)"));
+  return pattern.match(filter).captured(1);
+}
+
+}  // namespace
 
 bool Dialogs::ask(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) {
   return false;
@@ -31,12 +41,32 @@ bool QtDialogs::ask(QWidget* parent, const QString& title, const QString& text) 
 
 QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                 const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, title, suggested, filter);
+  QString selected = filter;
+  return saveFileOfType(parent, title, suggested, filter, &selected);
 }
 
 QString QtDialogs::saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                                   const QString& filters, QString* selectedFilter) {
-  return QFileDialog::getSaveFileName(parent, title, suggested, filters, selectedFilter);
+  QFileDialog dialog(parent, title, suggested);
+  dialog.setObjectName(QStringLiteral("saveDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  // Qt's own dialog adds the default suffix to a name typed without one before it looks for an
+  // existing file, so the question whether to replace it comes for "sheet1" as for "sheet1.pdf";
+  // a desktop's dialog would look first and add the suffix after.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+  if (selectedFilter != nullptr && !selectedFilter->isEmpty()) {
+    dialog.selectNameFilter(*selectedFilter);
+  }
+  // The suffix follows the type chosen.
+  dialog.setDefaultSuffix(suffixOfFilter(dialog.selectedNameFilter()));
+  QObject::connect(
+      &dialog, &QFileDialog::filterSelected, &dialog,
+      [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (selectedFilter != nullptr) *selectedFilter = dialog.selectedNameFilter();
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace velkaro

@@ -15,7 +15,8 @@ class Dialogs {
   // A question answered with yes or no; true for yes. A stand-in that does not answer says no.
   virtual bool ask(QWidget* parent, const QString& title, const QString& text);
   // The standard dialog for choosing a file to write; an empty name when cancelled. A stand-in
-  // that does not answer cancels.
+  // that does not answer cancels. The real dialog adds the chosen type's extension to a name
+  // typed without one before it asks whether to replace an existing file.
   virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                const QString& filter);
   // The save dialog offering several file types (`filters` separated by ";;"): `selectedFilter`

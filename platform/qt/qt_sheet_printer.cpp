@@ -1,4 +1,4 @@
-// The default printer, any printer the user chose, and PDF documents written into files.
+// The default printer, any printer the user chose, and PDF documents written into any device.
 #include "platform/qt/qt_sheet_printer.h"
 
 #include <dlfcn.h>
@@ -7,9 +7,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
-
-#include "platform/qt/whole_writes.h"
 
 namespace velkaro {
 namespace {
@@ -127,22 +124,5 @@ bool PdfPages::add(const SheetPrinter::PaintSheet& paint) {
 }
 
 bool PdfPages::finish() { return painter_.isActive() && painter_.end(); }
-
-QString PdfSheetWriter::printPage(const PaintSheet& paint) {
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return QCoreApplication::translate("velkaro::PdfSheetWriter",
-                                       "ファイル「%1」に書き込めません (%2)。")
-        .arg(path_, file.errorString());
-  }
-  WholeWrites device(file);
-  PdfPages pdf(device, QPageSize(QPageSize::A4));
-  if (!pdf.add(paint) || !pdf.finish() || !device.finish() || !file.commit()) {
-    return QCoreApplication::translate("velkaro::PdfSheetWriter",
-                                       "ファイル「%1」を書き終えられませんでした (%2)。")
-        .arg(path_, file.errorString());
-  }
-  return {};
-}
 
 }  // namespace velkaro

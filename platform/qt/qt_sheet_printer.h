@@ -1,4 +1,4 @@
-// The default printer, any printer the user chose, and PDF documents written into files.
+// The default printer, any printer the user chose, and PDF documents written into any device.
 #pragma once
 
 #include <QPageLayout>
@@ -46,17 +46,6 @@ class PdfPages {
   QPdfWriter writer_;
   QPainter painter_;
   bool started_ = false;
-};
-
-// Writes the page as a one-page A4 PDF file, through a temporary file beside it that replaces the
-// file only once it is complete.
-class PdfSheetWriter final : public SheetPrinter {
- public:
-  explicit PdfSheetWriter(QString path) : path_(std::move(path)) {}
-  QString printPage(const PaintSheet& paint) override;
-
- private:
-  QString path_;
 };
 
 }  // namespace velkaro

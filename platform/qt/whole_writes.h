@@ -3,6 +3,7 @@
 
 #include <QFileDevice>
 #include <QIODevice>
+#include <QString>
 
 namespace velkaro {
 
@@ -17,14 +18,19 @@ class WholeWrites final : public QIODevice {
   // Flushes the file; false when any write, or the flush, fell short.
   bool finish();
   bool failed() const { return failed_; }
+  // The file's own words for the first write that fell short; empty while none did.
+  const QString& reason() const { return reason_; }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override;
   qint64 writeData(const char* data, qint64 length) override;
 
  private:
+  void fail();
+
   QFileDevice& file_;
   bool failed_ = false;
+  QString reason_;
 };
 
 }  // namespace velkaro

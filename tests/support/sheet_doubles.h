@@ -2,7 +2,10 @@
 // commands and the command line write.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -10,6 +13,8 @@
 #include <QRectF>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <csignal>
+#include <map>
 #include <vector>
 
 #include "platform/qt/print_dialog.h"
@@ -37,6 +42,45 @@ class AnsweringPrintDialog final : public PrintDialog {
 inline QStringList filesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// Everything in a folder and below it, hidden entries included: each file with its contents, each
+// folder as "<folder>".
+inline std::map<QString, QByteArray> folderContents(const QString& folder) {
+  std::map<QString, QByteArray> found;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile file(path);
+    found[QDir(folder).relativeFilePath(path)] = it.fileInfo().isDir() ? QByteArray("<folder>")
+                                                 : file.open(QIODevice::ReadOnly)
+                                                     ? file.readAll()
+                                                     : QByteArray("<unreadable>");
+  }
+  return found;
+}
+
+// A file size limit makes every write past it fail, as a full disk would, for root too.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
 
 // Page `page` of a PDF rasterised at `dpi`, and its text.
 inline QImage pdfPage(const QString& pdf, int page, int dpi, const QTemporaryDir& scratch) {

@@ -2,7 +2,6 @@
 #include "ui/main/main_window.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,7 +18,6 @@
 #include "sheet/design_fonts.h"
 #include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
-#include "sheet/sheet_files.h"
 #include "ui/main/answer_commands.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
@@ -88,9 +86,17 @@ MainWindow::MainWindow(MainWindowServices services)
   buildControls();
   maze_ = std::make_unique<Maze>(mazePicture_->surface(), *services_.random);
   load();
+  // The sheet shows the maze picture and whatever its text boxes hold now.
+  const auto sheetContent = [this] {
+    SheetContent sheet{mazePicture_->drawing(), serialBox_->text()};
+    sheet.credit = creditBox_->text();
+    sheet.entrance = arrowBox_->text();
+    return sheet;
+  };
   sheetCommands_ =
-      new SheetCommands(*this, *mazePicture_, *maze_, *services_.dialogs, *services_.printDialog);
-  answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_, [this] { return levelRuns_; });
+      new SheetCommands(*this, sheetContent, *maze_, *services_.dialogs, *services_.printDialog);
+  answerCommands_ =
+      new AnswerCommands(*this, *mazePicture_, *maze_, [this] { return levelRuns_; });
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
@@ -171,8 +177,8 @@ void MainWindow::place(QWidget* w, const ControlDesign& d) {
 }
 
 void MainWindow::buildControls() {
-  makeTextBox(designOf("arrowBox"));
-  makeTextBox(designOf("creditBox"));
+  arrowBox_ = makeTextBox(designOf("arrowBox"));
+  creditBox_ = makeTextBox(designOf("creditBox"));
   serialBox_ = makeTextBox(designOf("serialBox"));
   gapsButton_ = makeButton(designOf("gapsButton"));
   glyphPicture_ = makeGlyphPicture(designOf("glyphPicture"));
@@ -291,34 +297,8 @@ void MainWindow::onPrintClicked() {
   for (QWidget* w : showOrder) {
     w->setVisible(true);
   }
-  if (failure.isEmpty()) {
-    return;
-  }
-
-  // The maze and the grid are untouched; offer the same sheet as a PDF file instead.
-  const bool save = services_.dialogs->ask(
-      this, kWindowTitle,
-      QCoreApplication::translate("velkaro::MainWindow",
-                                  "印刷できませんでした。\n%1\n\n迷路はそのまま残してあります。\n"
-                                  "同じ用紙を PDF ファイルに保存しますか？")
-          .arg(failure));
-  if (!save) {
-    return;
-  }
-  const QString chosen = services_.dialogs->saveFileName(
-      this, QCoreApplication::translate("velkaro::MainWindow", "PDF ファイルに保存"),
-      QDir::home().filePath(QCoreApplication::translate("velkaro::MainWindow", "迷路.pdf")),
-      QCoreApplication::translate("velkaro::MainWindow", "PDF ファイル (*.pdf)"));
-  if (chosen.isEmpty()) {
-    return;
-  }
-  PdfSheetWriter file(withSuffix(chosen, SheetFormat::Pdf));
-  if (const QString written = file.printPage(paint); !written.isEmpty()) {
-    services_.dialogs->warn(this, kWindowTitle,
-                            QCoreApplication::translate("velkaro::MainWindow",
-                                                        "PDF ファイルを保存できませんでした。\n%1")
-                                .arg(written));
-  }
+  // The maze and the grid are untouched; the same sheet can go into a PDF file instead.
+  if (!failure.isEmpty()) sheetCommands_->offerPdfInstead(failure);
 }
 
 }  // namespace velkaro

@@ -88,6 +88,8 @@ class MainWindow final : public QWidget {
   QLineEdit* sizeBox_ = nullptr;
   QLineEdit* glyphBox_ = nullptr;
   QLineEdit* serialBox_ = nullptr;
+  QLineEdit* creditBox_ = nullptr;
+  QLineEdit* arrowBox_ = nullptr;
   RasterPicture* glyphPicture_ = nullptr;
   RetainedPicture* mazePicture_ = nullptr;
   std::unique_ptr<Maze> maze_;

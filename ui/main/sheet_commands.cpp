@@ -6,21 +6,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QWidget>
 #include <array>
 #include <vector>
 
 #include "engine/maze.h"
 #include "platform/qt/dialogs.h"
-#include "platform/qt/picture_widget.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_files.h"
 #include "sheet/sheet_layout.h"
+#include "sheet/sheet_writer.h"
 #include "ui/main/maze_menu.h"
 
 namespace velkaro {
@@ -28,31 +28,19 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("sheets/folder");
 
-QString boxText(const QWidget& window, const char* name, const QString& otherwise) {
-  const auto* box = window.findChild<QLineEdit*>(QLatin1String(name));
-  return box != nullptr ? box->text() : otherwise;
-}
-
 }  // namespace
 
-SheetCommands::SheetCommands(QWidget& window, const RetainedPicture& maze, const Maze& engine,
-                             Dialogs& dialogs, PrintDialog& printDialog)
+SheetCommands::SheetCommands(QWidget& window, std::function<SheetContent()> content,
+                             const Maze& maze, Dialogs& dialogs, PrintDialog& printDialog)
     : QObject(&window),
       window_(window),
+      content_(std::move(content)),
       maze_(maze),
-      engine_(engine),
       dialogs_(dialogs),
       printDialog_(printDialog) {}
 
-SheetContent SheetCommands::content() const {
-  SheetContent sheet{maze_.drawing(), boxText(window_, "serialBox", {})};
-  sheet.credit = boxText(window_, "creditBox", sheet.credit);
-  sheet.entrance = boxText(window_, "arrowBox", sheet.entrance);
-  return sheet;
-}
-
 SheetContent SheetCommands::answerContent() const {
-  return withAnswer(content(), engine_.state().n);
+  return withAnswer(content(), maze_.state().n);
 }
 
 void SheetCommands::addTo(MazeMenu& menu) {
@@ -83,39 +71,59 @@ void SheetCommands::addTo(MazeMenu& menu) {
   }
 }
 
-void SheetCommands::save() { saveSheets(false); }
-void SheetCommands::saveWithAnswer() { saveSheets(true); }
+std::vector<SheetCommands::FileType> SheetCommands::fileTypes() {
+  return {{SheetFormat::Pdf, tr("PDF 文書 (*.pdf)")},
+          {SheetFormat::Png, tr("PNG 画像 (*.png)")},
+          {SheetFormat::Svg, tr("SVG 画像 (*.svg)")}};
+}
+
+void SheetCommands::save() { saveSheets(fileTypes(), false); }
+void SheetCommands::saveWithAnswer() { saveSheets(fileTypes(), true); }
+
 void SheetCommands::print() { printSheets(false); }
 void SheetCommands::printWithAnswer() { printSheets(true); }
 
-void SheetCommands::saveSheets(bool withAnswer) {
-  const std::array<std::pair<SheetFormat, QString>, 3> types{{
-      {SheetFormat::Pdf, tr("PDF 文書 (*.pdf)")},
-      {SheetFormat::Png, tr("PNG 画像 (*.png)")},
-      {SheetFormat::Svg, tr("SVG 画像 (*.svg)")},
-  }};
+void SheetCommands::offerPdfInstead(const QString& failure) {
+  if (dialogs_.ask(&window_, window_.windowTitle(),
+                   tr("印刷できませんでした。\n%1\n\n迷路はそのまま残してあります。\n"
+                      "同じ用紙を PDF ファイルに保存しますか？")
+                       .arg(failure))) {
+    saveSheets({fileTypes().front()}, false);
+  }
+}
+
+void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnswer) {
   QStringList filters;
-  for (const auto& [format, filter] : types) filters << filter;
+  for (const FileType& type : types) filters << type.filter;
   QSettings settings;
   const QString folder =
       settings
           .value(kFolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
           .toString();
-  QString selected = types[0].second;
+  QString selected = types.front().filter;
+  // The dialog adds the chosen type's extension to a name typed without one, and asks before it
+  // replaces a file.
   const QString chosen = dialogs_.saveFileOfType(
       &window_, withAnswer ? tr("迷路の用紙を解答つきで保存") : tr("迷路の用紙を保存"),
-      QDir(folder).filePath(tr("迷路") + QStringLiteral(".pdf")),
+      QDir(folder).filePath(tr("迷路") + QLatin1Char('.') + suffixOf(types.front().format)),
       filters.join(QStringLiteral(";;")), &selected);
   if (chosen.isEmpty()) {
     return;
   }
   // The name's own extension decides; without one, the type chosen in the dialog.
-  SheetFormat format = types[0].first;
-  for (const auto& [type, filter] : types) {
-    if (filter == selected) format = type;
+  SheetFormat format = types.front().format;
+  for (const FileType& type : types) {
+    if (type.filter == selected) format = type.format;
   }
   format = sheetFormatOf(chosen).value_or(format);
   const QString path = withSuffix(chosen, format);
+  // The dialog adds no extension to a name with a dot of its own ("maze.v2"), so it never asked
+  // about the file the name becomes.
+  if (path != chosen && QFileInfo::exists(path) &&
+      !dialogs_.ask(&window_, window_.windowTitle(),
+                    tr("「%1」はもうあります。置き換えますか？").arg(path))) {
+    return;
+  }
   const SheetContent sheet = content();
   const QString failure = withAnswer ? saveSheetWithAnswer(path, format, sheet, answerContent())
                                      : saveSheet(path, format, sheet);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
+#include <vector>
 
 #include "sheet/sheet.h"
 
@@ -14,17 +16,19 @@ class Dialogs;
 class Maze;
 class MazeMenu;
 class PrintDialog;
-class RetainedPicture;
+enum class SheetFormat;
 
 class SheetCommands final : public QObject {
   Q_OBJECT
 
  public:
-  SheetCommands(QWidget& window, const RetainedPicture& maze, const Maze& engine, Dialogs& dialogs,
-                PrintDialog& printDialog);
+  // `content` gives the sheet as the window shows it now: the maze picture's drawing and the
+  // texts in its boxes.
+  SheetCommands(QWidget& window, std::function<SheetContent()> content, const Maze& maze,
+                Dialogs& dialogs, PrintDialog& printDialog);
 
-  // The sheet as the window shows it now: the maze picture's drawing and the texts in its boxes.
-  SheetContent content() const;
+  // The sheet as the window shows it now.
+  SheetContent content() const { return content_(); }
   // The same sheet with the answer: the way solved from the picture, "解答" by the serial line.
   SheetContent answerContent() const;
   // Puts 保存…, 解答つきで保存…, 印刷…, 解答つきで印刷… and 画像をコピー at their places in the
@@ -42,15 +46,26 @@ class SheetCommands final : public QObject {
   void printWithAnswer();
   // The maze picture, as sharp as on the sheet, onto the clipboard.
   void copyImage();
+  // After the 印刷 button's page could not be printed (`failure` says why): asks whether to save
+  // the same sheet as a PDF file instead, and if so, the save dialog for PDF.
+  void offerPdfInstead(const QString& failure);
 
  private:
+  struct FileType {
+    SheetFormat format;
+    QString filter;
+  };
+  // PDF, PNG and SVG, with their filters for the save dialog.
+  static std::vector<FileType> fileTypes();
   void warn(const QString& text);
-  void saveSheets(bool withAnswer);
+  // The save dialog offering `types`, the first shown first, then the sheet (and its answer
+  // sheet) written to the file chosen.
+  void saveSheets(const std::vector<FileType>& types, bool withAnswer);
   void printSheets(bool withAnswer);
 
   QWidget& window_;
-  const RetainedPicture& maze_;
-  const Maze& engine_;
+  std::function<SheetContent()> content_;
+  const Maze& maze_;
   Dialogs& dialogs_;
   PrintDialog& printDialog_;
 };

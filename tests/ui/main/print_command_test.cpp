@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +32,21 @@ class VisibilityLog final : public QObject {
   }
   QStringList hidden;
   QStringList shown;
+};
+
+// The printing routine of the real printer, onto a printer that writes a PDF file.
+class PdfFilePrinter final : public SheetPrinter {
+ public:
+  explicit PdfFilePrinter(QString path) : path_(std::move(path)) {}
+  QString printPage(const PaintSheet& paint) override {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path_);
+    return printOn(printer, paint);
+  }
+
+ private:
+  QString path_;
 };
 
 class PrintCommandTest : public ::testing::Test {
@@ -124,7 +140,7 @@ TEST_F(PrintCommandTest, ThePageIsTheMazeSheetWithoutControlsAndTheSameEveryTime
 
 TEST_F(PrintCommandTest, TheSheetAsPdfIsVectorWithTheSerialAndCreditLinesAndNoCaptions) {
   const QString path = scratch.filePath(QStringLiteral("sheet.pdf"));
-  PdfSheetWriter pdf(path);
+  PdfFilePrinter pdf(path);
   MainWindow window{
       MainWindowServices{.random = &random, .clock = &clock, .dialogs = &dialogs, .printer = &pdf}};
   window.show();

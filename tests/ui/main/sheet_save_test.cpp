@@ -1,14 +1,12 @@
 // 保存…: the sheet written by the real window as PDF, PNG and SVG, read back and held against the
 // window's own drawing; and what a save that cannot be written leaves behind.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 
 #include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
@@ -183,6 +181,58 @@ TEST_F(SaveCommandTest, TheDialogOffersTheThreeTypesAndRemembersTheLastFolder) {
   EXPECT_TRUE(dialogs.suggestions[2].endsWith(QStringLiteral(".pdf")));
 }
 
+TEST_F(SaveCommandTest, APrintThatFailedOffersThePdfWhere保存SuggestsAndAsksBeforeReplacing) {
+  ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("kept")));
+  save(scratch.filePath(QStringLiteral("kept/first.svg")));
+  dialogs.fileName = scratch.filePath(QStringLiteral("kept/instead"));
+  dialogs.filter.clear();
+  SheetCommands& commands = *form.findChild<SheetCommands*>();
+
+  commands.offerPdfInstead(QStringLiteral("用紙がありません。"));  // answered no
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions[0].contains(QStringLiteral("用紙がありません。")));
+  EXPECT_EQ(dialogs.suggestions.size(), 1);
+
+  dialogs.answerYes = true;
+  commands.offerPdfInstead(QStringLiteral("用紙がありません。"));
+  EXPECT_EQ(dialogs.offered, QStringLiteral("PDF 文書 (*.pdf)"));
+  save({});  // what 保存… suggests now
+  ASSERT_EQ(dialogs.suggestions.size(), 3);
+  EXPECT_EQ(dialogs.suggestions[1], scratch.filePath(QStringLiteral("kept/迷路.pdf")));
+  EXPECT_EQ(dialogs.suggestions[2], dialogs.suggestions[1]);
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  const QString pdf = scratch.filePath(QStringLiteral("kept/instead.pdf"));
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(pdfPages(pdf), 1);
+  EXPECT_TRUE(pdfText(pdf).contains(kSerial));
+}
+
+TEST_F(SaveCommandTest, ANameThatGetsItsExtensionHereIsAskedAboutBeforeItReplacesAFile) {
+  // The dialog itself asks about "sheet" becoming "sheet.png"; a name with a dot of its own it
+  // passes on as it is.
+  const QString target = scratch.filePath(QStringLiteral("maze.v2.png"));
+  {
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+  }
+  for (bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replace" : "keep");
+    dialogs.answerYes = replace;
+    dialogs.questions.clear();
+    save(scratch.filePath(QStringLiteral("maze.v2")), QStringLiteral("PNG 画像 (*.png)"));
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    EXPECT_TRUE(dialogs.questions[0].contains(target)) << dialogs.questions[0].toStdString();
+    EXPECT_EQ(contentsOf(target) == "old", !replace);
+    EXPECT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("maze.v2.png")});
+  }
+  // A name that is free is not asked about.
+  dialogs.questions.clear();
+  save(scratch.filePath(QStringLiteral("maze.v3")), QStringLiteral("PNG 画像 (*.png)"));
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_TRUE(QFile::exists(scratch.filePath(QStringLiteral("maze.v3.png"))));
+}
+
 TEST_F(SaveCommandTest, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
   // A path through a regular file fails for root too.
   QFile blocker(scratch.filePath(QStringLiteral("plain-file")));
@@ -197,26 +247,6 @@ TEST_F(SaveCommandTest, AFolderThatCannotBeMadeIsReportedAndNothingChanges) {
   EXPECT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("plain-file")});
   EXPECT_TRUE(form.maze().state() == before);
 }
-
-// A file size limit makes every write past it fail, as a full disk would, for root too.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_)(int) = nullptr;
-};
 
 TEST_F(SaveCommandTest, AWriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
   for (const char* name : {"old.pdf", "old.png", "old.svg"}) {
@@ -238,7 +268,7 @@ TEST_F(SaveCommandTest, AWriteThatFailsHalfwayLeavesTheOldFileAsItWas) {
     EXPECT_EQ(contentsOf(target), old);
     // Nothing else is left beside it, no temporary file either.
     QFile::remove(target);
-    EXPECT_TRUE(filesIn(scratch.path()).isEmpty())
+    EXPECT_TRUE(folderContents(scratch.path()).empty())
         << filesIn(scratch.path()).join(' ').toStdString();
   }
 }

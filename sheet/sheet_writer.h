@@ -1,0 +1,59 @@
+// Sheets written as files: the pages of PDF documents, or a PNG or SVG file for each sheet, all
+// staged together so that none replaces a file on the disk before every one is complete.
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+#include <memory>
+
+#include "sheet/sheet_files.h"
+#include "sheet/staged_files.h"
+
+namespace velkaro {
+
+class PdfPages;
+struct SheetContent;
+
+class SheetWriter {
+ public:
+  SheetWriter(SheetFormat format, const QPageSize& paper);
+  // Without finish(), removes what was written and leaves every file on the disk as it was.
+  ~SheetWriter();
+  SheetWriter(const SheetWriter&) = delete;
+  SheetWriter& operator=(const SheetWriter&) = delete;
+
+  // Writes `sheet` into the file `fileName`: for a PDF the next page of the document of that name
+  // (sheets added one after another under one name share a document), otherwise a file of its
+  // own, closed before add() returns. False with error() when it cannot be written; after that
+  // nothing more is written.
+  bool add(const SheetContent& sheet, const QString& fileName);
+  // Ends the last document and moves every file onto its name, all of them or none. False with
+  // error().
+  bool finish();
+  // Why it failed, in one line for the user, naming the file.
+  const QString& error() const { return files_.error(); }
+
+ private:
+  bool endDocument();
+  bool stop();
+
+  SheetFormat format_;
+  QPageSize paper_;
+  StagedFiles files_;
+  std::unique_ptr<PdfPages> pdf_;  // writes into the file files_ has open, so it goes first
+  QString pdfName_;
+  bool stopped_ = false;
+};
+
+// Saves one sheet as the file `path`. An empty text on success, otherwise why it failed, for the
+// user.
+QString saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
+                  const QPageSize& paper = QPageSize(QPageSize::A4));
+
+// Saves a sheet and then its answer sheet: a PDF of two pages, or two PNG or SVG files, the
+// answer's named by answerFileName(). Neither replaces a file unless both are complete.
+QString saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
+                            const SheetContent& answer,
+                            const QPageSize& paper = QPageSize(QPageSize::A4));
+
+}  // namespace velkaro
