@@ -204,7 +204,7 @@ MazeState gridWith(int n, const Rows& blocked = {}) {
   return state;
 }
 
-TEST(StencilPlan, BlocksWhatTheStencilCutsOffAndLeavesOutWhatIsBlockedAlready) {
+TEST(StencilPlan, OpensCountersBlocksWhatIsCutOffAndRefusesWhereNoWayIsLeft) {
   struct Row {
     const char* what;
     Rows stencil;
@@ -213,12 +213,18 @@ TEST(StencilPlan, BlocksWhatTheStencilCutsOffAndLeavesOutWhatIsBlockedAlready) {
     Rows planned;
   };
   const std::vector<Row> rows{
-      {"a ring's inside is cut off and blocked with it",
+      {"a ring's inside is a counter: it stays free and gets a door through the ring",
        {".......", ".......", "..###..", "..#.#..", "..###..", ".......", "......."},
        {},
        StencilRefusal::None,
-       {".......", ".......", "..###..", "..###..", "..###..", ".......", "......."}},
-      {"cells blocked already stay out of the plan, and close the ring with it",
+       {".......", ".......", "..###..", "....#..", "..###..", ".......", "......."}},
+      {"the door takes the thinnest way through the strokes",
+       {".......", ".###...", ".#.##..", ".#..#..", ".####..", ".......", "......."},
+       {},
+       StencilRefusal::None,
+       {".......", ".###...", "...##..", ".#..#..", ".####..", ".......", "......."}},
+      {"a light area closed in together with cells blocked before is blocked, the cells blocked "
+       "before stay out of the plan",
        {".......", ".......", "..###..", "..#....", "..###..", ".......", "......."},
        {".......", ".......", ".......", "....#..", ".......", ".......", "......."},
        StencilRefusal::None,
@@ -290,11 +296,12 @@ TEST(StampCells, PaintsAndBlocksEachCellAsTheGlyphStencilDoes) {
   EXPECT_THROW(stampCells(rig.maze, CellMask(9)), std::invalid_argument);
 }
 
-TEST(StampCells, ALevelRunWindsAroundAStampedPictureAndReachesTheExit) {
-  // A black picture with a light window: the plan blocks the window too, and the run carves every
-  // other cell of the ring and never a blocked one.
+TEST(StampCells, ALevelRunWindsAroundAStampedPictureAndIntoItsWindow) {
+  // A black picture with a light window: the window is a counter, so the plan leaves it free with
+  // a door of stamped cells left free, and the run carves the window and never a blocked cell.
   testing::Rig<SeededRandom> rig(7);
   rig.maze.reset(20);
+  // Pixels 11..19 of 30 land on cells 7.6 .. 13 (0.6 cells a pixel): cells 9..13 are light.
   const GreyImage picture =
       painted(30, 30, [](int x, int y) { return !(x > 10 && x < 20 && y > 10 && y < 20); });
   const StencilPlan plan = planStencil(stencilCells(picture, 20), rig.maze.state());
@@ -309,7 +316,12 @@ TEST(StampCells, ALevelRunWindsAroundAStampedPictureAndReachesTheExit) {
       blocked += cell[x][y] == 2 ? 1 : 0;
     }
   }
-  EXPECT_EQ(blocked, 18 * 18 - 2);  // everything inside the ring but the corners' diagonal cells
+  // Inside the ring: all but the corners' diagonal cells, the 5 x 5 window and a door through
+  // the thinner side, the six cells from the window's right edge (cell 13) to the ring.
+  EXPECT_EQ(blocked, 18 * 18 - 2 - 25 - 6);
+  for (int x = 9; x <= 13; ++x) {
+    for (int y = 9; y <= 13; ++y) EXPECT_EQ(cell[x][y], 1) << x << "," << y;
+  }
   EXPECT_EQ(cell[20][20], 1);
 }
 
