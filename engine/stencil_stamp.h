@@ -14,9 +14,11 @@ enum class StencilRefusal {
 };
 
 struct StencilPlan {
-  // The cells to block now: the stencil's own and every free cell it cuts off from the entrance
-  // (1, 1), so no light island without a way in is left; none of them is blocked already. A
-  // refused plan still lists what it would block, for a preview.
+  // The cells to block now, none of them blocked already. A light area that the stencil alone
+  // closes in (the counter of A, the boxes of 猫) keeps its cells and gets a door: the fewest
+  // stencil cells on a way to the entrance's side are left free. An area closed in together with
+  // cells blocked before is blocked with the stencil. So no light island is left without a way in
+  // from the entrance (1, 1). A refused plan still lists what it would block, for a preview.
   CellMask cells;
   StencilRefusal refusal = StencilRefusal::None;
   bool refused() const { return refusal != StencilRefusal::None; }
