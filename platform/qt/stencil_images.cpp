@@ -15,6 +15,12 @@
 #include <cstring>
 
 namespace velkaro {
+
+// The context of the pictures' texts in the translations.
+class StencilImages {
+  Q_DECLARE_TR_FUNCTIONS(velkaro::StencilImages)
+};
+
 namespace {
 
 // The size the text's outlines are laid out at before they are scaled to the maze.
@@ -23,8 +29,6 @@ constexpr int kLayoutPixels = 200;
 constexpr double kBoldPen = 1.0 / 16.0;
 // Raster pictures larger than this many pixels a cell are reduced first.
 constexpr int kMostPixelsPerCell = 16;
-
-QString tr(const char* text) { return QCoreApplication::translate("velkaro::StencilImages", text); }
 
 // The room a picture is fitted into, in cells along each side.
 int roomOf(int n) { return std::max(1, n - 2); }
@@ -73,7 +77,7 @@ StencilImage svgPicture(const QString& path, int n) {
   QSvgRenderer renderer(path);
   const QSizeF size = renderer.viewBoxF().size();
   if (!renderer.isValid() || size.isEmpty()) {
-    return {{}, tr("絵を読めません: %1").arg(QFileInfo(path).fileName())};
+    return {{}, StencilImages::tr("絵を読めません: %1").arg(QFileInfo(path).fileName())};
   }
   QImage image(withLongSide(size, roomOf(n) * kStencilPixelsPerCell),
                QImage::Format_ARGB32_Premultiplied);
@@ -91,7 +95,7 @@ StencilImage textStencilImage(const QString& text, const QFont& font, bool bold,
       QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n');
   while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
   if (lines.size() > kStencilLines) {
-    return {{}, tr("文字は %1 行までです。").arg(kStencilLines)};
+    return {{}, StencilImages::tr("文字は %1 行までです。").arg(kStencilLines)};
   }
   QFont layoutFont(font);
   layoutFont.setPixelSize(kLayoutPixels);
@@ -107,7 +111,7 @@ StencilImage textStencilImage(const QString& text, const QFont& font, bool bold,
   const double pen = bold ? kBoldPen * kLayoutPixels : 0.0;
   const QRectF ink = outlines.boundingRect().adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
   if (outlines.isEmpty() || ink.isEmpty()) {
-    return {{}, tr("文字を入れてください。")};
+    return {{}, StencilImages::tr("文字を入れてください。")};
   }
   const QSize size = withLongSide(ink.size(), roomOf(n) * kStencilPixelsPerCell);
   QImage image(size, QImage::Format_Grayscale8);
@@ -127,7 +131,7 @@ StencilImage textStencilImage(const QString& text, const QFont& font, bool bold,
 StencilImage pictureStencilImage(const QString& path, int n) {
   const QFileInfo info(path);
   if (!info.isFile()) {
-    return {{}, tr("ファイルが見つかりません: %1").arg(path)};
+    return {{}, StencilImages::tr("ファイルが見つかりません: %1").arg(path)};
   }
   const QByteArray format = QImageReader::imageFormat(path);
   const QString suffix = info.suffix().toLower();
@@ -139,7 +143,7 @@ StencilImage pictureStencilImage(const QString& path, int n) {
   reader.setAutoTransform(true);  // a photo's own orientation
   QImage picture = reader.read();
   if (picture.isNull()) {
-    return {{}, tr("絵を読めません: %1").arg(info.fileName())};
+    return {{}, StencilImages::tr("絵を読めません: %1").arg(info.fileName())};
   }
   const int most = roomOf(n) * kMostPixelsPerCell;
   if (std::max(picture.width(), picture.height()) > most) {
