@@ -20,68 +20,26 @@ std::size_t at(int x, int y, int width) {
          static_cast<std::size_t>(x);
 }
 
-// The dark pixels of a picture and their summed-area table, so that the dark area of any
-// rectangle, whole pixels or not, costs four look-ups.
+// The picture's pixels, dark or light by the threshold.
 class DarkPixels {
  public:
   DarkPixels(const GreyImage& image, int threshold)
       : width_(image.width),
         height_(image.height),
-        dark_(image.bytes.size()),
-        sums_(static_cast<std::size_t>(width_ + 1) * static_cast<std::size_t>(height_ + 1), 0) {
-    for (int y = 0; y < height_; ++y) {
-      std::int32_t row = 0;
-      for (int x = 0; x < width_; ++x) {
-        const bool isDark = image.at(x, y) < threshold;
-        dark_[at(x, y, width_)] = isDark ? 1 : 0;
-        row += isDark ? 1 : 0;
-        sums_[at(x + 1, y + 1, width_ + 1)] = sums_[at(x + 1, y, width_ + 1)] + row;
-      }
-    }
-  }
+        threshold_(threshold),
+        grey_(image.bytes.data()) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
-  bool dark(int x, int y) const { return dark_[at(x, y, width_)] != 0; }
-
-  // Dark pixels in columns [x0, x1) and rows [y0, y1); whatever lies outside the picture is light.
-  std::int32_t count(int x0, int y0, int x1, int y1) const {
-    x0 = std::clamp(x0, 0, width_);
-    x1 = std::clamp(x1, 0, width_);
-    y0 = std::clamp(y0, 0, height_);
-    y1 = std::clamp(y1, 0, height_);
-    if (x1 <= x0 || y1 <= y0) return 0;
-    return sum(x1, y1) - sum(x0, y1) - sum(x1, y0) + sum(x0, y0);
-  }
-
-  // Dark area of [u0, u1) x [v0, v1) in square pixels, for bounds anywhere.
-  double area(double u0, double v0, double u1, double v1) const {
-    return integral(u1, v1) - integral(u0, v1) - integral(u1, v0) + integral(u0, v0);
-  }
+  bool dark(int x, int y) const { return grey_[at(x, y, width_)] < threshold_; }
+  const std::uint8_t* row(int y) const { return grey_ + at(0, y, width_); }
+  int threshold() const { return threshold_; }
 
  private:
-  std::int32_t sum(int x, int y) const { return sums_[at(x, y, width_ + 1)]; }
-
-  // The dark area of [0, u) x [0, v): for pixels of constant value it is the bilinear blend of
-  // the table's four corners around (u, v).
-  double integral(double u, double v) const {
-    u = std::clamp(u, 0.0, static_cast<double>(width_));
-    v = std::clamp(v, 0.0, static_cast<double>(height_));
-    const int x = std::min(static_cast<int>(u), width_ - 1);
-    const int y = std::min(static_cast<int>(v), height_ - 1);
-    const double fx = u - x;
-    const double fy = v - y;
-    const double s00 = sum(x, y);
-    const double s10 = sum(x + 1, y);
-    const double s01 = sum(x, y + 1);
-    const double s11 = sum(x + 1, y + 1);
-    return s00 + fx * (s10 - s00) + fy * (s01 - s00) + fx * fy * (s11 - s10 - s01 + s00);
-  }
-
   int width_;
   int height_;
-  std::vector<std::uint8_t> dark_;
-  std::vector<std::int32_t> sums_;
+  int threshold_;
+  const std::uint8_t* grey_;  // the picture's, which outlives this
 };
 
 // The blocking of one picture in one maze, rule by rule.
@@ -113,15 +71,43 @@ class Stencil {
   double toPixelsDown(double c) const { return (c - fit_.top) / fit_.scale; }
   int cellAt(double c) const { return std::clamp(static_cast<int>(std::floor(c)) + 1, 1, n_); }
 
+  // Each pixel row adds its dark length under each cell, times the part of the cell's height
+  // it spans. A row's running count, read between pixels by linear blending, is exact for
+  // pixels of one value each, so cells may cut pixels anywhere.
   void blockByCoverage() {
-    const double cellArea = 1.0 / (fit_.scale * fit_.scale);
+    const int width = pixels_.width();
+    // Each cell column's edges in pixels, clamped to the picture.
+    std::vector<double> edge(static_cast<std::size_t>(n_));
+    for (int c = 1; c < n_; ++c) {
+      edge[at(c, 0, 0)] = std::clamp(toPixelsAcross(c), 0.0, static_cast<double>(width));
+    }
+    std::vector<std::int32_t> running(static_cast<std::size_t>(width) + 1, 0);
+    const auto darkUpTo = [&](double u) {
+      const int i = std::min(static_cast<int>(u), width - 1);
+      return running[at(i, 0, 0)] + (u - i) * (running[at(i + 1, 0, 0)] - running[at(i, 0, 0)]);
+    };
+    for (int py = 0; py < pixels_.height(); ++py) {
+      const std::uint8_t* grey = pixels_.row(py);
+      for (int px = 0; px < width; ++px) {
+        running[at(px + 1, 0, 0)] =
+            running[at(px, 0, 0)] + (grey[px] < pixels_.threshold() ? 1 : 0);
+      }
+      if (running[at(width, 0, 0)] == 0) continue;
+      const double top = fit_.top + py * fit_.scale;
+      const double bottom = top + fit_.scale;
+      for (int y = cellAt(top); y <= n_ && y - 1 < bottom; ++y) {
+        const double height = std::min<double>(bottom, y) - std::max<double>(top, y - 1);
+        if (height <= 0) continue;
+        const double weight = height * fit_.scale;  // cell units per pixel across, times height
+        for (int x = 2; x < n_; ++x) {
+          const double darkLength = darkUpTo(edge[at(x, 0, 0)]) - darkUpTo(edge[at(x - 1, 0, 0)]);
+          if (darkLength > 0) coverage(x, y) += darkLength * weight;
+        }
+      }
+    }
     for (int x = 2; x < n_; ++x) {
-      const double u0 = toPixelsAcross(x - 1);
-      const double u1 = toPixelsAcross(x);
       for (int y = 2; y < n_; ++y) {
-        const double c = pixels_.area(u0, toPixelsDown(y - 1), u1, toPixelsDown(y)) / cellArea;
-        coverage(x, y) = c;
-        if (c >= 0.5) cells_.set(x, y, true);
+        if (coverage(x, y) >= 0.5) cells_.set(x, y, true);
       }
     }
   }
@@ -218,7 +204,8 @@ class Stencil {
 
   // An opening is a connected stretch of places where a light square one cell wide fits. Each
   // place speaks for the cell under its centre; an opening none of whose cells is free gets back
-  // the least covered of them.
+  // the least covered of them. Only places over blocked cells need a look, and a search from one
+  // ends at the first place over a free cell.
   void keepOpenings() {
     const double cellPixels = 1.0 / fit_.scale;
     const int side = std::max(1, static_cast<int>(std::ceil(cellPixels - kEdgeSlack)));
@@ -227,49 +214,94 @@ class Stencil {
     const int first = -side;
     const int across = pixels_.width() + side + 1;
     const int down = pixels_.height() + side + 1;
-    std::vector<std::uint8_t> seen(
-        static_cast<std::size_t>(across) * static_cast<std::size_t>(down), 0);
-    const auto isLight = [&](int i, int j) {
-      return pixels_.count(first + i, first + j, first + i + side, first + j + side) == 0;
+    // The cell under each place's centre, by column and by row.
+    std::vector<int> cellAcross(static_cast<std::size_t>(across));
+    std::vector<int> cellDown(static_cast<std::size_t>(down));
+    for (int i = 0; i < across; ++i) {
+      cellAcross[at(i, 0, 0)] = cellAt(fit_.left + (first + i + side / 2.0) * fit_.scale);
+    }
+    for (int j = 0; j < down; ++j) {
+      cellDown[at(j, 0, 0)] = cellAt(fit_.top + (first + j + side / 2.0) * fit_.scale);
+    }
+    const auto overFreeCell = [&](int i, int j) {
+      return !cells_.contains(cellAcross[at(i, 0, 0)], cellDown[at(j, 0, 0)]);
     };
-    const auto cellOf = [&](int i, int j) {
-      const double half = side / 2.0;
-      return std::pair{cellAt(fit_.left + (first + i + half) * fit_.scale),
-                       cellAt(fit_.top + (first + j + half) * fit_.scale)};
-    };
+    enum Place : std::uint8_t { kDark, kUnknown, kQueued, kSettled };
+    const std::vector<std::uint8_t> light = lightPlaces(first, side, across, down);
+    std::vector<std::uint8_t> places(light.size());
+    std::transform(light.begin(), light.end(), places.begin(),
+                   [](std::uint8_t isLight) { return isLight != 0 ? kUnknown : kDark; });
     std::vector<std::pair<int, int>> queue;
     for (int j0 = 0; j0 < down; ++j0) {
       for (int i0 = 0; i0 < across; ++i0) {
-        if (seen[at(i0, j0, across)] != 0 || !isLight(i0, j0)) continue;
-        bool hasFreeCell = false;
+        auto& start = places[at(i0, j0, across)];
+        if (start != kUnknown || overFreeCell(i0, j0)) continue;
+        bool settled = false;
         double leastCovered = std::numeric_limits<double>::infinity();
         std::pair<int, int> bestCell{0, 0};
         queue.assign(1, {i0, j0});
-        seen[at(i0, j0, across)] = 1;
-        for (std::size_t next = 0; next < queue.size(); ++next) {
+        start = kQueued;
+        for (std::size_t next = 0; next < queue.size() && !settled; ++next) {
           const auto [i, j] = queue[next];
-          const auto [cx, cy] = cellOf(i, j);
-          if (!cells_.contains(cx, cy)) {
-            hasFreeCell = true;
-          } else if (coverage(cx, cy) < leastCovered) {
+          const int cx = cellAcross[at(i, 0, 0)];
+          const int cy = cellDown[at(j, 0, 0)];
+          if (coverage(cx, cy) < leastCovered) {
             leastCovered = coverage(cx, cy);
             bestCell = {cx, cy};
           }
           const auto visit = [&](int ni, int nj) {
-            if (ni < 0 || nj < 0 || ni >= across || nj >= down) return;
-            auto& mark = seen[at(ni, nj, across)];
-            if (mark != 0 || !isLight(ni, nj)) return;
-            mark = 1;
-            queue.emplace_back(ni, nj);
+            if (settled || ni < 0 || nj < 0 || ni >= across || nj >= down) return;
+            auto& place = places[at(ni, nj, across)];
+            if (place == kSettled) {
+              settled = true;
+            } else if (place == kUnknown) {
+              if (overFreeCell(ni, nj)) {
+                place = kSettled;
+                settled = true;
+              } else {
+                place = kQueued;
+                queue.emplace_back(ni, nj);
+              }
+            }
           };
           visit(i - 1, j);
           visit(i + 1, j);
           visit(i, j - 1);
           visit(i, j + 1);
         }
-        if (!hasFreeCell && bestCell.first != 0) cells_.set(bestCell.first, bestCell.second, false);
+        if (!settled) cells_.set(bestCell.first, bestCell.second, false);
+        // Either way the places found belong to an opening that has its free cell now.
+        for (const auto& [i, j] : queue) places[at(i, j, across)] = kSettled;
       }
     }
+  }
+
+  // Which places hold a light square of `side` pixels: place (i, j) has its top-left pixel at
+  // (first + i, first + j), and whatever lies outside the picture is light. Row by row from the
+  // bottom, each column keeps the length of its light run downwards; a place is light where
+  // `side` columns in a row all have runs of `side` pixels.
+  std::vector<std::uint8_t> lightPlaces(int first, int side, int across, int down) const {
+    std::vector<std::uint8_t> light(
+        static_cast<std::size_t>(across) * static_cast<std::size_t>(down), 0);
+    const int columns = across + side - 1;  // pixel columns first .. first + columns - 1
+    std::vector<int> run(static_cast<std::size_t>(columns), side);
+    for (int j = down - 1; j >= 0; --j) {
+      const int py = first + j;
+      const bool inside = py >= 0 && py < pixels_.height();
+      const std::uint8_t* grey = inside ? pixels_.row(py) : nullptr;
+      int shortRuns = 0;  // columns in the window whose run is shorter than `side`
+      for (int c = 0; c < columns; ++c) {
+        const int px = first + c;
+        const bool dark =
+            inside && px >= 0 && px < pixels_.width() && grey[px] < pixels_.threshold();
+        auto& length = run[at(c, 0, 0)];
+        length = dark ? 0 : std::min(length + 1, side);
+        shortRuns += length < side ? 1 : 0;
+        if (c >= side) shortRuns -= run[at(c - side, 0, 0)] < side ? 1 : 0;
+        if (c >= side - 1) light[at(c - side + 1, j, across)] = shortRuns == 0 ? 1 : 0;
+      }
+    }
+    return light;
   }
 
   void freeCorners() {

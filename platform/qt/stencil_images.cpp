@@ -12,7 +12,6 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace velkaro {
 
@@ -33,34 +32,23 @@ constexpr int kMostPixelsPerCell = 16;
 // The room a picture is fitted into, in cells along each side.
 int roomOf(int n) { return std::max(1, n - 2); }
 
-GreyImage greyOf(const QImage& grey8) {
-  GreyImage image{grey8.width(), grey8.height(), {}};
-  image.bytes.resize(static_cast<std::size_t>(image.width) *
-                     static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) {
-    std::memcpy(
-        image.bytes.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width),
-        grey8.constScanLine(y), static_cast<std::size_t>(image.width));
-  }
-  return image;
-}
-
 // Opaque parts dark when the picture has transparent ones, else the grey of the colours.
 GreyImage greyOfPicture(const QImage& picture) {
-  const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+  const bool alpha = picture.hasAlphaChannel();
+  const QImage argb = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
   bool transparent = false;
-  for (int y = 0; y < argb.height() && !transparent; ++y) {
+  for (int y = 0; y < argb.height() && alpha && !transparent; ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     transparent = std::any_of(line, line + argb.width(), [](QRgb p) { return qAlpha(p) < 255; });
   }
   GreyImage image{argb.width(), argb.height(), {}};
-  image.bytes.reserve(static_cast<std::size_t>(image.width) *
-                      static_cast<std::size_t>(image.height));
+  image.bytes.resize(static_cast<std::size_t>(image.width) *
+                     static_cast<std::size_t>(image.height));
+  std::uint8_t* grey = image.bytes.data();
   for (int y = 0; y < argb.height(); ++y) {
     const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
     for (int x = 0; x < argb.width(); ++x) {
-      const int grey = transparent ? 255 - qAlpha(line[x]) : qGray(line[x]);
-      image.bytes.push_back(static_cast<std::uint8_t>(grey));
+      *grey++ = static_cast<std::uint8_t>(transparent ? 255 - qAlpha(line[x]) : qGray(line[x]));
     }
   }
   return image;
@@ -114,10 +102,11 @@ StencilImage textStencilImage(const QString& text, const QFont& font, bool bold,
     return {{}, StencilImages::tr("文字を入れてください。")};
   }
   const QSize size = withLongSide(ink.size(), roomOf(n) * kStencilPixelsPerCell);
-  QImage image(size, QImage::Format_Grayscale8);
+  // Pixels are in or out by their centres, with no smoothing: the cells count whole pixels
+  // anyway, and smoothing the outlines would cost several times the rest of the stamp.
+  QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size.width() / ink.width(), size.height() / ink.height());
   painter.translate(-ink.topLeft());
   painter.fillPath(outlines, Qt::black);
@@ -125,7 +114,7 @@ StencilImage textStencilImage(const QString& text, const QFont& font, bool bold,
     painter.strokePath(outlines, QPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   }
   painter.end();
-  return {greyOf(image), {}};
+  return {greyOfPicture(image), {}};
 }
 
 StencilImage pictureStencilImage(const QString& path, int n) {

@@ -18,7 +18,7 @@ struct StencilImage {
 // How many lines a word stencil takes.
 inline constexpr int kStencilLines = 3;
 // Pixels per cell along the fitted picture's longer side.
-inline constexpr int kStencilPixelsPerCell = 6;
+inline constexpr int kStencilPixelsPerCell = 4;
 
 // Up to three lines of `text` ("\n" between lines), each centred under the one above, in `font`
 // (whose size does not matter), black on white and cropped to the ink, drawn so that it fills an

@@ -1,4 +1,5 @@
-// Words stamped into finished mazes, read back by OCR from the blocked cells alone.
+// Words stamped into finished mazes, read back by OCR (tesseract, as one block of text) from the
+// blocked cells alone.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -40,7 +41,7 @@ QString readBack(const QString& file, const QString& language) {
   QProcess tesseract;
   tesseract.start(QStringLiteral("tesseract"),
                   {file, QStringLiteral("stdout"), QStringLiteral("-l"), language,
-                   QStringLiteral("--psm"), QStringLiteral("7")});
+                   QStringLiteral("--psm"), QStringLiteral("6")});
   if (!tesseract.waitForFinished(60000)) return QStringLiteral("(tesseract did not finish)");
   QString text = QString::fromUtf8(tesseract.readAllStandardOutput())
                      .normalized(QString::NormalizationForm_KC);
@@ -65,7 +66,8 @@ TEST(WordReadBack, AStampedWordReadsBackFromAFinishedAdvancedMaze) {
                                            {"EMMA", "eng", true},
                                            {"たろう", "jpn", true},
                                            {"迷路", "jpn", true},
-                                           {"ゆうき", "jpn", false}}) {
+                                           {"ゆうき", "jpn", false},
+                                           {"ねこ\nたろう", "jpn", true}}) {
       const QString word = QString::fromUtf8(row.word);
       SCOPED_TRACE(testing::Message() << row.word << " at n " << n);
       RecordingSurface picture(6020, 6240);
@@ -76,9 +78,11 @@ TEST(WordReadBack, AStampedWordReadsBackFromAFinishedAdvancedMaze) {
       ASSERT_TRUE(stencil.ok()) << stencil.error.toStdString();
       stampCells(maze, stencil.cells);
       maze.runLevel(Level::Advanced);
-      const QString file = dir.filePath(QStringLiteral("%1-%2.png").arg(word).arg(n));
+      const QString file = dir.filePath(QStringLiteral("%1-%2.png").arg(n).arg(qHash(word)));
       ASSERT_TRUE(blockedCellsImage(maze.state(), 8).save(file));
-      EXPECT_EQ(readBack(file, QString::fromLatin1(row.language)).toStdString(), row.word);
+      // The reader gives the lines one after the other.
+      EXPECT_EQ(readBack(file, QString::fromLatin1(row.language)).toStdString(),
+                QString(word).remove('\n').toStdString());
     }
   }
 }
