@@ -12,7 +12,8 @@
 namespace velkaro {
 namespace {
 
-// Guards cell edges and empty cells against the rounding of the fit's products.
+// Guards cell edges, half-covered cells and empty cells against the rounding of the fit's
+// products.
 constexpr double kEdgeSlack = 1e-9;
 
 std::size_t at(int x, int y, int width) {
@@ -107,7 +108,7 @@ class Stencil {
     }
     for (int x = 2; x < n_; ++x) {
       for (int y = 2; y < n_; ++y) {
-        if (coverage(x, y) >= 0.5) cells_.set(x, y, true);
+        if (coverage(x, y) >= 0.5 - kEdgeSlack) cells_.set(x, y, true);
       }
     }
   }

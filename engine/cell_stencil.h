@@ -27,6 +27,7 @@ StencilFit fitPicture(int width, int height, int n);
 //  - a dark stroke thinner than a cell still blocks a line of cells: wherever a row's or a
 //    column's centre line crosses dark pixels in cells that are all still free, the cell at the
 //    middle of the crossing is blocked;
+//  - a mark smaller than a cell that no centre line crosses still blocks its darkest cell;
 //  - an opening in the picture wide enough for a whole cell keeps at least one free cell, so the
 //    thickening never closes a counter;
 //  - the entrance and exit cells and their neighbours (diagonal ones too) stay free.

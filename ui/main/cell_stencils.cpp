@@ -38,6 +38,10 @@ CellStencil wordStencil(const QString& text, bool bold, const MazeState& maze) {
                      kDefaultStencilThreshold, maze);
 }
 
+QString lineBreaksFromCommandLine(const QString& typed) {
+  return QString(typed).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+}
+
 CellStencil pictureStencil(const QString& path, int threshold, const MazeState& maze) {
   return cellStencil(pictureStencilImage(path, maze.n), threshold, maze);
 }

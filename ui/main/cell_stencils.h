@@ -22,9 +22,13 @@ struct CellStencil {
 // The font words are drawn in: the window's "ＭＳ Ｐゴシック", with IPAPGothic standing in.
 QFont wordStencilFont();
 
-// The cells that `text` (up to three lines, "\n" between them) blocks in `maze`'s grid, in
-// bold or regular letters sized to fill the maze.
+// The cells that `text` (up to three lines, line breaks between them) blocks in `maze`'s grid,
+// in bold or regular letters sized to fill the maze.
 CellStencil wordStencil(const QString& text, bool bold, const MazeState& maze);
+
+// A text typed on a command line, where the two characters "\n" stand for a line break, as
+// wordStencil takes it.
+QString lineBreaksFromCommandLine(const QString& typed);
 
 // The cells that the picture in `path` (PNG, JPEG or SVG) blocks in `maze`'s grid: pixels
 // darker than `threshold` (1..255) count as dark.
