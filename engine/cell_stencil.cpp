@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace velkaro {
@@ -96,7 +97,7 @@ class Stencil {
       if (running[at(width, 0, 0)] == 0) continue;
       const double top = fit_.top + py * fit_.scale;
       const double bottom = top + fit_.scale;
-      for (int y = cellAt(top); y <= n_ && y - 1 < bottom; ++y) {
+      for (int y = std::max(2, cellAt(top)); y < n_ && y - 1 < bottom; ++y) {
         const double height = std::min<double>(bottom, y) - std::max<double>(top, y - 1);
         if (height <= 0) continue;
         const double weight = height * fit_.scale;  // cell units per pixel across, times height
@@ -228,9 +229,8 @@ class Stencil {
       return !cells_.contains(cellAcross[at(i, 0, 0)], cellDown[at(j, 0, 0)]);
     };
     enum Place : std::uint8_t { kDark, kUnknown, kQueued, kSettled };
-    const std::vector<std::uint8_t> light = lightPlaces(first, side, across, down);
-    std::vector<std::uint8_t> places(light.size());
-    std::transform(light.begin(), light.end(), places.begin(),
+    std::vector<std::uint8_t> places = lightPlaces(first, side, across, down);
+    std::transform(places.begin(), places.end(), places.begin(),
                    [](std::uint8_t isLight) { return isLight != 0 ? kUnknown : kDark; });
     std::vector<std::pair<int, int>> queue;
     for (int j0 = 0; j0 < down; ++j0) {
@@ -334,6 +334,10 @@ StencilFit fitPicture(int width, int height, int n) {
 }
 
 CellMask stencilCells(const GreyImage& image, int n, int threshold) {
+  if (image.bytes.size() != static_cast<std::size_t>(std::max(image.width, 0)) *
+                                static_cast<std::size_t>(std::max(image.height, 0))) {
+    throw std::invalid_argument("grey image bytes do not match its size");
+  }
   if (n < 1) return CellMask(0);
   return Stencil(image, n, threshold).run();
 }

@@ -32,7 +32,7 @@ StencilFit fitPicture(int width, int height, int n);
 //    thickening never closes a counter;
 //  - the entrance and exit cells and their neighbours (diagonal ones too) stay free.
 // The ring of cells along the maze's sides is always free. Sizes below 3 leave no room: nothing
-// is blocked.
+// is blocked. Throws std::invalid_argument when the image's bytes do not match its size.
 CellMask stencilCells(const GreyImage& image, int n, int threshold = kDefaultStencilThreshold);
 
 }  // namespace velkaro

@@ -187,6 +187,11 @@ TEST(StencilCells, SizesWithoutRoomBlockNothing) {
     EXPECT_EQ(mask.size(), std::max(n, 0));
     EXPECT_TRUE(mask.empty());
   }
+  EXPECT_TRUE(stencilCells(GreyImage{}, 60).empty());
+}
+
+TEST(StencilCells, RefusesAnImageWhoseBytesDoNotMatchItsSize) {
+  EXPECT_THROW(stencilCells(GreyImage{2, 2, {0, 0, 0}}, 10), std::invalid_argument);
 }
 
 // A maze grid with the given cells blocked already.
