@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>velkaro::CellStencils</name>
+    <message>
+        <source>ふさぐマスがありません。</source>
+        <translation>No cell would be blocked.</translation>
+    </message>
+    <message>
+        <source>入口から出口への道がなくなります。</source>
+        <translation>This would leave no way from the entrance to the exit.</translation>
+    </message>
+    <message>
+        <source>%1 マスをふさぎます。</source>
+        <translation>Blocks %1 cells.</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::CommandLine</name>
     <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
@@ -134,6 +149,37 @@ The maze has been left as it was.</translation>
     <message>
         <source>分かれ道 (3 方向か 4 方向): %1</source>
         <translation>Junctions (three or four ways): %1</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::PictureStencilDialog</name>
+    <message>
+        <source>選ぶ…</source>
+        <translation>Choose…</translation>
+    </message>
+    <message>
+        <source>絵を入れる</source>
+        <translation>Insert Picture</translation>
+    </message>
+    <message>
+        <source>これより暗いところがマスをふさぎます。</source>
+        <translation>Parts darker than this block cells.</translation>
+    </message>
+    <message>
+        <source>絵:</source>
+        <translation>Picture:</translation>
+    </message>
+    <message>
+        <source>しきい値:</source>
+        <translation>Threshold:</translation>
+    </message>
+    <message>
+        <source>絵のファイルを選んでください。</source>
+        <translation>Please choose a picture file.</translation>
+    </message>
+    <message>
+        <source>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.svg);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -250,6 +296,25 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::StencilImages</name>
+    <message>
+        <source>絵を読めません: %1</source>
+        <translation>Cannot read the picture: %1</translation>
+    </message>
+    <message>
+        <source>文字は %1 行までです。</source>
+        <translation>The text may have at most %1 lines.</translation>
+    </message>
+    <message>
+        <source>文字を入れてください。</source>
+        <translation>Please type some text.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::ToolTips</name>
     <message>
         <source>やさしい迷路: 早めに歩きやめるので、通路はまばらです。</source>
@@ -294,6 +359,29 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     <message>
         <source>右クリックでメニューを開きます (保存、印刷、コピーなど)。</source>
         <translation>Right-click for the menu: save, print, copy and more.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::WordStencilDialog</name>
+    <message>
+        <source>太字</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>文字を入れる</source>
+        <translation>Insert Text</translation>
+    </message>
+    <message>
+        <source>3 行まで。迷路いっぱいの大きさで入ります。</source>
+        <translation>Up to three lines, sized to fill the maze.</translation>
+    </message>
+    <message>
+        <source>文字 (3 行まで):</source>
+        <translation>Text (up to three lines):</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,21 @@
     </message>
 </context>
 <context>
+    <name>velkaro::CellStencils</name>
+    <message>
+        <source>ふさぐマスがありません。</source>
+        <translation>ふさぐマスがありません。</translation>
+    </message>
+    <message>
+        <source>入口から出口への道がなくなります。</source>
+        <translation>入口から出口への道がなくなります。</translation>
+    </message>
+    <message>
+        <source>%1 マスをふさぎます。</source>
+        <translation>%1 マスをふさぎます。</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::CommandLine</name>
     <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
@@ -134,6 +149,37 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>分かれ道 (3 方向か 4 方向): %1</source>
         <translation>分かれ道 (3 方向か 4 方向): %1</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::PictureStencilDialog</name>
+    <message>
+        <source>選ぶ…</source>
+        <translation>選ぶ…</translation>
+    </message>
+    <message>
+        <source>絵を入れる</source>
+        <translation>絵を入れる</translation>
+    </message>
+    <message>
+        <source>これより暗いところがマスをふさぎます。</source>
+        <translation>これより暗いところがマスをふさぎます。</translation>
+    </message>
+    <message>
+        <source>絵:</source>
+        <translation>絵:</translation>
+    </message>
+    <message>
+        <source>しきい値:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>絵のファイルを選んでください。</source>
+        <translation>絵のファイルを選んでください。</translation>
+    </message>
+    <message>
+        <source>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</source>
+        <translation>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -250,6 +296,25 @@ MIT ライセンスのもとで配布されています。</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::StencilImages</name>
+    <message>
+        <source>絵を読めません: %1</source>
+        <translation>絵を読めません: %1</translation>
+    </message>
+    <message>
+        <source>文字は %1 行までです。</source>
+        <translation>文字は %1 行までです。</translation>
+    </message>
+    <message>
+        <source>文字を入れてください。</source>
+        <translation>文字を入れてください。</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません: %1</source>
+        <translation>ファイルが見つかりません: %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::ToolTips</name>
     <message>
         <source>やさしい迷路: 早めに歩きやめるので、通路はまばらです。</source>
@@ -294,6 +359,29 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>右クリックでメニューを開きます (保存、印刷、コピーなど)。</source>
         <translation>右クリックでメニューを開きます (保存、印刷、コピーなど)。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::WordStencilDialog</name>
+    <message>
+        <source>太字</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>標準</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>文字を入れる</source>
+        <translation>文字を入れる</translation>
+    </message>
+    <message>
+        <source>3 行まで。迷路いっぱいの大きさで入ります。</source>
+        <translation>3 行まで。迷路いっぱいの大きさで入ります。</translation>
+    </message>
+    <message>
+        <source>文字 (3 行まで):</source>
+        <translation>文字 (3 行まで):</translation>
     </message>
 </context>
 </TS>

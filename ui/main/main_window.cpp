@@ -95,8 +95,7 @@ MainWindow::MainWindow(MainWindowServices services)
   };
   sheetCommands_ =
       new SheetCommands(*this, sheetContent, *maze_, *services_.dialogs, *services_.printDialog);
-  answerCommands_ =
-      new AnswerCommands(*this, *mazePicture_, *maze_, [this] { return levelRuns_; });
+  answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_, [this] { return levelRuns_; });
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);

@@ -39,9 +39,7 @@ SheetCommands::SheetCommands(QWidget& window, std::function<SheetContent()> cont
       dialogs_(dialogs),
       printDialog_(printDialog) {}
 
-SheetContent SheetCommands::answerContent() const {
-  return withAnswer(content(), maze_.state().n);
-}
+SheetContent SheetCommands::answerContent() const { return withAnswer(content(), maze_.state().n); }
 
 void SheetCommands::addTo(MazeMenu& menu) {
   struct Command {

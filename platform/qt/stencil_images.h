@@ -1,0 +1,36 @@
+// The pictures behind the stencils at cell resolution: a text or a picture file made grey, at
+// about the resolution the maze's cells need.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include "engine/grey_image.h"
+
+namespace velkaro {
+
+struct StencilImage {
+  GreyImage image;
+  QString error;  // what went wrong, for the user; empty when `image` is good
+  bool ok() const { return error.isEmpty(); }
+};
+
+// How many lines a word stencil takes.
+inline constexpr int kStencilLines = 3;
+// Pixels per cell along the fitted picture's longer side.
+inline constexpr int kStencilPixelsPerCell = 4;
+
+// Up to three lines of `text` ("\n" between lines), each centred under the one above, in `font`
+// (whose size does not matter), black on white and cropped to the ink, drawn so that it fills an
+// n x n maze's room at about kStencilPixelsPerCell pixels a cell. `bold` thickens the outlines
+// by a sixteenth of the font's size, since the Japanese fonts have no bold face to switch to.
+// Refuses a text without ink or with more lines.
+StencilImage textStencilImage(const QString& text, const QFont& font, bool bold, int n);
+
+// A PNG, JPEG or SVG file as grey. A picture with transparent parts gives its opaque parts as
+// dark, however they are coloured, and its transparent parts as light; any other picture gives
+// the grey of its colours. SVG is drawn at kStencilPixelsPerCell pixels a cell of the room;
+// larger raster pictures are reduced to 16 pixels a cell. Refuses a missing or unreadable file.
+StencilImage pictureStencilImage(const QString& path, int n);
+
+}  // namespace velkaro

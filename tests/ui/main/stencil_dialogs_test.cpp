@@ -1,0 +1,207 @@
+// The 文字を入れる and 絵を入れる dialogs: live preview, the bold and threshold choices, the
+// refusals that disable OK, and the cells they hand over for the stamp.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include "engine/drawing_list.h"
+#include "engine/maze.h"
+#include "engine/seeded_random.h"
+#include "engine/stencil_stamp.h"
+#include "ui/main/cell_stencils.h"
+#include "ui/main/picture_stencil_dialog.h"
+#include "ui/main/stencil_preview.h"
+#include "ui/main/word_stencil_dialog.h"
+
+namespace velkaro {
+namespace {
+
+int pixelsOf(const QImage& image, QRgb colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour ? 1 : 0;
+  }
+  return count;
+}
+
+class StencilDialogs : public ::testing::Test {
+ protected:
+  StencilDialogs() { maze.reset(60); }
+
+  template <class Dialog>
+  static bool okEnabled(Dialog& dialog) {
+    return dialog.template findChild<QDialogButtonBox*>("buttons")
+        ->button(QDialogButtonBox::Ok)
+        ->isEnabled();
+  }
+  template <class Dialog>
+  static QString message(Dialog& dialog) {
+    return dialog.template findChild<QLabel*>("messageLabel")->text();
+  }
+  template <class Dialog>
+  static const QImage& preview(Dialog& dialog) {
+    return dialog.template findChild<StencilPreview*>("preview")->cells();
+  }
+
+  RecordingSurface surface{6020, 6240};
+  SeededRandom random{3};
+  Maze maze{surface, random};
+};
+
+TEST_F(StencilDialogs, TheWordDialogPreviewsWhatItTypesAndHandsOverTheCells) {
+  WordStencilDialog dialog(maze.state());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  // Nothing typed yet: nothing to stamp, and it says so.
+  EXPECT_FALSE(okEnabled(dialog));
+  EXPECT_FALSE(message(dialog).isEmpty());
+  EXPECT_TRUE(dialog.cells().empty());
+  EXPECT_EQ(pixelsOf(preview(dialog), kFreeCell), 60 * 60);
+
+  QTest::keyClicks(dialog.findChild<QPlainTextEdit*>("wordText"), QStringLiteral("EMMA"));
+  EXPECT_TRUE(okEnabled(dialog));
+  const CellMask boldCells = dialog.cells();
+  EXPECT_EQ(boldCells, wordStencil(QStringLiteral("EMMA"), true, maze.state()).cells);
+  EXPECT_EQ(pixelsOf(preview(dialog), kPlannedCell), boldCells.count());
+  EXPECT_TRUE(message(dialog).contains(QString::number(boldCells.count())));
+
+  QTest::mouseClick(dialog.findChild<QRadioButton*>("regularButton"), Qt::LeftButton);
+  EXPECT_FALSE(dialog.bold());
+  EXPECT_EQ(dialog.cells(), wordStencil(QStringLiteral("EMMA"), false, maze.state()).cells);
+  EXPECT_LT(dialog.cells().count(), boldCells.count());
+
+  QTest::mouseClick(dialog.findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok),
+                    Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  stampCells(maze, dialog.cells());
+  EXPECT_EQ(maze.state().cell[1][1], 0);
+  int blocked = 0;
+  for (int x = 1; x <= 60; ++x) {
+    for (int y = 1; y <= 60; ++y) blocked += maze.state().cell[x][y] == 2 ? 1 : 0;
+  }
+  EXPECT_EQ(blocked, dialog.cells().count());
+}
+
+TEST_F(StencilDialogs, TheWordDialogRefusesAFourthLineAndAWordThatLeavesNoWay) {
+  WordStencilDialog dialog(maze.state());
+  dialog.setText(QStringLiteral("ね\nこ\nね\nこ"));
+  EXPECT_FALSE(okEnabled(dialog));
+  EXPECT_TRUE(dialog.cells().empty());
+  EXPECT_TRUE(message(dialog).contains(QStringLiteral("3")));
+  dialog.setText(QStringLiteral("ね\nこ\nね"));
+  EXPECT_TRUE(okEnabled(dialog));
+
+  // Cells blocked before wall off column c but for the one row where the word blocks it.
+  const CellMask word = wordStencil(QStringLiteral("字"), true, maze.state()).cells;
+  const int c = 30;
+  int row = 0;
+  for (int y = 1; y <= 60 && row == 0; ++y) row = word.contains(c, y) ? y : 0;
+  ASSERT_NE(row, 0);
+  for (int y = 1; y <= 60; ++y) {
+    if (y != row) maze.setCell(c, y, 2);
+  }
+  WordStencilDialog walled(maze.state());
+  walled.setText(QStringLiteral("字"));
+  EXPECT_FALSE(okEnabled(walled));
+  EXPECT_EQ(message(walled), refusalText(StencilRefusal::NoWay));
+  EXPECT_TRUE(walled.cells().empty());
+  // The preview still shows what the word would block, over the wall in grey.
+  EXPECT_EQ(pixelsOf(preview(walled), kEarlierCell), 59);
+  EXPECT_GT(pixelsOf(preview(walled), kPlannedCell), 0);
+}
+
+class PictureDialog : public StencilDialogs {
+ protected:
+  // A picture that darkens from left (black) to right (white).
+  QString gradient() {
+    QImage image(256, 64, QImage::Format_RGB32);
+    for (int x = 0; x < 256; ++x) {
+      for (int y = 0; y < 64; ++y) image.setPixel(x, y, qRgb(x, x, x));
+    }
+    const QString path = dir.filePath("gradient.png");
+    EXPECT_TRUE(image.save(path));
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(PictureDialog, OpensThePictureChosenAndMovesTheThresholdLive) {
+  PictureStencilDialog dialog(maze.state());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_FALSE(okEnabled(dialog));
+  EXPECT_FALSE(message(dialog).isEmpty());
+  const QString path = gradient();
+  dialog.setFileChooser([&](QWidget*) { return path; });
+  QTest::mouseClick(dialog.findChild<QPushButton*>("chooseButton"), Qt::LeftButton);
+  EXPECT_EQ(dialog.file(), path);
+  EXPECT_EQ(dialog.findChild<QLabel*>("fileLabel")->text(), QStringLiteral("gradient.png"));
+  EXPECT_TRUE(okEnabled(dialog));
+  EXPECT_EQ(dialog.cells(), pictureStencil(path, 128, maze.state()).cells);
+  const int atHalf = dialog.cells().count();
+
+  // The slider's keys move the threshold; a darker threshold blocks less of the gradient.
+  auto* slider = dialog.findChild<QSlider*>("thresholdSlider");
+  slider->setFocus();
+  QTest::keyClick(slider, Qt::Key_PageDown);
+  EXPECT_EQ(dialog.threshold(), 128 - 16);
+  EXPECT_EQ(dialog.findChild<QLabel*>("thresholdValue")->text(), QStringLiteral("112"));
+  EXPECT_EQ(dialog.cells(), pictureStencil(path, 112, maze.state()).cells);
+  EXPECT_LT(dialog.cells().count(), atHalf);
+  dialog.setThreshold(200);
+  EXPECT_GT(dialog.cells().count(), atHalf);
+  EXPECT_EQ(pixelsOf(preview(dialog), kPlannedCell), dialog.cells().count());
+}
+
+TEST_F(PictureDialog, RefusesFilesItCannotReadAndPicturesWithoutDarkParts) {
+  PictureStencilDialog dialog(maze.state());
+  EXPECT_TRUE(dialog.openFile(gradient()));
+  EXPECT_TRUE(okEnabled(dialog));
+
+  const QString missing = dir.filePath("missing.png");
+  EXPECT_FALSE(dialog.openFile(missing));
+  EXPECT_FALSE(okEnabled(dialog));
+  EXPECT_TRUE(message(dialog).contains(missing));
+  EXPECT_TRUE(dialog.cells().empty());
+
+  QImage white(40, 40, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  const QString blank = dir.filePath("white.png");
+  ASSERT_TRUE(white.save(blank));
+  EXPECT_TRUE(dialog.openFile(blank));  // read, but it blocks nothing
+  EXPECT_FALSE(okEnabled(dialog));
+  EXPECT_EQ(message(dialog), refusalText(StencilRefusal::NothingToStamp));
+}
+
+TEST_F(StencilDialogs, SpeakEnglishWithTheEnglishTranslation) {
+  QTranslator english;
+  ASSERT_TRUE(english.load(QStringLiteral(":/i18n/velkaro_en.qm")));
+  QCoreApplication::installTranslator(&english);
+  WordStencilDialog word(maze.state());
+  EXPECT_EQ(word.windowTitle(), QStringLiteral("Insert Text"));
+  EXPECT_EQ(message(word), QStringLiteral("Please type some text."));
+  word.setText(QStringLiteral("EMMA"));
+  EXPECT_EQ(message(word), QStringLiteral("Blocks %1 cells.").arg(word.cells().count()));
+  PictureStencilDialog picture(maze.state());
+  EXPECT_EQ(picture.windowTitle(), QStringLiteral("Insert Picture"));
+  EXPECT_EQ(message(picture), QStringLiteral("Please choose a picture file."));
+  picture.openFile(QStringLiteral("/nonexistent/velkaro.png"));
+  EXPECT_EQ(message(picture), QStringLiteral("File not found: /nonexistent/velkaro.png"));
+  EXPECT_EQ(refusalText(StencilRefusal::NoWay),
+            QStringLiteral("This would leave no way from the entrance to the exit."));
+  QCoreApplication::removeTranslator(&english);
+  EXPECT_EQ(refusalText(StencilRefusal::NoWay),
+            QStringLiteral("入口から出口への道がなくなります。"));
+}
+
+}  // namespace
+}  // namespace velkaro

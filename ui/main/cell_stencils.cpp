@@ -1,0 +1,49 @@
+// From texts and picture files to the cells a stencil blocks.
+#include "ui/main/cell_stencils.h"
+
+#include <QCoreApplication>
+
+#include "sheet/design_fonts.h"
+
+namespace velkaro {
+
+QFont wordStencilFont() {
+  QFont font = designFont(FontRole::Large);
+  font.setWeight(QFont::Normal);  // bold is drawn as a thicker outline
+  return font;
+}
+
+QString refusalText(StencilRefusal refusal) {
+  switch (refusal) {
+    case StencilRefusal::None:
+      return {};
+    case StencilRefusal::NothingToStamp:
+      return QCoreApplication::translate("velkaro::CellStencils", "ふさぐマスがありません。");
+    case StencilRefusal::NoWay:
+      return QCoreApplication::translate("velkaro::CellStencils",
+                                         "入口から出口への道がなくなります。");
+  }
+  return {};
+}
+
+CellStencil cellStencil(const StencilImage& picture, int threshold, const MazeState& maze) {
+  if (!picture.ok()) return {CellMask(maze.n), picture.error};
+  StencilPlan plan = planStencil(stencilCells(picture.image, maze.n, threshold), maze);
+  if (plan.refused()) return {CellMask(maze.n), refusalText(plan.refusal)};
+  return {std::move(plan.cells), {}};
+}
+
+CellStencil wordStencil(const QString& text, bool bold, const MazeState& maze) {
+  return cellStencil(textStencilImage(text, wordStencilFont(), bold, maze.n),
+                     kDefaultStencilThreshold, maze);
+}
+
+QString lineBreaksFromCommandLine(const QString& typed) {
+  return QString(typed).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+}
+
+CellStencil pictureStencil(const QString& path, int threshold, const MazeState& maze) {
+  return cellStencil(pictureStencilImage(path, maze.n), threshold, maze);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,95 @@
+// The 絵を入れる dialog: the file, the threshold, the preview and the outcome.
+#include "ui/main/picture_stencil_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "engine/cell_stencil.h"
+#include "ui/main/stencil_preview.h"
+
+namespace velkaro {
+
+PictureStencilDialog::PictureStencilDialog(const MazeState& maze, QWidget* parent)
+    : QDialog(parent),
+      maze_(maze),
+      chooseButton_(new QPushButton(tr("選ぶ…"), this)),
+      fileLabel_(new QLabel(this)),
+      thresholdSlider_(new QSlider(Qt::Horizontal, this)),
+      thresholdValue_(new QLabel(this)),
+      preview_(new StencilPreview(this)),
+      message_(new QLabel(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      cells_(maze.n) {
+  setWindowTitle(tr("絵を入れる"));
+  chooseButton_->setObjectName("chooseButton");
+  fileLabel_->setObjectName("fileLabel");
+  fileLabel_->setMinimumWidth(200);
+  thresholdSlider_->setObjectName("thresholdSlider");
+  thresholdSlider_->setRange(1, 255);
+  thresholdSlider_->setValue(kDefaultStencilThreshold);
+  thresholdSlider_->setPageStep(16);
+  thresholdSlider_->setToolTip(tr("これより暗いところがマスをふさぎます。"));
+  thresholdValue_->setObjectName("thresholdValue");
+  thresholdValue_->setMinimumWidth(thresholdValue_->fontMetrics().horizontalAdvance("0000"));
+  preview_->setObjectName("preview");
+  message_->setObjectName("messageLabel");
+  message_->setWordWrap(true);
+  buttons_->setObjectName("buttons");
+
+  auto* fields = new QGridLayout;
+  fields->addWidget(new QLabel(tr("絵:"), this), 0, 0);
+  fields->addWidget(fileLabel_, 0, 1);
+  fields->addWidget(chooseButton_, 0, 2);
+  auto* thresholdLabel = new QLabel(tr("しきい値:"), this);
+  thresholdLabel->setBuddy(thresholdSlider_);
+  fields->addWidget(thresholdLabel, 1, 0);
+  fields->addWidget(thresholdSlider_, 1, 1);
+  fields->addWidget(thresholdValue_, 1, 2);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(preview_, 0, Qt::AlignHCenter);
+  layout->addWidget(message_);
+  layout->addWidget(buttons_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(chooseButton_, &QPushButton::clicked, this, [this] {
+    const QString path = chooser_(this);
+    if (!path.isEmpty()) openFile(path);
+  });
+  connect(thresholdSlider_, &QSlider::valueChanged, this, &PictureStencilDialog::refresh);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  picture_.error = tr("絵のファイルを選んでください。");
+  refresh();
+}
+
+QString PictureStencilDialog::chooseFile(QWidget* parent) {
+  return QFileDialog::getOpenFileName(parent, tr("絵を入れる"), QString(),
+                                      tr("絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)"));
+}
+
+bool PictureStencilDialog::openFile(const QString& path) {
+  file_ = path;
+  fileLabel_->setText(QFileInfo(path).fileName());
+  picture_ = pictureStencilImage(path, maze_.n);
+  refresh();
+  return picture_.ok();
+}
+
+int PictureStencilDialog::threshold() const { return thresholdSlider_->value(); }
+
+void PictureStencilDialog::setThreshold(int threshold) { thresholdSlider_->setValue(threshold); }
+
+void PictureStencilDialog::refresh() {
+  thresholdValue_->setText(QString::number(threshold()));
+  cells_ = previewStencil(picture_, threshold(), maze_, *preview_, *message_);
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(!cells_.empty());
+}
+
+}  // namespace velkaro

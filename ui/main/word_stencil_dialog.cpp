@@ -1,0 +1,82 @@
+// The 文字を入れる dialog: the text, bold or regular, the preview and the outcome.
+#include "ui/main/word_stencil_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/stencil_images.h"
+#include "ui/main/cell_stencils.h"
+#include "ui/main/stencil_preview.h"
+
+namespace velkaro {
+
+WordStencilDialog::WordStencilDialog(const MazeState& maze, QWidget* parent)
+    : QDialog(parent),
+      maze_(maze),
+      textBox_(new QPlainTextEdit(this)),
+      boldButton_(new QRadioButton(tr("太字"), this)),
+      regularButton_(new QRadioButton(tr("標準"), this)),
+      preview_(new StencilPreview(this)),
+      message_(new QLabel(this)),
+      buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
+      cells_(maze.n) {
+  setWindowTitle(tr("文字を入れる"));
+  textBox_->setObjectName("wordText");
+  textBox_->setTabChangesFocus(true);
+  textBox_->setFont(wordStencilFont());
+  // Room for three lines of the text.
+  textBox_->setFixedHeight(textBox_->fontMetrics().lineSpacing() * kStencilLines +
+                           2 * textBox_->frameWidth() + 12);
+  textBox_->setToolTip(tr("3 行まで。迷路いっぱいの大きさで入ります。"));
+  boldButton_->setObjectName("boldButton");
+  regularButton_->setObjectName("regularButton");
+  boldButton_->setChecked(true);
+  preview_->setObjectName("preview");
+  message_->setObjectName("messageLabel");
+  message_->setWordWrap(true);
+  buttons_->setObjectName("buttons");
+
+  auto* weights = new QHBoxLayout;
+  weights->addWidget(boldButton_);
+  weights->addWidget(regularButton_);
+  weights->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  auto* textLabel = new QLabel(tr("文字 (3 行まで):"), this);
+  textLabel->setBuddy(textBox_);
+  layout->addWidget(textLabel);
+  layout->addWidget(textBox_);
+  layout->addLayout(weights);
+  layout->addWidget(preview_, 0, Qt::AlignHCenter);
+  layout->addWidget(message_);
+  layout->addWidget(buttons_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(textBox_, &QPlainTextEdit::textChanged, this, &WordStencilDialog::refresh);
+  connect(boldButton_, &QRadioButton::toggled, this, &WordStencilDialog::refresh);
+  connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  refresh();
+}
+
+QString WordStencilDialog::text() const { return textBox_->toPlainText(); }
+
+void WordStencilDialog::setText(const QString& text) { textBox_->setPlainText(text); }
+
+bool WordStencilDialog::bold() const { return boldButton_->isChecked(); }
+
+void WordStencilDialog::setBold(bool bold) {
+  (bold ? boldButton_ : regularButton_)->setChecked(true);
+}
+
+void WordStencilDialog::refresh() {
+  cells_ = previewStencil(textStencilImage(text(), wordStencilFont(), bold(), maze_.n),
+                          kDefaultStencilThreshold, maze_, *preview_, *message_);
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(!cells_.empty());
+}
+
+}  // namespace velkaro

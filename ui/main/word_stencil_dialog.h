@@ -1,0 +1,46 @@
+// 文字を入れる: a word of up to three lines, bold or regular, previewed at the maze's size.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include "engine/cell_mask.h"
+#include "engine/maze.h"
+
+class QDialogButtonBox;
+class QLabel;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace velkaro {
+
+class StencilPreview;
+
+class WordStencilDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Plans over `maze`'s grid as it stands now: its size and the cells blocked already.
+  explicit WordStencilDialog(const MazeState& maze, QWidget* parent = nullptr);
+
+  QString text() const;
+  void setText(const QString& text);
+  bool bold() const;
+  void setBold(bool bold);
+  // The cells to stamp with stampCells; empty, and OK disabled, while the word is refused.
+  const CellMask& cells() const { return cells_; }
+
+ private:
+  void refresh();
+
+  MazeState maze_;
+  QPlainTextEdit* textBox_;
+  QRadioButton* boldButton_;
+  QRadioButton* regularButton_;
+  StencilPreview* preview_;
+  QLabel* message_;
+  QDialogButtonBox* buttons_;
+  CellMask cells_;
+};
+
+}  // namespace velkaro
