@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/maze_geometry.h"
 #include "platform/numeric.h"
 
 namespace velkaro {
@@ -20,10 +21,6 @@ constexpr std::int16_t kFree = 0;
 constexpr std::int16_t kCarved = 1;
 constexpr std::int16_t kStencil = 2;
 
-// The entrance square's side and the exit square's far corner, in drawing units.
-constexpr int kCornerSide = 100;
-constexpr int kExitFar = 6020;
-
 std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
 
 }  // namespace
@@ -31,13 +28,14 @@ std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
 Maze::Maze(Surface& picture, Random& random) : picture_(picture), random_(random) {}
 
 void Maze::reset(std::int32_t n) {
-  if (n < 1 || n > 199) {
+  if (!isMazeSize(n)) {
     throw std::invalid_argument("maze size must be 1..199");
   }
   picture_.fillBox(0, 0, picture_.scaleWidth(), picture_.scaleHeight(), kBlack);
+  const CellGeometry cells = CellGeometry::forSize(n);
   s_.n = n;
-  s_.unit = floorTo16(6000.0 / static_cast<double>(n));
-  s_.margin = floorTo16(static_cast<double>(s_.unit) / 4.0);
+  s_.unit = to16(cells.unit);
+  s_.margin = to16(cells.margin);
   s_.count = 0;
   for (auto& column : s_.cell) {
     column.fill(kCarved);
@@ -233,23 +231,20 @@ void Maze::gapJump() {
 }
 
 void Maze::openCorners() {
-  picture_.fillBox(0, 0, kCornerSide, kCornerSide, kWhite);  // entrance
-  picture_.fillBox(kExitFar - kCornerSide, kExitFar - kCornerSide, kExitFar, kExitFar, kWhite);
+  const auto fillSquare = [this](float lo, float hi) { picture_.fillBox(lo, lo, hi, hi, kWhite); };
+  const auto at = [](int v) { return static_cast<float>(to16(v)); };
+  fillSquare(at(kEntranceSquare.lo), at(kEntranceSquare.hi));
+  fillSquare(at(kExitSquare.lo), at(kExitSquare.hi));
   // The squares sit at fixed places whatever the size, so on some sizes they miss the corner
   // cells' inner squares (or meet them at a single point). Then one more box runs from the
   // square over the corner cell's inner square, unless the cell is blocked.
   const int n = s_.n;
-  const int unit = s_.unit;
-  const int margin = s_.margin;
-  const int firstFar = unit - margin;
-  const int lastNear = (n - 1) * unit + margin;
-  if (margin >= kCornerSide && s_.cell[1][1] != kStencil) {
-    picture_.fillBox(0, 0, static_cast<float>(to16(firstFar)), static_cast<float>(to16(firstFar)),
-                     kWhite);
+  const CellGeometry cells{n, s_.unit, s_.margin};
+  if (cells.margin >= kEntranceSquare.hi && s_.cell[1][1] != kStencil) {
+    fillSquare(at(kEntranceSquare.lo), at(cells.innerEnd(1)));
   }
-  if (n * unit - margin <= kExitFar - kCornerSide && s_.cell[n][n] != kStencil) {
-    picture_.fillBox(static_cast<float>(to16(lastNear)), static_cast<float>(to16(lastNear)),
-                     kExitFar, kExitFar, kWhite);
+  if (cells.innerEnd(n) <= kExitSquare.lo && s_.cell[n][n] != kStencil) {
+    fillSquare(at(cells.innerStart(n)), at(kExitSquare.hi));
   }
 }
 

@@ -21,11 +21,11 @@ namespace {
 
 // The lattice spans the maze and the band beyond it up to the exit square's far edge; below it
 // the picture holds only texts.
-constexpr float kEdge = 6020;
-constexpr float kEntranceLo = 0;
-constexpr float kEntranceHi = 100;
-constexpr float kExitLo = 5920;
-constexpr float kExitHi = 6020;
+constexpr auto kEdge = static_cast<float>(kPictureExtent);
+constexpr auto kEntranceLo = static_cast<float>(kEntranceSquare.lo);
+constexpr auto kEntranceHi = static_cast<float>(kEntranceSquare.hi);
+constexpr auto kExitLo = static_cast<float>(kExitSquare.lo);
+constexpr auto kExitHi = static_cast<float>(kExitSquare.hi);
 
 using Span = std::pair<int, int>;  // intervals [first, second) of one axis
 
@@ -36,21 +36,12 @@ struct Band {
   static Band of(float lo, float hi) { return {(lo + hi) / 2, hi - lo}; }
 };
 
-struct Geometry {
-  int n = 0;
-  int unit = 0;
-  int margin = 0;
-  explicit Geometry(std::int32_t size) : n(checked(size)), unit(6000 / n), margin(unit / 4) {}
-  static int checked(std::int32_t size) {
-    if (size < 1 || size > 199) {
-      throw std::invalid_argument("maze size must be 1..199");
-    }
-    return size;
+CellGeometry checkedGeometry(std::int32_t n) {
+  if (!isMazeSize(n)) {
+    throw std::invalid_argument("maze size must be 1..199");
   }
-  // Near and far edge of cell c's inner square.
-  int lo(int c) const { return (c - 1) * unit + margin; }
-  int hi(int c) const { return c * unit - margin; }
-};
+  return CellGeometry::forSize(n);
+}
 
 // One axis: the cuts, in order, and what each interval between two cuts is. Nearly every box
 // edge is a whole number, so whole cuts are marked in a table that also finds them again.
@@ -73,7 +64,7 @@ class Axis {
 
   // Orders the cuts made so far and labels the intervals by the cell whose inner square holds
   // them. May be called again after more cuts.
-  void finish(const Geometry& g) {
+  void finish(const CellGeometry& g) {
     slot_.front() = 0;
     slot_.back() = 0;
     std::sort(odd_.begin(), odd_.end());
@@ -93,10 +84,12 @@ class Axis {
     inner_.assign(static_cast<std::size_t>(g.n) + 1, {0, 0});
     wall_.assign(static_cast<std::size_t>(g.n) + 1, {0, 0});
     for (int c = 1; c <= g.n; ++c) {
-      const Span span{at(static_cast<float>(g.lo(c))), at(static_cast<float>(g.hi(c)))};
+      const Span span{at(static_cast<float>(g.innerStart(c))),
+                      at(static_cast<float>(g.innerEnd(c)))};
       inner_[static_cast<std::size_t>(c)] = span;
       if (c < g.n) {
-        wall_[static_cast<std::size_t>(c)] = {span.second, at(static_cast<float>(g.lo(c + 1)))};
+        wall_[static_cast<std::size_t>(c)] = {span.second,
+                                              at(static_cast<float>(g.innerStart(c + 1)))};
       }
       for (int i = span.first; i < span.second; ++i) cell_[static_cast<std::size_t>(i)] = c;
     }
@@ -150,7 +143,7 @@ class Lattice {
   static constexpr std::uint8_t kFirst = 4;
   static constexpr std::uint8_t kLast = 8;
 
-  Lattice(const DrawingList& picture, std::int32_t n) : geometry(n) {
+  Lattice(const DrawingList& picture, std::int32_t n) : geometry(checkedGeometry(n)) {
     // A box over the whole lattice hides everything drawn before it.
     const auto& ops = picture.ops();
     std::size_t from = ops.size();
@@ -162,8 +155,8 @@ class Lattice {
     // in one pass; one that does is read again once its own lines are known.
     for (int c = 1; c <= n; ++c) {
       for (Axis* axis : {&xs, &ys}) {
-        axis->cut(static_cast<float>(geometry.lo(c)));
-        axis->cut(static_cast<float>(geometry.hi(c)));
+        axis->cut(static_cast<float>(geometry.innerStart(c)));
+        axis->cut(static_cast<float>(geometry.innerEnd(c)));
       }
     }
     for (Axis* axis : {&xs, &ys}) {
@@ -247,7 +240,7 @@ class Lattice {
     return true;
   }
 
-  Geometry geometry;
+  CellGeometry geometry;
   Axis xs;
   Axis ys;
   int stride = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/maze_geometry.h"
 #include "engine/restart_index.h"
 #include "platform/drawing_list.h"
 
@@ -16,8 +17,8 @@ struct PicturePoint {
   friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
 };
 
-inline constexpr PicturePoint kEntranceCentre{50, 50};
-inline constexpr PicturePoint kExitCentre{5970, 5970};
+inline constexpr PicturePoint kEntranceCentre{kEntranceSquare.centre(), kEntranceSquare.centre()};
+inline constexpr PicturePoint kExitCentre{kExitSquare.centre(), kExitSquare.centre()};
 
 struct MazeWay {
   bool found = false;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/maze_geometry.h"
 #include "platform/drawing_list.h"
 #include "platform/random.h"
 #include "platform/seeded_random.h"
@@ -71,7 +72,7 @@ class ScriptedRandom final : public Random {
 // Records every box and text exactly as drawn, nothing merged or dropped.
 class RawSurface final : public Surface {
  public:
-  static constexpr float kWidth = 6020;
+  static constexpr auto kWidth = static_cast<float>(kPictureExtent);
   static constexpr float kHeight = 6400;
 
   void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/maze.h"
+#include "engine/maze_geometry.h"
 #include "platform/clock_texts.h"
 #include "platform/drawing_list.h"
 #include "platform/qt/dialogs.h"
@@ -60,7 +61,7 @@ std::optional<int> expectedSize(const QString& text) {
     if (digit < 0) return std::nullopt;
     value = std::min<long long>(value * 10 + digit, 1000);
   }
-  if (value < 1 || value > 199) return std::nullopt;
+  if (value < kMinSize || value > kMaxSize) return std::nullopt;
   return static_cast<int>(value);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/main/glyph_stencil.h"
 
 #include "engine/maze.h"
+#include "engine/maze_geometry.h"
 #include "platform/qt/picture_widget.h"
 
 namespace velkaro {
@@ -13,7 +14,7 @@ void stampGlyph(const RasterPicture& glyph, Maze& maze) {
 }
 
 void stampText(RasterPicture& glyph, const QString& text, Maze& maze) {
-  glyph.setScale(6000, 6000);
+  glyph.setScale(kMazeSide, kMazeSide);
   glyph.clear();
   glyph.printText(800, 800, text);
   stampGlyph(glyph, maze);

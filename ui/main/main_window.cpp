@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "engine/maze_geometry.h"
 #include "engine/size_text.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
@@ -207,7 +208,7 @@ void MainWindow::buildControls() {
 }
 
 void MainWindow::load() {
-  glyphPicture_->setScale(6000, 6000);
+  glyphPicture_->setScale(kMazeSide, kMazeSide);
   serialBox_->setText(serialLine(services_.clock->dateText(), services_.clock->timeText()));
   serialBox_->setCursorPosition(0);
   resetFromSizeBox();

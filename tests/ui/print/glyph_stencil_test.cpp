@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/maze.h"
+#include "engine/maze_geometry.h"
 #include "platform/drawing_list.h"
 #include "platform/qt/picture_widget.h"
 #include "tests/ui/print/print_doubles.h"
@@ -37,7 +38,7 @@ constexpr int kGlyphPixels = 15;
 
 class GlyphSamplingTest : public ::testing::Test {
  protected:
-  GlyphSamplingTest() { glyph.setScale(6000, 6000); }
+  GlyphSamplingTest() { glyph.setScale(kMazeSide, kMazeSide); }
 
   // A white fixture with the given pixels painted in `colour`.
   void paint(const std::vector<std::pair<int, int>>& pixels, QColor colour = Qt::black) {
@@ -48,7 +49,7 @@ class GlyphSamplingTest : public ::testing::Test {
   }
 
   RasterPicture glyph{nullptr};
-  RecordingSurface surface{6020, 6240};
+  RecordingSurface surface{kPictureExtent, 6240};
   SeededRandom random{1};
   Maze maze{surface, random};
 };
