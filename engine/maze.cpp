@@ -10,16 +10,8 @@
 namespace velkaro {
 namespace {
 
-// Direction codes of the walker step.
-constexpr std::int16_t kStuck = 0;
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kUp = 3;
-constexpr std::int16_t kDown = 4;
-
-constexpr std::int16_t kFree = 0;
-constexpr std::int16_t kCarved = 1;
-constexpr std::int16_t kStencil = 2;
+using enum Cell;
+using enum Direction;
 
 std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
 
@@ -38,16 +30,16 @@ void Maze::reset(std::int32_t n) {
   s_.margin = to16(cells.margin);
   s_.count = 0;
   for (auto& column : s_.cell) {
-    column.fill(kCarved);
+    column.fill(Carved);
   }
   for (int i = 1; i <= n; ++i) {
-    std::fill(s_.cell[i].begin() + 1, s_.cell[i].begin() + n + 1, kFree);
+    std::fill(s_.cell[i].begin() + 1, s_.cell[i].begin() + n + 1, Free);
   }
   s_.x = 1;
   s_.y = 1;
   s_.px = 1;
   s_.py = 1;
-  s_.dir = kStuck;
+  s_.dir = Stuck;
   // No inner cell is carved yet, so there is no restart cell; every inner cell is free.
   index_.clear();
   gapX_ = 1;
@@ -58,17 +50,17 @@ void Maze::reset(std::int32_t n) {
 // random pick counts them (down, right, up, left).
 struct Choices {
   int k = 0;
-  std::array<std::int16_t, 4> dirs{};
+  std::array<Direction, 4> dirs{};
 };
 constexpr std::array<Choices, 16> kChoices = [] {
   std::array<Choices, 16> table{};
   for (int state = 0; state < 16; ++state) {
     auto& c = table[static_cast<std::size_t>(state)];
-    const auto add = [&c](std::int16_t dir) { c.dirs[static_cast<std::size_t>(c.k++)] = dir; };
-    if ((state & 2) != 0) add(kDown);
-    if ((state & 4) != 0) add(kRight);
-    if ((state & 1) != 0) add(kUp);
-    if ((state & 8) != 0) add(kLeft);
+    const auto add = [&c](Direction dir) { c.dirs[static_cast<std::size_t>(c.k++)] = dir; };
+    if ((state & 2) != 0) add(Down);
+    if ((state & 4) != 0) add(Right);
+    if ((state & 1) != 0) add(Up);
+    if ((state & 8) != 0) add(Left);
   }
   return table;
 }();
@@ -83,18 +75,18 @@ void Maze::stepWalker() {
     throw std::out_of_range("walker outside the grid");
   }
   // A character stamped over the walker holds it: it is stuck until a restart moves it away.
-  if (s_.cell[px][py] == kStencil) {
+  if (s_.cell[px][py] == Stencil) {
     s_.neighbours = 0;
-    s_.dir = kStuck;
+    s_.dir = Stuck;
     return;
   }
   const auto& c = s_.cell;
-  s_.neighbours = to16((c[px - 1][py] == kFree ? 8 : 0) + (c[px + 1][py] == kFree ? 4 : 0) +
-                       (c[px][py + 1] == kFree ? 2 : 0) + (c[px][py - 1] == kFree ? 1 : 0));
+  s_.neighbours = to16((c[px - 1][py] == Free ? 8 : 0) + (c[px + 1][py] == Free ? 4 : 0) +
+                       (c[px][py + 1] == Free ? 2 : 0) + (c[px][py - 1] == Free ? 1 : 0));
 
   const Choices& choices = kChoices[static_cast<std::size_t>(s_.neighbours)];
   if (choices.k == 0) {
-    s_.dir = kStuck;
+    s_.dir = Stuck;
     return;
   }
   if (choices.k == 1) {
@@ -123,30 +115,28 @@ void Maze::drawCorridor() {
   const int y = s_.y;
   const int px = s_.px;
   const int py = s_.py;
-  if (s_.cell[px][py] == kStencil) {
+  if (s_.cell[px][py] == Stencil) {
     ++s_.count;  // a held walker's step still counts, so every run comes to its end
     return;
   }
   switch (s_.dir) {
-    case kStuck:
+    case Stuck:
       picture_.fillBox(lo(x), lo(y), hi(x), hi(y), kWhite);
       break;
-    case kLeft:
+    case Left:
       picture_.fillBox(hi(px), hi(py), lo(x), lo(y), kWhite);
       break;
-    case kRight:
+    case Right:
       picture_.fillBox(lo(px), lo(py), hi(x), hi(y), kWhite);
       break;
-    case kUp:
+    case Up:
       picture_.fillBox(lo(x), lo(y), hi(px), hi(py), kWhite);
       break;
-    case kDown:
+    case Down:
       picture_.fillBox(lo(px), lo(py), hi(x), hi(y), kWhite);
       break;
-    default:
-      break;
   }
-  writeCell(px, py, kCarved);
+  writeCell(px, py, Carved);
   ++s_.count;
 }
 
@@ -210,15 +200,15 @@ bool Maze::isRestartCell(int x, int y) const {
   }
   // Outside the maze nothing is indexed: test the cells themselves.
   const auto& c = s_.cell;
-  const bool anyFree = c.at(x + 1).at(y) == kFree || c.at(x - 1).at(y) == kFree ||
-                       c.at(x).at(y - 1) == kFree || c.at(x).at(y + 1) == kFree;
-  return c.at(x).at(y) == kCarved && anyFree;
+  const bool anyFree = c.at(x + 1).at(y) == Free || c.at(x - 1).at(y) == Free ||
+                       c.at(x).at(y - 1) == Free || c.at(x).at(y + 1) == Free;
+  return c.at(x).at(y) == Carved && anyFree;
 }
 
 // The gap fill's jump: the walker goes to the first free cell in column order.
 void Maze::gapJump() {
   const int n = s_.n;
-  while (gapX_ <= n && s_.cell[gapX_][gapY_] != kFree) {
+  while (gapX_ <= n && s_.cell[gapX_][gapY_] != Free) {
     if (++gapY_ > n) {
       gapY_ = 1;
       ++gapX_;
@@ -240,10 +230,10 @@ void Maze::openCorners() {
   // square over the corner cell's inner square, unless the cell is blocked.
   const int n = s_.n;
   const CellGeometry cells{n, s_.unit, s_.margin};
-  if (cells.margin >= kEntranceSquare.hi && s_.cell[1][1] != kStencil) {
+  if (cells.margin >= kEntranceSquare.hi && s_.cell[1][1] != Stencil) {
     fillSquare(at(kEntranceSquare.lo), at(cells.innerEnd(1)));
   }
-  if (cells.innerEnd(n) <= kExitSquare.lo && s_.cell[n][n] != kStencil) {
+  if (cells.innerEnd(n) <= kExitSquare.lo && s_.cell[n][n] != Stencil) {
     fillSquare(at(cells.innerStart(n)), at(kExitSquare.hi));
   }
 }
@@ -268,7 +258,7 @@ void Maze::runLevel(Level level) {
   for (;;) {
     stepWalker();
     drawCorridor();
-    if (s_.dir != kStuck) {
+    if (s_.dir != Stuck) {
       continue;
     }
     huntRestart();
@@ -288,7 +278,7 @@ void Maze::walkWithRestarts(void (Maze::*restart)(), int restarts) {
   for (int made = 0;;) {
     stepWalker();
     drawCorridor();
-    if (s_.dir != kStuck) {
+    if (s_.dir != Stuck) {
       continue;
     }
     (this->*restart)();
@@ -310,27 +300,27 @@ void Maze::stampStencil(const std::function<bool(float sx, float sy)>& sampleIsB
       const auto sy = static_cast<float>(top + half);
       if (sampleIsBlack(sx, sy)) {
         picture_.fillBox(left, top, to16(x * unit), to16(y * unit), kBlack);
-        writeCell(x, y, kStencil);
+        writeCell(x, y, Stencil);
       }
     }
   }
 }
 
-void Maze::setCell(int x, int y, std::int16_t value) { writeCell(x, y, value); }
+void Maze::setCell(int x, int y, Cell value) { writeCell(x, y, value); }
 
 void Maze::placeWalker(std::int16_t x, std::int16_t y) {
   s_.x = x;
   s_.y = y;
 }
 
-void Maze::writeCell(int x, int y, std::int16_t value) {
+void Maze::writeCell(int x, int y, Cell value) {
   auto& cell = s_.cell.at(x).at(y);
   if (cell == value) {
     return;
   }
   cell = value;
   const int n = s_.n;
-  if (value == kFree && x >= 1 && x <= n && y >= 1 && y <= n &&
+  if (value == Free && x >= 1 && x <= n && y >= 1 && y <= n &&
       (x < gapX_ || (x == gapX_ && y < gapY_))) {
     gapX_ = x;  // only a fixture frees a cell again
     gapY_ = y;
@@ -338,10 +328,10 @@ void Maze::writeCell(int x, int y, std::int16_t value) {
   refreshRestart(x, y);
   // Only a carved neighbour can gain or lose its free neighbour here.
   const auto& c = s_.cell;
-  if (x > 0 && c[x - 1][y] == kCarved) refreshRestart(x - 1, y);
-  if (x < kGridSide - 1 && c[x + 1][y] == kCarved) refreshRestart(x + 1, y);
-  if (y > 0 && c[x][y - 1] == kCarved) refreshRestart(x, y - 1);
-  if (y < kGridSide - 1 && c[x][y + 1] == kCarved) refreshRestart(x, y + 1);
+  if (x > 0 && c[x - 1][y] == Carved) refreshRestart(x - 1, y);
+  if (x < kGridSide - 1 && c[x + 1][y] == Carved) refreshRestart(x + 1, y);
+  if (y > 0 && c[x][y - 1] == Carved) refreshRestart(x, y - 1);
+  if (y < kGridSide - 1 && c[x][y + 1] == Carved) refreshRestart(x, y + 1);
 }
 
 void Maze::refreshRestart(int x, int y) {
@@ -350,8 +340,8 @@ void Maze::refreshRestart(int x, int y) {
     return;
   }
   const auto& c = s_.cell;
-  const bool restart = c[x][y] == kCarved && (c[x + 1][y] == kFree || c[x - 1][y] == kFree ||
-                                              c[x][y - 1] == kFree || c[x][y + 1] == kFree);
+  const bool restart = c[x][y] == Carved && (c[x + 1][y] == Free || c[x - 1][y] == Free ||
+                                             c[x][y - 1] == Free || c[x][y + 1] == Free);
   index_.set(x, y, restart);
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -43,9 +44,19 @@ struct ReferenceState {
   std::int16_t times = 0;
   std::int32_t hunt = 0;
 
-  // The part of the state that the engine keeps.
+  // The part of the state that the engine keeps, in its types: the codes are the same numbers.
   MazeState observed() const {
-    return MazeState{cell, count, unit, margin, x, y, px, py, dir, state, n};
+    return MazeState{std::bit_cast<decltype(MazeState::cell)>(cell),
+                     count,
+                     unit,
+                     margin,
+                     x,
+                     y,
+                     px,
+                     py,
+                     static_cast<Direction>(dir),
+                     state,
+                     n};
   }
 };
 

@@ -118,7 +118,7 @@ TEST(RunsTest, SizeOneRunsOneOrTwoIterations) {
     rig.maze.reset(1);
     run(rig.maze);
     EXPECT_EQ(rig.maze.state().count, iterations);
-    EXPECT_EQ(rig.maze.state().cell[1][1], 1);
+    EXPECT_EQ(rig.maze.state().cell[1][1], Cell::Carved);
   }
 }
 
@@ -180,8 +180,8 @@ TEST(RunsTest, GapFillCarvesALeftOutPairOnItsOwn) {
   Rig<ScriptedRandom> rig;  // no step here has a choice, so nothing is drawn
   rig.maze.reset(10);
   carveAll(rig.maze);
-  rig.maze.setCell(7, 3, 0);
-  rig.maze.setCell(7, 4, 0);
+  rig.maze.setCell(7, 3, Cell::Free);
+  rig.maze.setCell(7, 4, Cell::Free);
   rig.maze.placeWalker(2, 2);
   rig.picture.ops.clear();
 
@@ -199,8 +199,8 @@ TEST(RunsTest, GapFillCarvesALeftOutPairOnItsOwn) {
     EXPECT_FALSE(strokes[k].to);
   }
   EXPECT_EQ(testing::walkerOf(rig.maze), std::pair(7, 4));
-  EXPECT_EQ(s.cell[7][3], 1);
-  EXPECT_EQ(s.cell[7][4], 1);
+  EXPECT_EQ(s.cell[7][3], Cell::Carved);
+  EXPECT_EQ(s.cell[7][4], Cell::Carved);
   EXPECT_EQ(rig.random.trail(), "");
 }
 
@@ -224,8 +224,8 @@ TEST(RunsTest, StencilCellsAreNeverEnteredHuntedOrJumpedTo) {
     const MazeState& s = rig.maze.state();
     for (int x = 1; x <= 60; ++x) {
       for (int y = 1; y <= 60; ++y) {
-        if (stamped.cell[x][y] == 2) {
-          EXPECT_EQ(s.cell[x][y], 2) << "cell " << x << "," << y;
+        if (stamped.cell[x][y] == Cell::Stencil) {
+          EXPECT_EQ(s.cell[x][y], Cell::Stencil) << "cell " << x << "," << y;
         }
       }
     }
@@ -238,9 +238,9 @@ TEST(RunsTest, StencilCellsAreNeverEnteredHuntedOrJumpedTo) {
       if (op == entrance || op == exit) continue;
       const auto stroke = testing::readStroke(op, s.unit, s.margin);
       ASSERT_TRUE(stroke) << "drawing " << k << " is no corridor";
-      EXPECT_NE(stamped.cell[stroke->from.x][stroke->from.y], 2) << "drawing " << k;
+      EXPECT_NE(stamped.cell[stroke->from.x][stroke->from.y], Cell::Stencil) << "drawing " << k;
       if (stroke->to) {
-        EXPECT_NE(stamped.cell[stroke->to->x][stroke->to->y], 2) << "drawing " << k;
+        EXPECT_NE(stamped.cell[stroke->to->x][stroke->to->y], Cell::Stencil) << "drawing " << k;
       }
     }
   }
@@ -295,8 +295,8 @@ TEST(RunsTest, CarvedCellsFormATreeFromTheStartCell) {
       EXPECT_EQ(s.count - before.count, static_cast<int>(strokes.size()));
       for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
-          if (before.cell[x][y] != 0) {
-            ASSERT_NE(s.cell[x][y], 0) << x << "," << y;
+          if (before.cell[x][y] != Cell::Free) {
+            ASSERT_NE(s.cell[x][y], Cell::Free) << x << "," << y;
           }
         }
       }
@@ -310,7 +310,7 @@ TEST(RunsTest, CarvedCellsFormATreeFromTheStartCell) {
     const MazeState& s = rig.maze.state();
     for (int x = 1; x <= n; ++x) {
       for (int y = 1; y <= n; ++y) {
-        if (s.cell[x][y] == 1 && !gapFilled) {
+        if (s.cell[x][y] == Cell::Carved && !gapFilled) {
           EXPECT_TRUE(forest.joined({x, y}, {1, 1})) << x << "," << y << " is cut off";
         }
       }
@@ -398,7 +398,8 @@ TEST(RunsTest, AStampedCharacterKeepsNoHoleWhereTheWalkerStood) {
         return std::abs(cx - wx) <= 2 && std::abs(cy - wy) <= 2;
       });
       const MazeState stamped = rig.maze.state();
-      ASSERT_EQ(stamped.cell[stamped.x][stamped.y], 2) << "the walker should stand on the stamp";
+      ASSERT_EQ(stamped.cell[stamped.x][stamped.y], Cell::Stencil)
+          << "the walker should stand on the stamp";
       const std::size_t from = rig.picture.ops.size();
 
       rig.maze.runLevel(Level::Advanced);
@@ -406,8 +407,8 @@ TEST(RunsTest, AStampedCharacterKeepsNoHoleWhereTheWalkerStood) {
       const MazeState& s = rig.maze.state();
       for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
-          if (stamped.cell[x][y] != 2) continue;
-          EXPECT_EQ(s.cell[x][y], 2) << "cell " << x << "," << y << " lost its block";
+          if (stamped.cell[x][y] != Cell::Stencil) continue;
+          EXPECT_EQ(s.cell[x][y], Cell::Stencil) << "cell " << x << "," << y << " lost its block";
           const float cx = (static_cast<float>(x) - 0.5F) * static_cast<float>(unit);
           const float cy = (static_cast<float>(y) - 0.5F) * static_cast<float>(unit);
           for (std::size_t k = from; k < rig.picture.ops.size(); ++k) {

@@ -3,16 +3,26 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/grid.h"
 #include "engine/maze_geometry.h"
 #include "platform/drawing_list.h"
 #include "platform/random.h"
 #include "platform/seeded_random.h"
 #include "platform/surface.h"
+
+namespace velkaro {
+
+// Cells and directions print as their codes in failure messages.
+inline void PrintTo(Cell c, std::ostream* out) { *out << static_cast<int>(c); }
+inline void PrintTo(Direction d, std::ostream* out) { *out << static_cast<int>(d); }
+
+}  // namespace velkaro
 
 namespace velkaro::testing {
 

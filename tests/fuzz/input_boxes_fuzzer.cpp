@@ -126,7 +126,7 @@ void glyphThenStencil(const QString& text) {
       const auto was = before.cell[x][y];
       const auto is = after.cell[x][y];
       if (was == is) continue;
-      check(is == 2, "the stencil wrote a value other than 2");
+      check(is == Cell::Stencil, "the stencil wrote a value other than 2");
       check(x >= 1 && x <= after.n && y >= 1 && y <= after.n, "the stencil left the maze");
     }
   }
@@ -141,7 +141,7 @@ void glyphThenStencil(const QString& text) {
               op.y1 == static_cast<float>((y - 1) * unit) &&
               op.x2 == static_cast<float>(x * unit) && op.y2 == static_cast<float>(y * unit),
           "a stencil box is not one cell's square");
-    check(after.cell[x][y] == 2, "a stencil box over a cell that is not blocked");
+    check(after.cell[x][y] == Cell::Stencil, "a stencil box over a cell that is not blocked");
   }
 }
 
@@ -180,8 +180,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       rig->form.onExtendClicked();
       for (int x = 0; x < kGridSide; ++x) {
         for (int y = 0; y < kGridSide; ++y) {
-          if (stencilled.cell[x][y] != 2 || (x == stencilled.x && y == stencilled.y)) continue;
-          check(rig->form.engine().state().cell[x][y] == 2, "a walk entered a blocked cell");
+          if (stencilled.cell[x][y] != Cell::Stencil || (x == stencilled.x && y == stencilled.y))
+            continue;
+          check(rig->form.engine().state().cell[x][y] == Cell::Stencil,
+                "a walk entered a blocked cell");
         }
       }
     }
