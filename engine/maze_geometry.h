@@ -26,6 +26,16 @@ struct CornerSquare {
 inline constexpr CornerSquare kEntranceSquare{0, 100};
 inline constexpr CornerSquare kExitSquare{kPictureExtent - 100, kPictureExtent};
 
+// A point in the picture's drawing units.
+struct PicturePoint {
+  float x = 0;
+  float y = 0;
+  friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
+};
+
+inline constexpr PicturePoint kEntranceCentre{kEntranceSquare.centre(), kEntranceSquare.centre()};
+inline constexpr PicturePoint kExitCentre{kExitSquare.centre(), kExitSquare.centre()};
+
 // A maze has 1 to 199 cells a side: the walker's neighbours and the hunt's stay inside the
 // 201-cell grid, border included.
 inline constexpr std::int32_t kMinSize = 1;

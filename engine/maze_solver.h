@@ -10,16 +10,6 @@
 
 namespace velkaro {
 
-// A point in the picture's drawing units.
-struct PicturePoint {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
-};
-
-inline constexpr PicturePoint kEntranceCentre{kEntranceSquare.centre(), kEntranceSquare.centre()};
-inline constexpr PicturePoint kExitCentre{kExitSquare.centre(), kExitSquare.centre()};
-
 struct MazeWay {
   bool found = false;
   // The cells the way passes through, (1, 1) first and (n, n) last. Each follows its neighbour,
