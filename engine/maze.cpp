@@ -29,6 +29,7 @@ void Maze::reset(std::int32_t n) {
   s_.unit = to16(cells.unit);
   s_.margin = to16(cells.margin);
   s_.count = 0;
+  s_.levelRuns = 0;
   for (auto& column : s_.cell) {
     column.fill(Carved);
   }
@@ -251,6 +252,7 @@ bool Maze::levelGoesOn(Level level) const {
 }
 
 void Maze::runLevel(Level level) {
+  ++s_.levelRuns;
   openCorners();
   if (level == Level::Beginner) {
     picture_.printText(50, 10, "→");

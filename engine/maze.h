@@ -25,7 +25,8 @@ struct MazeState {
   Direction dir = Direction::Stuck;  // which way the last step went
   // The free neighbours at the last step: 8 left, 4 right, 2 down, 1 up.
   std::int16_t neighbours = 0;
-  std::int32_t n = 0;  // cells per side
+  std::int32_t n = 0;          // cells per side
+  std::int32_t levelRuns = 0;  // level runs made since the reset
   friend bool operator==(const MazeState&, const MazeState&) = default;
 };
 

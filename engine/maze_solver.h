@@ -49,7 +49,7 @@ struct MazeFigures {
 MazeWay solveMaze(const DrawingList& picture, std::int32_t n);
 
 // What the maze information window shows, but for the number of level runs made, which the
-// window counts itself. A way between two neighbouring cells is open when both inner squares and
+// maze's state keeps. A way between two neighbouring cells is open when both inner squares and
 // the whole wall strip between them are white.
 MazeFigures measureMaze(const DrawingList& picture, std::int32_t n);
 

@@ -36,6 +36,7 @@ std::string stateDifferences(const MazeState& a, const MazeState& b) {
   VELKARO_FIELD(dir)
   VELKARO_FIELD(neighbours)
   VELKARO_FIELD(n)
+  VELKARO_FIELD(levelRuns)
 #undef VELKARO_FIELD
   for (int x = 0; x < kGridSide; ++x) {
     for (int y = 0; y < kGridSide; ++y) {

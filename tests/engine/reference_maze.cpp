@@ -19,6 +19,7 @@ void ReferenceMaze::kesuyo(std::int32_t n) {
   s.unit = i16(std::floor(6000.0 / static_cast<double>(s.n)));
   s.margin = i16(std::floor(static_cast<double>(s.unit) / 4.0));
   s.count = 0;
+  s.levelRuns = 0;
   for (s.i = 0; s.i <= 200; s.i = i16(s.i + 1)) {
     for (s.j = 0; s.j <= 200; s.j = i16(s.j + 1)) {
       cell(s.i, s.j) = 1;
@@ -311,6 +312,7 @@ void ReferenceMaze::joinCorners() {
 }
 
 void ReferenceMaze::hajime() {
+  s.levelRuns = s.levelRuns + 1;
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
   joinCorners();
@@ -325,6 +327,7 @@ void ReferenceMaze::hajime() {
 }
 
 void ReferenceMaze::hajimeb() {
+  s.levelRuns = s.levelRuns + 1;
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
   joinCorners();
@@ -338,6 +341,7 @@ void ReferenceMaze::hajimeb() {
 }
 
 void ReferenceMaze::hajimec() {
+  s.levelRuns = s.levelRuns + 1;
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
   joinCorners();

@@ -43,6 +43,7 @@ struct ReferenceState {
   std::int16_t state = 0;
   std::int16_t times = 0;
   std::int32_t hunt = 0;
+  std::int32_t levelRuns = 0;  // counted by the level runs, for the maze's figures
 
   // The part of the state that the engine keeps, in its types: the codes are the same numbers.
   MazeState observed() const {
@@ -56,7 +57,8 @@ struct ReferenceState {
                      py,
                      static_cast<Direction>(dir),
                      state,
-                     n};
+                     n,
+                     levelRuns};
   }
 };
 

@@ -122,6 +122,23 @@ TEST(RunsTest, SizeOneRunsOneOrTwoIterations) {
   }
 }
 
+// Only the level runs count as level runs, and only the reset starts the count again.
+TEST(RunsTest, TheStateCountsLevelRunsSinceTheReset) {
+  const Command kReset = [](Maze& m) { m.reset(20); };
+  const Command kStamp = [](Maze& m) { m.stampStencil([](float x, float) { return x < 600; }); };
+  const std::vector<std::pair<Command, int>> steps = {
+      {kBeginner, 1}, {kStep, 1}, {kGap, 1}, {kAdvanced, 2},     {kStamp, 2}, {kBeginner, 3},
+      {kReset, 0},    {kStep, 0}, {kGap, 0}, {kIntermediate, 1}, {kReset, 0}, {kAdvanced, 1},
+  };
+  Rig<TracedRandom> rig(7U);
+  rig.maze.reset(20);
+  EXPECT_EQ(rig.maze.state().levelRuns, 0);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    steps[k].first(rig.maze);
+    EXPECT_EQ(rig.maze.state().levelRuns, steps[k].second) << "after step " << k;
+  }
+}
+
 struct ExtensionCase {
   const char* what;
   bool fullyCarved;  // otherwise a beginner maze at n 60

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QWidget>
-#include <utility>
 
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
@@ -15,13 +14,8 @@
 
 namespace velkaro {
 
-AnswerCommands::AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& engine,
-                               std::function<int()> levelRuns)
-    : QObject(&window),
-      window_(window),
-      picture_(picture),
-      engine_(engine),
-      levelRuns_(std::move(levelRuns)) {}
+AnswerCommands::AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& engine)
+    : QObject(&window), window_(window), picture_(picture), engine_(engine) {}
 
 void AnswerCommands::addTo(MazeMenu& menu) {
   showAnswerAction_ = new QAction(tr("解答を表示"), this);
@@ -57,7 +51,8 @@ void AnswerCommands::follow() {
 }
 
 QString AnswerCommands::information() const {
-  return mazeInformation(measureMaze(picture_.drawing(), engine_.state().n), levelRuns_());
+  const MazeState& maze = engine_.state();
+  return mazeInformation(measureMaze(picture_.drawing(), maze.n), maze.levelRuns);
 }
 
 void AnswerCommands::showInformation() {

@@ -90,8 +90,7 @@ MainWindow::MainWindow(MainWindowServices services)
   load();
   sheetCommands_ =
       new SheetCommands(*this, *mazePicture_, *engine_, *services_.dialogs, *services_.printDialog);
-  answerCommands_ =
-      new AnswerCommands(*this, *mazePicture_, *engine_, [this] { return levelRuns_; });
+  answerCommands_ = new AnswerCommands(*this, *mazePicture_, *engine_);
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
@@ -224,14 +223,12 @@ void MainWindow::resetFromSizeBox() {
     return;
   }
   engine_->reset(*n);
-  levelRuns_ = 0;
   const MazeState& maze = engine_->state();
   mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
 }
 
 void MainWindow::runLevel(Level level) {
   engine_->runLevel(level);
-  ++levelRuns_;
   afterCommand();
 }
 

@@ -82,7 +82,6 @@ class MainWindow final : public QWidget {
   std::unique_ptr<Maze> engine_;
   SheetCommands* sheetCommands_ = nullptr;
   AnswerCommands* answerCommands_ = nullptr;
-  int levelRuns_ = 0;  // since the last reset
 };
 
 }  // namespace velkaro
