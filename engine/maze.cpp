@@ -45,6 +45,8 @@ void Maze::reset(std::int32_t n) {
   index_.clear();
   gapX_ = 1;
   gapY_ = 1;
+  for (auto& column : joined_) column.reset();
+  joined_[1][1] = true;
 }
 
 // The walker's choices for each neighbour code: the free directions in the order in which the
@@ -138,6 +140,9 @@ void Maze::drawCorridor() {
       break;
   }
   writeCell(px, py, Carved);
+  if (s_.dir != Stuck && joined_[static_cast<std::size_t>(px)][static_cast<std::size_t>(py)]) {
+    joined_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+  }
   ++s_.count;
 }
 
@@ -243,12 +248,23 @@ bool Maze::levelGoesOn(Level level) const {
   const std::int32_t cells = s_.n * s_.n;
   switch (level) {
     case Level::Beginner:
-      return static_cast<double>(cells) / 2.0 > static_cast<double>(s_.count);
+      if (static_cast<double>(cells) / 2.0 > static_cast<double>(s_.count)) return true;
+      break;
     case Level::Intermediate:
-      return s_.count < cells;
+      if (s_.count < cells) return true;
+      break;
     default:
-      return s_.count < cells * 2;
+      if (s_.count < cells * 2) return true;
+      break;
   }
+  return exitCanYetBeJoined();
+}
+
+// Whether the exit cell is still cut off from the entrance and a hunt can still find a cell to
+// carve on from. A stamped exit cell can never be joined.
+bool Maze::exitCanYetBeJoined() const {
+  const auto n = static_cast<std::size_t>(s_.n);
+  return !joined_[n][n] && s_.cell[n][n] != Stencil && !index_.empty();
 }
 
 void Maze::runLevel(Level level) {

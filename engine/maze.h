@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -54,7 +55,8 @@ class Maze {
   void gapJump();
 
   // Opens the entrance and exit and walks, hunting whenever stuck, until the level's steps are
-  // drawn.
+  // drawn. While the exit cell is not yet joined to the entrance, the run goes on past its steps
+  // until it is, or until no cell is left to carve on from (then stamped cells bar the way).
   void runLevel(Level level);
   // Five more walks from where the walker stands.
   void extend();
@@ -81,6 +83,7 @@ class Maze {
   // Paints the entrance and exit squares, joined to the corner cells where they miss them.
   void openCorners();
   bool levelGoesOn(Level level) const;
+  bool exitCanYetBeJoined() const;
   void scanHunt(int strategy);
   void probeHunt();
 
@@ -91,6 +94,9 @@ class Maze {
   // The gap jump's cursor: no free cell lies before (gapX_, gapY_) in column order.
   int gapX_ = 1;
   int gapY_ = 1;
+  // The cells a walk from (1, 1) has reached: the walker carves a tree from there, and a step from
+  // one of its cells adds the cell it enters. A gap fill's walk starts outside it.
+  std::array<std::bitset<kGridSide>, kGridSide> joined_{};
 };
 
 }  // namespace velkaro

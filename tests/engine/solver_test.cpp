@@ -249,18 +249,24 @@ const char* levelName(Level level) {
   }
 }
 
-// Over many level runs the solver finds what a search over the walker's steps finds. Beginner
-// runs that stop before reaching (n, n) give the cases without a way.
+// Over many level runs the solver finds what a search over the walker's steps finds. A column of
+// cells stamped down the middle before some of the runs gives the cases without a way.
 TEST(SolverTest, WayMatchesASearchOverTheWalkersSteps) {
   int withoutWay = 0;
   for (const int n : {1, 2, 15, 60, 131, 199}) {
     for (const Level level : {Level::Beginner, Level::Intermediate, Level::Advanced}) {
       for (std::uint64_t k = 1; k <= 8; ++k) {
         const std::uint64_t seed = k * 7919 + static_cast<std::uint64_t>(n);
+        const bool walled = k % 4 == 0 && n >= 3;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", n " + std::to_string(n) + ", " +
-                     levelName(level));
+                     levelName(level) + (walled ? ", walled" : ""));
         Rig<SeededRandom> rig(seed);
         rig.maze.reset(n);
+        if (walled) {
+          const int unit = rig.maze.state().unit;
+          rig.maze.stampStencil(
+              [&](float sx, float) { return static_cast<int>(sx) / unit == n / 2; });
+        }
         rig.maze.runLevel(level);
         const WalkerGraph graph(rig.picture.ops, n);
         const MazeWay way = solveMaze(listOf(rig.picture.ops), n);
@@ -269,7 +275,7 @@ TEST(SolverTest, WayMatchesASearchOverTheWalkersSteps) {
       }
     }
   }
-  EXPECT_GT(withoutWay, 0) << "no beginner run stopped short of the exit";
+  EXPECT_GT(withoutWay, 0) << "no wall cut a maze";
 }
 
 // A hand-drawn picture at the engine's geometry.
