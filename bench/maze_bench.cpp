@@ -6,6 +6,7 @@
 
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
+#include "engine/maze_geometry.h"
 #include "platform/clock_random.h"
 #include "tests/engine/reference_maze.h"
 
@@ -41,7 +42,7 @@ void reset(reference::ReferenceMaze& maze, std::int32_t n) { maze.kesuyo(n); }
 template <class Engine>
 void BM_LevelRun(benchmark::State& state) {
   const auto n = static_cast<std::int32_t>(state.range(0));
-  RecordingSurface picture(6020, 6400);
+  RecordingSurface picture(kPictureExtent, 6400);
   ClockRandom random;
   Engine maze(picture, random);
   std::int64_t steps = 0;
@@ -61,7 +62,7 @@ void BM_LevelRun(benchmark::State& state) {
 
 void levels(benchmark::internal::Benchmark* b) {
   b->ArgNames({"n", "level"});
-  for (const std::int64_t n : {60, 199}) {
+  for (const std::int64_t n : {std::int64_t{60}, std::int64_t{kMaxSize}}) {
     for (const std::int64_t level : {kBeginner, kIntermediate, kAdvanced}) {
       b->Args({n, level});
     }

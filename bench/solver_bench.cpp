@@ -6,6 +6,7 @@
 
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
+#include "engine/maze_geometry.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 // Argument: size n. The maze is drawn once; each iteration reads it.
 struct AdvancedMaze {
-  explicit AdvancedMaze(std::int32_t n) : picture(6020, 6400), random(n), maze(picture, random) {
+  explicit AdvancedMaze(std::int32_t n)
+      : picture(kPictureExtent, 6400), random(n), maze(picture, random) {
     maze.reset(n);
     maze.runLevel(Level::Advanced);
   }
@@ -44,8 +46,8 @@ void BM_MeasureMaze(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_SolveMaze)->ArgName("n")->Arg(60)->Arg(199)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MeasureMaze)->ArgName("n")->Arg(60)->Arg(199)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveMaze)->ArgName("n")->Arg(60)->Arg(kMaxSize)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureMaze)->ArgName("n")->Arg(60)->Arg(kMaxSize)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velkaro

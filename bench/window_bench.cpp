@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "engine/maze_geometry.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
 #include "ui/main/main_window.h"
@@ -36,8 +37,8 @@ void clickToScreen(benchmark::State& state, const char* button) {
 void BM_ClickAdvancedToScreen(benchmark::State& state) { clickToScreen(state, "advancedButton"); }
 void BM_ClickBeginnerToScreen(benchmark::State& state) { clickToScreen(state, "beginnerButton"); }
 
-BENCHMARK(BM_ClickAdvancedToScreen)->Arg(60)->Arg(199)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ClickBeginnerToScreen)->Arg(60)->Arg(199)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickAdvancedToScreen)->Arg(60)->Arg(velkaro::kMaxSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickBeginnerToScreen)->Arg(60)->Arg(velkaro::kMaxSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

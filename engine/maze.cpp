@@ -4,25 +4,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/maze_geometry.h"
 #include "engine/numeric.h"
 
 namespace velkaro {
 namespace {
 
-// Direction codes of the walker step.
-constexpr std::int16_t kStuck = 0;
-constexpr std::int16_t kLeft = 1;
-constexpr std::int16_t kRight = 2;
-constexpr std::int16_t kUp = 3;
-constexpr std::int16_t kDown = 4;
-
-constexpr std::int16_t kFree = 0;
-constexpr std::int16_t kCarved = 1;
-constexpr std::int16_t kStencil = 2;
-
-// The entrance square's side and the exit square's far corner, in drawing units.
-constexpr int kCornerSide = 100;
-constexpr int kExitFar = 6020;
+using enum Cell;
+using enum Direction;
 
 std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
 
@@ -31,46 +20,50 @@ std::int16_t to16(int v) { return static_cast<std::int16_t>(v); }
 Maze::Maze(Surface& picture, Random& random) : picture_(picture), random_(random) {}
 
 void Maze::reset(std::int32_t n) {
-  if (n < 1 || n > 199) {
+  if (!isMazeSize(n)) {
     throw std::invalid_argument("maze size must be 1..199");
   }
   picture_.fillBox(0, 0, picture_.width(), picture_.height(), kBlack);
+  const CellGeometry cells = CellGeometry::forSize(n);
   s_.n = n;
-  s_.unit = floorTo16(6000.0 / static_cast<double>(n));
-  s_.margin = floorTo16(static_cast<double>(s_.unit) / 4.0);
+  s_.unit = to16(cells.unit);
+  s_.margin = to16(cells.margin);
   s_.count = 0;
+  s_.levelRuns = 0;
   for (auto& column : s_.cell) {
-    column.fill(kCarved);
+    column.fill(Carved);
   }
   for (int i = 1; i <= n; ++i) {
-    std::fill(s_.cell[i].begin() + 1, s_.cell[i].begin() + n + 1, kFree);
+    std::fill(s_.cell[i].begin() + 1, s_.cell[i].begin() + n + 1, Free);
   }
   s_.x = 1;
   s_.y = 1;
   s_.px = 1;
   s_.py = 1;
-  s_.dir = kStuck;
+  s_.dir = Stuck;
   // No inner cell is carved yet, so there is no restart cell; every inner cell is free.
   index_.clear();
   gapX_ = 1;
   gapY_ = 1;
+  for (auto& column : joined_) column.reset();
+  joined_[1][1] = true;
 }
 
 // The walker's choices for each neighbour code: the free directions in the order in which the
 // random pick counts them (down, right, up, left).
 struct Choices {
   int k = 0;
-  std::array<std::int16_t, 4> dirs{};
+  std::array<Direction, 4> dirs{};
 };
 constexpr std::array<Choices, 16> kChoices = [] {
   std::array<Choices, 16> table{};
   for (int state = 0; state < 16; ++state) {
     auto& c = table[static_cast<std::size_t>(state)];
-    const auto add = [&c](std::int16_t dir) { c.dirs[static_cast<std::size_t>(c.k++)] = dir; };
-    if ((state & 2) != 0) add(kDown);
-    if ((state & 4) != 0) add(kRight);
-    if ((state & 1) != 0) add(kUp);
-    if ((state & 8) != 0) add(kLeft);
+    const auto add = [&c](Direction dir) { c.dirs[static_cast<std::size_t>(c.k++)] = dir; };
+    if ((state & 2) != 0) add(Down);
+    if ((state & 4) != 0) add(Right);
+    if ((state & 1) != 0) add(Up);
+    if ((state & 8) != 0) add(Left);
   }
   return table;
 }();
@@ -85,18 +78,18 @@ void Maze::stepWalker() {
     throw std::out_of_range("walker outside the grid");
   }
   // A character stamped over the walker holds it: it is stuck until a restart moves it away.
-  if (s_.cell[px][py] == kStencil) {
+  if (s_.cell[px][py] == Stencil) {
     s_.neighbours = 0;
-    s_.dir = kStuck;
+    s_.dir = Stuck;
     return;
   }
   const auto& c = s_.cell;
-  s_.neighbours = to16((c[px - 1][py] == kFree ? 8 : 0) + (c[px + 1][py] == kFree ? 4 : 0) +
-                       (c[px][py + 1] == kFree ? 2 : 0) + (c[px][py - 1] == kFree ? 1 : 0));
+  s_.neighbours = to16((c[px - 1][py] == Free ? 8 : 0) + (c[px + 1][py] == Free ? 4 : 0) +
+                       (c[px][py + 1] == Free ? 2 : 0) + (c[px][py - 1] == Free ? 1 : 0));
 
   const Choices& choices = kChoices[static_cast<std::size_t>(s_.neighbours)];
   if (choices.k == 0) {
-    s_.dir = kStuck;
+    s_.dir = Stuck;
     return;
   }
   if (choices.k == 1) {
@@ -125,30 +118,31 @@ void Maze::drawCorridor() {
   const int y = s_.y;
   const int px = s_.px;
   const int py = s_.py;
-  if (s_.cell[px][py] == kStencil) {
+  if (s_.cell[px][py] == Stencil) {
     ++s_.count;  // a held walker's step still counts, so every run comes to its end
     return;
   }
   switch (s_.dir) {
-    case kStuck:
+    case Stuck:
       picture_.fillBox(lo(x), lo(y), hi(x), hi(y), kWhite);
       break;
-    case kLeft:
+    case Left:
       picture_.fillBox(hi(px), hi(py), lo(x), lo(y), kWhite);
       break;
-    case kRight:
+    case Right:
       picture_.fillBox(lo(px), lo(py), hi(x), hi(y), kWhite);
       break;
-    case kUp:
+    case Up:
       picture_.fillBox(lo(x), lo(y), hi(px), hi(py), kWhite);
       break;
-    case kDown:
+    case Down:
       picture_.fillBox(lo(px), lo(py), hi(x), hi(y), kWhite);
       break;
-    default:
-      break;
   }
-  writeCell(px, py, kCarved);
+  writeCell(px, py, Carved);
+  if (s_.dir != Stuck && joined_[static_cast<std::size_t>(px)][static_cast<std::size_t>(py)]) {
+    joined_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+  }
   ++s_.count;
 }
 
@@ -212,15 +206,15 @@ bool Maze::isRestartCell(int x, int y) const {
   }
   // Outside the maze nothing is indexed: test the cells themselves.
   const auto& c = s_.cell;
-  const bool anyFree = c.at(x + 1).at(y) == kFree || c.at(x - 1).at(y) == kFree ||
-                       c.at(x).at(y - 1) == kFree || c.at(x).at(y + 1) == kFree;
-  return c.at(x).at(y) == kCarved && anyFree;
+  const bool anyFree = c.at(x + 1).at(y) == Free || c.at(x - 1).at(y) == Free ||
+                       c.at(x).at(y - 1) == Free || c.at(x).at(y + 1) == Free;
+  return c.at(x).at(y) == Carved && anyFree;
 }
 
 // The gap fill's jump: the walker goes to the first free cell in column order.
 void Maze::gapJump() {
   const int n = s_.n;
-  while (gapX_ <= n && s_.cell[gapX_][gapY_] != kFree) {
+  while (gapX_ <= n && s_.cell[gapX_][gapY_] != Free) {
     if (++gapY_ > n) {
       gapY_ = 1;
       ++gapX_;
@@ -233,23 +227,20 @@ void Maze::gapJump() {
 }
 
 void Maze::openCorners() {
-  picture_.fillBox(0, 0, kCornerSide, kCornerSide, kWhite);  // entrance
-  picture_.fillBox(kExitFar - kCornerSide, kExitFar - kCornerSide, kExitFar, kExitFar, kWhite);
+  const auto fillSquare = [this](float lo, float hi) { picture_.fillBox(lo, lo, hi, hi, kWhite); };
+  const auto at = [](int v) { return static_cast<float>(to16(v)); };
+  fillSquare(at(kEntranceSquare.lo), at(kEntranceSquare.hi));
+  fillSquare(at(kExitSquare.lo), at(kExitSquare.hi));
   // The squares sit at fixed places whatever the size, so on some sizes they miss the corner
   // cells' inner squares (or meet them at a single point). Then one more box runs from the
   // square over the corner cell's inner square, unless the cell is blocked.
   const int n = s_.n;
-  const int unit = s_.unit;
-  const int margin = s_.margin;
-  const int firstFar = unit - margin;
-  const int lastNear = (n - 1) * unit + margin;
-  if (margin >= kCornerSide && s_.cell[1][1] != kStencil) {
-    picture_.fillBox(0, 0, static_cast<float>(to16(firstFar)), static_cast<float>(to16(firstFar)),
-                     kWhite);
+  const CellGeometry cells{n, s_.unit, s_.margin};
+  if (cells.margin >= kEntranceSquare.hi && s_.cell[1][1] != Stencil) {
+    fillSquare(at(kEntranceSquare.lo), at(cells.innerEnd(1)));
   }
-  if (n * unit - margin <= kExitFar - kCornerSide && s_.cell[n][n] != kStencil) {
-    picture_.fillBox(static_cast<float>(to16(lastNear)), static_cast<float>(to16(lastNear)),
-                     kExitFar, kExitFar, kWhite);
+  if (cells.innerEnd(n) <= kExitSquare.lo && s_.cell[n][n] != Stencil) {
+    fillSquare(at(cells.innerStart(n)), at(kExitSquare.hi));
   }
 }
 
@@ -257,15 +248,27 @@ bool Maze::levelGoesOn(Level level) const {
   const std::int32_t cells = s_.n * s_.n;
   switch (level) {
     case Level::Beginner:
-      return static_cast<double>(cells) / 2.0 > static_cast<double>(s_.count);
+      if (static_cast<double>(cells) / 2.0 > static_cast<double>(s_.count)) return true;
+      break;
     case Level::Intermediate:
-      return s_.count < cells;
+      if (s_.count < cells) return true;
+      break;
     default:
-      return s_.count < cells * 2;
+      if (s_.count < cells * 2) return true;
+      break;
   }
+  return exitCanYetBeJoined();
+}
+
+// Whether the exit cell is still cut off from the entrance and a hunt can still find a cell to
+// carve on from. A stamped exit cell can never be joined.
+bool Maze::exitCanYetBeJoined() const {
+  const auto n = static_cast<std::size_t>(s_.n);
+  return !joined_[n][n] && s_.cell[n][n] != Stencil && !index_.empty();
 }
 
 void Maze::runLevel(Level level) {
+  ++s_.levelRuns;
   openCorners();
   if (level == Level::Beginner) {
     picture_.drawText(50, 10, "→");
@@ -273,7 +276,7 @@ void Maze::runLevel(Level level) {
   for (;;) {
     stepWalker();
     drawCorridor();
-    if (s_.dir != kStuck) {
+    if (s_.dir != Stuck) {
       continue;
     }
     huntRestart();
@@ -293,7 +296,7 @@ void Maze::walkWithRestarts(void (Maze::*restart)(), int restarts) {
   for (int made = 0;;) {
     stepWalker();
     drawCorridor();
-    if (s_.dir != kStuck) {
+    if (s_.dir != Stuck) {
       continue;
     }
     (this->*restart)();
@@ -315,27 +318,27 @@ void Maze::stampStencil(const std::function<bool(float sx, float sy)>& sampleIsB
       const auto sy = static_cast<float>(top + half);
       if (sampleIsBlack(sx, sy)) {
         picture_.fillBox(left, top, to16(x * unit), to16(y * unit), kBlack);
-        writeCell(x, y, kStencil);
+        writeCell(x, y, Stencil);
       }
     }
   }
 }
 
-void Maze::setCell(int x, int y, std::int16_t value) { writeCell(x, y, value); }
+void Maze::setCell(int x, int y, Cell value) { writeCell(x, y, value); }
 
 void Maze::placeWalker(std::int16_t x, std::int16_t y) {
   s_.x = x;
   s_.y = y;
 }
 
-void Maze::writeCell(int x, int y, std::int16_t value) {
+void Maze::writeCell(int x, int y, Cell value) {
   auto& cell = s_.cell.at(x).at(y);
   if (cell == value) {
     return;
   }
   cell = value;
   const int n = s_.n;
-  if (value == kFree && x >= 1 && x <= n && y >= 1 && y <= n &&
+  if (value == Free && x >= 1 && x <= n && y >= 1 && y <= n &&
       (x < gapX_ || (x == gapX_ && y < gapY_))) {
     gapX_ = x;  // only a fixture frees a cell again
     gapY_ = y;
@@ -343,10 +346,10 @@ void Maze::writeCell(int x, int y, std::int16_t value) {
   refreshRestart(x, y);
   // Only a carved neighbour can gain or lose its free neighbour here.
   const auto& c = s_.cell;
-  if (x > 0 && c[x - 1][y] == kCarved) refreshRestart(x - 1, y);
-  if (x < kGridSide - 1 && c[x + 1][y] == kCarved) refreshRestart(x + 1, y);
-  if (y > 0 && c[x][y - 1] == kCarved) refreshRestart(x, y - 1);
-  if (y < kGridSide - 1 && c[x][y + 1] == kCarved) refreshRestart(x, y + 1);
+  if (x > 0 && c[x - 1][y] == Carved) refreshRestart(x - 1, y);
+  if (x < kGridSide - 1 && c[x + 1][y] == Carved) refreshRestart(x + 1, y);
+  if (y > 0 && c[x][y - 1] == Carved) refreshRestart(x, y - 1);
+  if (y < kGridSide - 1 && c[x][y + 1] == Carved) refreshRestart(x, y + 1);
 }
 
 void Maze::refreshRestart(int x, int y) {
@@ -355,8 +358,8 @@ void Maze::refreshRestart(int x, int y) {
     return;
   }
   const auto& c = s_.cell;
-  const bool restart = c[x][y] == kCarved && (c[x + 1][y] == kFree || c[x - 1][y] == kFree ||
-                                              c[x][y - 1] == kFree || c[x][y + 1] == kFree);
+  const bool restart = c[x][y] == Carved && (c[x + 1][y] == Free || c[x - 1][y] == Free ||
+                                             c[x][y - 1] == Free || c[x][y + 1] == Free);
   index_.set(x, y, restart);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -12,10 +13,9 @@
 
 namespace velkaro {
 
-// What can be observed of one maze between commands. cell[x][y]: 0 free, 1 carved or border,
-// 2 blocked by the stencil.
+// What can be observed of one maze between commands.
 struct MazeState {
-  std::array<std::array<std::int16_t, kGridSide>, kGridSide> cell{};
+  std::array<std::array<Cell, kGridSide>, kGridSide> cell{};
   std::int32_t count = 0;   // steps drawn since the reset
   std::int16_t unit = 0;    // a cell's side in drawing units
   std::int16_t margin = 0;  // the wall's half width around a cell's inner square
@@ -23,10 +23,11 @@ struct MazeState {
   std::int16_t y = 0;
   std::int16_t px = 0;  // the cell the walker left at its last step
   std::int16_t py = 0;
-  std::int16_t dir = 0;  // the last step's direction: 0 stuck, 1 left, 2 right, 3 up, 4 down
+  Direction dir = Direction::Stuck;  // which way the last step went
   // The free neighbours at the last step: 8 left, 4 right, 2 down, 1 up.
   std::int16_t neighbours = 0;
-  std::int32_t n = 0;  // cells per side
+  std::int32_t n = 0;          // cells per side
+  std::int32_t levelRuns = 0;  // level runs made since the reset
   friend bool operator==(const MazeState&, const MazeState&) = default;
 };
 
@@ -44,7 +45,7 @@ class Maze {
   // value throws std::invalid_argument before anything changes.
   void reset(std::int32_t n);
 
-  // The walker moves to a random free neighbour, or finds itself stuck (dir 0).
+  // The walker moves to a random free neighbour, or finds itself stuck.
   void stepWalker();
   // Paints the last step as one white box, marks the cell left behind carved and counts the step.
   void drawCorridor();
@@ -54,7 +55,8 @@ class Maze {
   void gapJump();
 
   // Opens the entrance and exit and walks, hunting whenever stuck, until the level's steps are
-  // drawn.
+  // drawn. While the exit cell is not yet joined to the entrance, the run goes on past its steps
+  // until it is, or until no cell is left to carve on from (then stamped cells bar the way).
   void runLevel(Level level);
   // Five more walks from where the walker stands.
   void extend();
@@ -66,12 +68,12 @@ class Maze {
   void stampStencil(const std::function<bool(float sx, float sy)>& sampleIsBlack);
 
   // Fixtures for tests: write a cell (keeping the restart index right) and place the walker.
-  void setCell(int x, int y, std::int16_t value);
+  void setCell(int x, int y, Cell value);
   void placeWalker(std::int16_t x, std::int16_t y);
 
  private:
   // Every cell write goes through here, so the restart index and the gap cursor stay right.
-  void writeCell(int x, int y, std::int16_t value);
+  void writeCell(int x, int y, Cell value);
   // Re-tests (x, y) as a restart cell; only positions inside the maze are indexed.
   void refreshRestart(int x, int y);
   bool isRestartCell(int x, int y) const;
@@ -81,6 +83,7 @@ class Maze {
   // Paints the entrance and exit squares, joined to the corner cells where they miss them.
   void openCorners();
   bool levelGoesOn(Level level) const;
+  bool exitCanYetBeJoined() const;
   void scanHunt(int strategy);
   void probeHunt();
 
@@ -91,6 +94,9 @@ class Maze {
   // The gap jump's cursor: no free cell lies before (gapX_, gapY_) in column order.
   int gapX_ = 1;
   int gapY_ = 1;
+  // The cells a walk from (1, 1) has reached: the walker carves a tree from there, and a step from
+  // one of its cells adds the cell it enters. A gap fill's walk starts outside it.
+  std::array<std::bitset<kGridSide>, kGridSide> joined_{};
 };
 
 }  // namespace velkaro

@@ -5,19 +5,10 @@
 #include <vector>
 
 #include "engine/drawing_list.h"
+#include "engine/maze_geometry.h"
 #include "engine/restart_index.h"
 
 namespace velkaro {
-
-// A point in the picture's drawing units.
-struct PicturePoint {
-  float x = 0;
-  float y = 0;
-  friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
-};
-
-inline constexpr PicturePoint kEntranceCentre{50, 50};
-inline constexpr PicturePoint kExitCentre{5970, 5970};
 
 struct MazeWay {
   bool found = false;
@@ -58,7 +49,7 @@ struct MazeFigures {
 MazeWay solveMaze(const DrawingList& picture, std::int32_t n);
 
 // What the maze information window shows, but for the number of level runs made, which the
-// window counts itself. A way between two neighbouring cells is open when both inner squares and
+// maze's state keeps. A way between two neighbouring cells is open when both inner squares and
 // the whole wall strip between them are white.
 MazeFigures measureMaze(const DrawingList& picture, std::int32_t n);
 

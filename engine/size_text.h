@@ -5,10 +5,9 @@
 #include <optional>
 #include <string_view>
 
-namespace velkaro {
+#include "engine/maze_geometry.h"
 
-inline constexpr std::int32_t kMinSize = 1;
-inline constexpr std::int32_t kMaxSize = 199;
+namespace velkaro {
 
 // The size as a whole number from 1 to 199, or nothing for any other text. Blanks around the
 // number (ASCII or ideographic) are ignored, and full-width digits count as digits, since a

@@ -10,7 +10,7 @@
 namespace velkaro {
 namespace {
 
-constexpr std::int16_t kBlockedValue = 2;
+constexpr Cell kBlockedValue = Cell::Stencil;
 
 void requireSize(const CellMask& cells, const MazeState& maze) {
   if (cells.size() != maze.n) {

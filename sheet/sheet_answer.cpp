@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 
+#include "engine/maze_geometry.h"
 #include "engine/maze_solver.h"
 
 namespace velkaro {
@@ -13,9 +14,8 @@ SheetAnswer answerOf(const DrawingList& drawing, std::int32_t n) {
   if (!solved.found) return answer;
   for (const PicturePoint& p : solved.line) answer.way.points.push_back({p.x, p.y});
   answer.way.bands = solved.widths;
-  // The engine's geometry: a unit per cell, its inner square a quarter unit in from each side.
-  const std::int32_t unit = 6000 / n;
-  answer.way.corridor = static_cast<float>(unit - 2 * (unit / 4));
+  const CellGeometry cells = CellGeometry::forSize(n);
+  answer.way.corridor = static_cast<float>(cells.unit - 2 * cells.margin);
   return answer;
 }
 

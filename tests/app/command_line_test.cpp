@@ -266,12 +266,12 @@ TEST_F(CommandLineTest, AnswerFilesAreNamedAfterTheirSheets) {
 }
 
 TEST_F(CommandLineTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSo) {
-  // Seed 1's beginner run at 10 cells stops before it reaches the exit.
-  ASSERT_EQ(
-      velkaro({"-o", "none.pdf", "--size", "10", "--level", "初級", "--seed", "1", "--answers"},
-              folder.path(), kJapanese)
-          .status,
-      0);
+  // Two full blocks stamped before the run cover the maze's lower right, the exit cell with it.
+  ASSERT_EQ(velkaro({"-o", "none.pdf", "--size", "10", "--level", "初級", "--seed", "1", "--glyph",
+                     "██", "--answers"},
+                    folder.path(), kJapanese)
+                .status,
+            0);
   const QString pdf = folder.filePath(QStringLiteral("none.pdf"));
   ASSERT_EQ(pdfPages(pdf), 2);
   EXPECT_FALSE(pdfPageText(pdf, 1).contains(QStringLiteral("出口までの道はありません")));

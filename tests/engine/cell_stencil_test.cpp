@@ -203,7 +203,7 @@ MazeState gridWith(int n, const Rows& blocked = {}) {
       const bool isBlocked =
           !blocked.empty() &&
           blocked[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)] == '#';
-      state.cell[x][y] = isBlocked ? 2 : 0;
+      state.cell[x][y] = isBlocked ? Cell::Stencil : Cell::Free;
     }
   }
   return state;
@@ -292,7 +292,8 @@ TEST(StampCells, PaintsAndBlocksEachCellAsTheGlyphStencilDoes) {
     EXPECT_EQ(stamped.picture.ops.size(), 6U);  // the reset and five black squares
     for (int x = 1; x <= n; ++x) {
       for (int y = 1; y <= n; ++y) {
-        EXPECT_EQ(stamped.maze.state().cell[x][y] == 2, cells.contains(x, y)) << x << "," << y;
+        EXPECT_EQ(stamped.maze.state().cell[x][y] == Cell::Stencil, cells.contains(x, y))
+            << x << "," << y;
       }
     }
   }
@@ -317,17 +318,17 @@ TEST(StampCells, ALevelRunWindsAroundAStampedPictureAndIntoItsWindow) {
   int blocked = 0;
   for (int x = 1; x <= 20; ++x) {
     for (int y = 1; y <= 20; ++y) {
-      EXPECT_EQ(cell[x][y] == 2, plan.cells.contains(x, y)) << x << "," << y;
-      blocked += cell[x][y] == 2 ? 1 : 0;
+      EXPECT_EQ(cell[x][y] == Cell::Stencil, plan.cells.contains(x, y)) << x << "," << y;
+      blocked += cell[x][y] == Cell::Stencil ? 1 : 0;
     }
   }
   // Inside the ring: all but the corners' diagonal cells, the 5 x 5 window and a door through
   // the thinner side, the six cells from the window's right edge (cell 13) to the ring.
   EXPECT_EQ(blocked, 18 * 18 - 2 - 25 - 6);
   for (int x = 9; x <= 13; ++x) {
-    for (int y = 9; y <= 13; ++y) EXPECT_EQ(cell[x][y], 1) << x << "," << y;
+    for (int y = 9; y <= 13; ++y) EXPECT_EQ(cell[x][y], Cell::Carved) << x << "," << y;
   }
-  EXPECT_EQ(cell[20][20], 1);
+  EXPECT_EQ(cell[20][20], Cell::Carved);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ using testing::TracedRandom;
 // Every difference between two states, by field name; empty when they are equal.
 std::string stateDifferences(const MazeState& a, const MazeState& b) {
   std::ostringstream out;
-#define VELKARO_FIELD(f) \
-  if (a.f != b.f) out << #f << ": fast " << a.f << ", reference " << b.f << "\n";
+#define VELKARO_FIELD(f)                                                                       \
+  if (a.f != b.f)                                                                              \
+    out << #f << ": fast " << static_cast<int>(a.f) << ", reference " << static_cast<int>(b.f) \
+        << "\n";
   VELKARO_FIELD(count)
   VELKARO_FIELD(unit)
   VELKARO_FIELD(margin)
@@ -34,12 +36,13 @@ std::string stateDifferences(const MazeState& a, const MazeState& b) {
   VELKARO_FIELD(dir)
   VELKARO_FIELD(neighbours)
   VELKARO_FIELD(n)
+  VELKARO_FIELD(levelRuns)
 #undef VELKARO_FIELD
   for (int x = 0; x < kGridSide; ++x) {
     for (int y = 0; y < kGridSide; ++y) {
       if (a.cell[x][y] != b.cell[x][y]) {
-        out << "cell(" << x << ", " << y << "): fast " << a.cell[x][y] << ", reference "
-            << b.cell[x][y] << "\n";
+        out << "cell(" << x << ", " << y << "): fast " << static_cast<int>(a.cell[x][y])
+            << ", reference " << static_cast<int>(b.cell[x][y]) << "\n";
         return out.str();  // the first differing cell is enough
       }
     }
@@ -95,9 +98,9 @@ struct Twin {
     EXPECT_EQ(fastAsked, refAsked) << "stamp samples differ";
   }
 
-  void setCell(int x, int y, std::int16_t v) {
+  void setCell(int x, int y, Cell v) {
     fast.setCell(x, y, v);
-    ref.s.cell[x][y] = v;
+    ref.s.cell[x][y] = static_cast<std::int16_t>(v);
   }
 
   // Returns false on the first difference, having reported it.
@@ -184,13 +187,13 @@ void apply(Twin& t, Cmd c, std::mt19937_64& gen) {
       const int n = t.fast.state().n;
       std::uniform_int_distribution<int> pos(1, n);
       for (int k = 0; k < n * n / 12 + 1; ++k) {
-        t.setCell(pos(gen), pos(gen), 2);
+        t.setCell(pos(gen), pos(gen), Cell::Stencil);
       }
       break;
     }
     case Cmd::Hold: {
       const MazeState& s = t.fast.state();
-      t.setCell(s.x, s.y, 2);
+      t.setCell(s.x, s.y, Cell::Stencil);
       break;
     }
     case Cmd::Hunt:

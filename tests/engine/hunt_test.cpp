@@ -28,12 +28,12 @@ void build(Maze& maze, Grid grid) {
   if (grid == Grid::Fresh) return;
   carveAll(maze);
   if (grid == Grid::FullyCarved) return;
-  maze.setCell(2, 10, 0);
-  maze.setCell(1, 10, 2);
-  maze.setCell(3, 10, 2);
-  maze.setCell(4, 1, 0);
-  maze.setCell(5, 1, 2);
-  maze.setCell(4, 2, 2);
+  maze.setCell(2, 10, Cell::Free);
+  maze.setCell(1, 10, Cell::Stencil);
+  maze.setCell(3, 10, Cell::Stencil);
+  maze.setCell(4, 1, Cell::Free);
+  maze.setCell(5, 1, Cell::Stencil);
+  maze.setCell(4, 2, Cell::Stencil);
 }
 
 const double kBelowOne = std::nextafter(1.0, 0.0);
@@ -167,7 +167,7 @@ TEST(HuntTest, StrategiesScanOrdersAndProbes) {
 TEST(HuntTest, ProbeDrawsCoverTheWholeSide) {
   Rig<ScriptedRandom> rig(std::vector<double>{2.5 / 7, 0.0, kBelowOne});
   rig.maze.reset(60);
-  rig.maze.setCell(1, 60, 1);  // carved, with free cells above and to the right
+  rig.maze.setCell(1, 60, Cell::Carved);  // carved, with free cells above and to the right
   rig.maze.huntRestart();
   EXPECT_EQ(testing::walkerOf(rig.maze), std::pair(1, 60));
 }

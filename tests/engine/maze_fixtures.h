@@ -31,7 +31,7 @@ inline void carveAll(Maze& maze) {
   const int n = maze.state().n;
   for (int x = 1; x <= n; ++x) {
     for (int y = 1; y <= n; ++y) {
-      maze.setCell(x, y, 1);
+      maze.setCell(x, y, Cell::Carved);
     }
   }
 }

@@ -19,11 +19,14 @@ void ReferenceMaze::kesuyo(std::int32_t n) {
   s.unit = i16(std::floor(6000.0 / static_cast<double>(s.n)));
   s.margin = i16(std::floor(static_cast<double>(s.unit) / 4.0));
   s.count = 0;
+  s.levelRuns = 0;
   for (s.i = 0; s.i <= 200; s.i = i16(s.i + 1)) {
     for (s.j = 0; s.j <= 200; s.j = i16(s.j + 1)) {
       cell(s.i, s.j) = 1;
+      s.joined.at(s.i).at(s.j) = false;
     }
   }
+  s.joined.at(1).at(1) = true;
   for (s.i = 1; s.i <= i16(s.n); s.i = i16(s.i + 1)) {
     for (s.j = 1; s.j <= i16(s.n); s.j = i16(s.j + 1)) {
       cell(s.i, s.j) = 0;
@@ -181,6 +184,7 @@ void ReferenceMaze::byouga() {
                      f(i16(y * u - m)), kWhite);
   }
   cell(s.px, s.py) = 1;
+  if (s.dir != 0 && s.joined.at(px).at(py)) s.joined.at(x).at(y) = true;
   s.count = s.count + 1;
 }
 
@@ -192,6 +196,16 @@ bool ReferenceMaze::restartCell(int i, int j) {
   const std::int16_t u = cell(i, j - 1);
   const std::int16_t d = cell(i, j + 1);
   return centre == 1 && (r == 0 || l == 0 || u == 0 || d == 0);
+}
+
+bool ReferenceMaze::exitStillCutOff() {
+  if (s.joined.at(s.n).at(s.n) || cell(s.n, s.n) == 2) return false;
+  for (int i = 1; i <= s.n; ++i) {
+    for (int j = 1; j <= s.n; ++j) {
+      if (restartCell(i, j)) return true;
+    }
+  }
+  return false;
 }
 
 void ReferenceMaze::checkcheck() {
@@ -311,6 +325,7 @@ void ReferenceMaze::joinCorners() {
 }
 
 void ReferenceMaze::hajime() {
+  s.levelRuns = s.levelRuns + 1;
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
   joinCorners();
@@ -320,11 +335,12 @@ void ReferenceMaze::hajime() {
     byouga();
     if (s.state != 0) continue;
     checkcheck();
-    if (!(static_cast<double>(s.n * s.n) / 2.0 > s.count)) break;
+    if (!(static_cast<double>(s.n * s.n) / 2.0 > s.count) && !exitStillCutOff()) break;
   }
 }
 
 void ReferenceMaze::hajimeb() {
+  s.levelRuns = s.levelRuns + 1;
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
   joinCorners();
@@ -333,11 +349,12 @@ void ReferenceMaze::hajimeb() {
     byouga();
     if (s.state != 0) continue;
     checkcheck();
-    if (!(s.count < s.n * s.n)) break;
+    if (!(s.count < s.n * s.n) && !exitStillCutOff()) break;
   }
 }
 
 void ReferenceMaze::hajimec() {
+  s.levelRuns = s.levelRuns + 1;
   picture_.fillBox(0, 0, 100, 100, kWhite);
   picture_.fillBox(5920, 5920, 6020, 6020, kWhite);
   joinCorners();
@@ -346,7 +363,7 @@ void ReferenceMaze::hajimec() {
     byouga();
     if (s.state != 0) continue;
     checkcheck();
-    if (!(s.count < s.n * s.n * 2)) break;
+    if (!(s.count < s.n * s.n * 2) && !exitStillCutOff()) break;
   }
 }
 

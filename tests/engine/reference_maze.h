@@ -7,10 +7,11 @@
 //   checkcheck -> Maze::huntRestart  gapJump -> Maze::gapJump
 //   hajime / hajimeb / hajimec -> Maze::runLevel(Level::Beginner / Intermediate / Advanced)
 //   step -> Maze::extend             siage -> Maze::fillGaps        stamp -> Maze::stampStencil
-//   state -> MazeState::neighbours
+//   state -> MazeState::neighbours  levelRuns -> MazeState::levelRuns
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 
@@ -42,10 +43,25 @@ struct ReferenceState {
   std::int16_t state = 0;
   std::int16_t times = 0;
   std::int32_t hunt = 0;
+  std::int32_t levelRuns = 0;  // counted by the level runs, for the maze's figures
+  // Cells reached by a walk from (1, 1): set by the reset for (1, 1) and by each move from a
+  // joined cell for the cell it enters. The level runs go on past their steps while (n, n) is not.
+  std::array<std::array<bool, kGridSide>, kGridSide> joined{};
 
-  // The part of the state that the engine keeps.
+  // The part of the state that the engine keeps, in its types: the codes are the same numbers.
   MazeState observed() const {
-    return MazeState{cell, count, unit, margin, x, y, px, py, dir, state, n};
+    return MazeState{std::bit_cast<decltype(MazeState::cell)>(cell),
+                     count,
+                     unit,
+                     margin,
+                     x,
+                     y,
+                     px,
+                     py,
+                     static_cast<Direction>(dir),
+                     state,
+                     n,
+                     levelRuns};
   }
 };
 
@@ -71,6 +87,8 @@ class ReferenceMaze {
   // cell(i, j) with both indices tested against 0..200.
   std::int16_t& cell(int i, int j) { return s.cell.at(i).at(j); }
   bool restartCell(int i, int j);
+  // The mended stop: (n, n) is not joined, not stamped, and some cell is a restart cell.
+  bool exitStillCutOff();
   void joinCorners();
 
   Surface& picture_;

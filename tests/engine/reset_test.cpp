@@ -50,15 +50,15 @@ TEST(ResetTest, GridAndWalkerAfterAResetOverADrawnMaze) {
     for (int x = 0; x < kGridSide; ++x) {
       for (int y = 0; y < kGridSide; ++y) {
         const bool inner = x >= 1 && x <= c.n && y >= 1 && y <= c.n;
-        freeCells += inner && s.cell[x][y] == 0 ? 1 : 0;
-        otherValues += (inner ? s.cell[x][y] != 0 : s.cell[x][y] != 1) ? 1 : 0;
+        freeCells += inner && s.cell[x][y] == Cell::Free ? 1 : 0;
+        otherValues += s.cell[x][y] != (inner ? Cell::Free : Cell::Carved) ? 1 : 0;
       }
     }
     EXPECT_EQ(freeCells, c.n * c.n);
     EXPECT_EQ(otherValues, 0) << "border ring, the cells beyond and cell(200, 200) hold 1";
     EXPECT_EQ(testing::walkerOf(rig.maze), std::pair(1, 1));
     EXPECT_EQ(std::pair(s.px, s.py), std::pair(s.x, s.y));
-    EXPECT_EQ(s.dir, 0);
+    EXPECT_EQ(s.dir, Direction::Stuck);
     ASSERT_EQ(rig.picture.ops.size(), 1U);
     EXPECT_EQ(
         rig.picture.ops[0],

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/maze_solver.h"
 #include "tests/engine/maze_fixtures.h"
 
 namespace velkaro {
@@ -28,6 +29,27 @@ const Command kAdvanced = [](Maze& m) { m.runLevel(Level::Advanced); };
 const Command kStep = [](Maze& m) { m.extend(); };
 const Command kGap = [](Maze& m) { m.fillGaps(); };
 
+// Union-find over the cells, for the carved graph.
+struct Forest {
+  std::vector<int> parent = std::vector<int>(kGridSide * kGridSide);
+  Forest() { std::iota(parent.begin(), parent.end(), 0); }
+  int root(int a) {
+    while (parent[a] != a) a = parent[a] = parent[parent[a]];
+    return a;
+  }
+  // False if a and b were joined already: the new edge closes a loop.
+  bool join(CellPos a, CellPos b) {
+    const int ra = root(a.x * kGridSide + a.y);
+    const int rb = root(b.x * kGridSide + b.y);
+    if (ra == rb) return false;
+    parent[ra] = rb;
+    return true;
+  }
+  bool joined(CellPos a, CellPos b) {
+    return root(a.x * kGridSide + a.y) == root(b.x * kGridSide + b.y);
+  }
+};
+
 // The count after each stuck step of the drawings ops[from..], given the count before them.
 std::vector<int> stuckCounts(const Maze& maze, const std::vector<DrawOp>& ops, std::size_t from,
                              int countBefore) {
@@ -40,6 +62,36 @@ std::vector<int> stuckCounts(const Maze& maze, const std::vector<DrawOp>& ops, s
   return out;
 }
 
+struct StuckStep {
+  int count;        // after the step
+  bool exitJoined;  // whether the walker's moves so far join (n, n) to (1, 1)
+};
+
+// The stuck steps among the drawings ops[from..], with the moves since the reset (ops[0] on)
+// telling which of them find the exit joined.
+std::vector<StuckStep> stuckSteps(const Maze& maze, const std::vector<DrawOp>& ops,
+                                  std::size_t from, int countBefore) {
+  const MazeState& s = maze.state();
+  const CellPos entrance{1, 1};
+  const CellPos exit{s.n, s.n};
+  Forest moves;
+  const std::vector<DrawOp> earlier(ops.begin(), ops.begin() + static_cast<std::ptrdiff_t>(from));
+  for (const Stroke& st : testing::strokes(earlier, 0, s.unit, s.margin)) {
+    if (st.to) moves.join(st.from, *st.to);
+  }
+  std::vector<StuckStep> out;
+  int count = countBefore;
+  for (const Stroke& st : testing::strokes(ops, from, s.unit, s.margin)) {
+    ++count;
+    if (st.to) {
+      moves.join(st.from, *st.to);
+    } else {
+      out.push_back({count, moves.joined(entrance, exit)});
+    }
+  }
+  return out;
+}
+
 struct StopCase {
   const char* what;
   int n;
@@ -48,9 +100,12 @@ struct StopCase {
   int threshold;
 };
 
-// A run ends at its first stuck step whose count has reached the threshold: every stuck step
-// before that one is below it.
-TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThreshold) {
+// A run ends at its first stuck step at which the count has reached the threshold and the exit
+// cell is joined to the entrance: every stuck step before that one is below the threshold or
+// finds the exit cut off. With no character stamped, a hunt finds a cell to carve on from as long
+// as the exit is cut off, so every run here reaches it. Small beginner mazes need to go on past
+// their steps for most seeds.
+TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThresholdWithTheExitJoined) {
   const std::vector<StopCase> cases = {
       {.what = "60 beginner", .n = 60, .before = {}, .run = kBeginner, .threshold = 1800},
       {.what = "60 intermediate", .n = 60, .before = {}, .run = kIntermediate, .threshold = 3600},
@@ -71,9 +126,19 @@ TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThreshold) {
        .before = {kAdvanced},
        .run = kAdvanced,
        .threshold = 7200},
+      {.what = "5 beginner", .n = 5, .before = {}, .run = kBeginner, .threshold = 13},
+      {.what = "10 beginner", .n = 10, .before = {}, .run = kBeginner, .threshold = 50},
+      {.what = "20 beginner", .n = 20, .before = {}, .run = kBeginner, .threshold = 200},
+      {.what = "5 intermediate", .n = 5, .before = {}, .run = kIntermediate, .threshold = 25},
+      {.what = "5 beginner after five walks",
+       .n = 5,
+       .before = {kStep},
+       .run = kBeginner,
+       .threshold = 13},
   };
+  int wentOn = 0;
   for (const auto& c : cases) {
-    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
       SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
       Rig<TracedRandom> rig(seed);
       rig.maze.reset(c.n);
@@ -83,11 +148,130 @@ TEST(RunsTest, LevelRunsStopAtTheFirstStuckStepPastTheThreshold) {
 
       c.run(rig.maze);
 
-      const auto stuck = stuckCounts(rig.maze, rig.picture.ops, from, countBefore);
+      const auto stuck = stuckSteps(rig.maze, rig.picture.ops, from, countBefore);
       ASSERT_FALSE(stuck.empty());
-      EXPECT_GE(stuck.back(), c.threshold);
-      for (std::size_t k = 0; k + 1 < stuck.size(); ++k) EXPECT_LT(stuck[k], c.threshold);
-      EXPECT_EQ(rig.maze.state().count, stuck.back()) << "the run went on after its last hunt";
+      EXPECT_GE(stuck.back().count, c.threshold);
+      EXPECT_TRUE(stuck.back().exitJoined);
+      bool passed = false;
+      for (std::size_t k = 0; k + 1 < stuck.size(); ++k) {
+        EXPECT_TRUE(stuck[k].count < c.threshold || !stuck[k].exitJoined) << "stuck step " << k;
+        passed = passed || stuck[k].count >= c.threshold;
+      }
+      wentOn += passed ? 1 : 0;
+      EXPECT_EQ(rig.maze.state().count, stuck.back().count)
+          << "the run went on after its last hunt";
+    }
+  }
+  EXPECT_GT(wentOn, 0) << "no run had to go on past its steps";
+}
+
+// Whether cells that no character blocks lead from (1, 1) to (n, n).
+bool openPath(const MazeState& s) {
+  const int n = s.n;
+  const auto open = [&](int x, int y) { return s.cell[x][y] != Cell::Stencil; };
+  if (!open(1, 1)) return false;
+  std::vector<std::vector<bool>> seen(n + 2, std::vector<bool>(n + 2));
+  std::vector<CellPos> queue{{1, 1}};
+  seen[1][1] = true;
+  for (std::size_t q = 0; q < queue.size(); ++q) {
+    const CellPos c = queue[q];
+    if (c.x == n && c.y == n) return true;
+    for (const CellPos d : {CellPos{1, 0}, CellPos{-1, 0}, CellPos{0, 1}, CellPos{0, -1}}) {
+      const int x = c.x + d.x;
+      const int y = c.y + d.y;
+      if (x < 1 || x > n || y < 1 || y > n || seen[x][y] || !open(x, y)) continue;
+      seen[x][y] = true;
+      queue.push_back({x, y});
+    }
+  }
+  return false;
+}
+
+// After a level run from a reset the picture shows a way from the entrance to the exit exactly
+// when the cells left unstamped lead there. Up to 40 cells the corner squares touch no cell but
+// the corner cells, so the picture joins cells only where the walker did.
+TEST(RunsTest, EveryLevelRunLeavesAWayUnlessStampedCellsBarIt) {
+  struct Stamp {
+    const char* what;
+    bool (*blocks)(int x, int y, int n);
+  };
+  const std::vector<Stamp> stamps = {
+      {"nothing", [](int, int, int) { return false; }},
+      {"a wall with a gap at the bottom",
+       [](int x, int y, int n) { return x == (n + 1) / 2 && y < n; }},
+      {"a wall right across", [](int x, int, int n) { return x == (n + 1) / 2; }},
+      {"diagonal lines of blocks", [](int x, int y, int) { return (2 * x + 3 * y) % 5 == 1; }},
+  };
+  int barred = 0;
+  int stampedWithAWay = 0;
+  for (const Level level : {Level::Beginner, Level::Intermediate, Level::Advanced}) {
+    for (int n = 1; n <= 40; ++n) {
+      for (const Stamp& stamp : stamps) {
+        for (std::uint64_t seed = 1; seed <= 2; ++seed) {
+          SCOPED_TRACE(::testing::Message() << "level " << static_cast<int>(level) << ", n " << n
+                                            << ", " << stamp.what << ", seed " << seed);
+          Rig<TracedRandom> rig(seed * 1000 + static_cast<std::uint64_t>(n));
+          rig.maze.reset(n);
+          const int unit = rig.maze.state().unit;
+          rig.maze.stampStencil([&](float sx, float sy) {
+            return stamp.blocks(static_cast<int>(sx) / unit + 1, static_cast<int>(sy) / unit + 1,
+                                n);
+          });
+          rig.maze.runLevel(level);
+
+          const bool possible = openPath(rig.maze.state());
+          DrawingList picture(testing::RawSurface::kWidth, testing::RawSurface::kHeight);
+          for (const DrawOp& op : rig.picture.ops) picture.add(op);
+          EXPECT_EQ(solveMaze(picture, n).found, possible);
+          barred += possible ? 0 : 1;
+          stampedWithAWay += possible && stamp.blocks != stamps[0].blocks ? 1 : 0;
+        }
+      }
+    }
+  }
+  EXPECT_GT(barred, 0);
+  EXPECT_GT(stampedWithAWay, 0);
+}
+
+// Where no way can reach the exit cell, a run goes on only while a hunt can still find a cell to
+// carve on from: with the exit cell stamped over it stops at its steps, as it would have anyway;
+// with a wall right across it carves every cell on the entrance's side first.
+TEST(RunsTest, ARunThatCannotJoinTheExitStopsWhenNothingIsLeftToTry) {
+  struct Case {
+    const char* what;
+    bool (*blocks)(int x, int y);
+    bool carvesItsSide;
+  };
+  const std::vector<Case> cases = {
+      {"the exit cell stamped", [](int x, int y) { return x == 10 && y == 10; }, false},
+      {"a wall right across", [](int x, int) { return x == 6; }, true},
+  };
+  for (const Case& c : cases) {
+    for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+      SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
+      Rig<TracedRandom> rig(seed);
+      rig.maze.reset(10);
+      rig.maze.stampStencil([&c](float sx, float sy) {
+        return c.blocks(static_cast<int>(sx) / 600 + 1, static_cast<int>(sy) / 600 + 1);
+      });
+      const std::size_t from = rig.picture.ops.size();
+      rig.maze.runLevel(Level::Beginner);
+
+      const MazeState& s = rig.maze.state();
+      const auto stuck = stuckCounts(rig.maze, rig.picture.ops, from, 0);
+      ASSERT_FALSE(stuck.empty());
+      int freeOnItsSide = 0;
+      for (int x = 1; x < 6; ++x) {
+        for (int y = 1; y <= 10; ++y) freeOnItsSide += s.cell[x][y] == Cell::Free ? 1 : 0;
+      }
+      if (c.carvesItsSide) {
+        EXPECT_EQ(freeOnItsSide, 0);
+        for (int y = 1; y <= 10; ++y) EXPECT_EQ(s.cell[7][y], Cell::Free) << "beyond the wall";
+      } else {
+        // The first stuck step at 50 steps or more is the last.
+        for (std::size_t k = 0; k + 1 < stuck.size(); ++k) EXPECT_LT(stuck[k], 50);
+        EXPECT_GE(stuck.back(), 50);
+      }
     }
   }
 }
@@ -118,7 +302,24 @@ TEST(RunsTest, SizeOneRunsOneOrTwoIterations) {
     rig.maze.reset(1);
     run(rig.maze);
     EXPECT_EQ(rig.maze.state().count, iterations);
-    EXPECT_EQ(rig.maze.state().cell[1][1], 1);
+    EXPECT_EQ(rig.maze.state().cell[1][1], Cell::Carved);
+  }
+}
+
+// Only the level runs count as level runs, and only the reset starts the count again.
+TEST(RunsTest, TheStateCountsLevelRunsSinceTheReset) {
+  const Command kReset = [](Maze& m) { m.reset(20); };
+  const Command kStamp = [](Maze& m) { m.stampStencil([](float x, float) { return x < 600; }); };
+  const std::vector<std::pair<Command, int>> steps = {
+      {kBeginner, 1}, {kStep, 1}, {kGap, 1}, {kAdvanced, 2},     {kStamp, 2}, {kBeginner, 3},
+      {kReset, 0},    {kStep, 0}, {kGap, 0}, {kIntermediate, 1}, {kReset, 0}, {kAdvanced, 1},
+  };
+  Rig<TracedRandom> rig(7U);
+  rig.maze.reset(20);
+  EXPECT_EQ(rig.maze.state().levelRuns, 0);
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    steps[k].first(rig.maze);
+    EXPECT_EQ(rig.maze.state().levelRuns, steps[k].second) << "after step " << k;
   }
 }
 
@@ -180,8 +381,8 @@ TEST(RunsTest, GapFillCarvesALeftOutPairOnItsOwn) {
   Rig<ScriptedRandom> rig;  // no step here has a choice, so nothing is drawn
   rig.maze.reset(10);
   carveAll(rig.maze);
-  rig.maze.setCell(7, 3, 0);
-  rig.maze.setCell(7, 4, 0);
+  rig.maze.setCell(7, 3, Cell::Free);
+  rig.maze.setCell(7, 4, Cell::Free);
   rig.maze.placeWalker(2, 2);
   rig.picture.ops.clear();
 
@@ -199,8 +400,8 @@ TEST(RunsTest, GapFillCarvesALeftOutPairOnItsOwn) {
     EXPECT_FALSE(strokes[k].to);
   }
   EXPECT_EQ(testing::walkerOf(rig.maze), std::pair(7, 4));
-  EXPECT_EQ(s.cell[7][3], 1);
-  EXPECT_EQ(s.cell[7][4], 1);
+  EXPECT_EQ(s.cell[7][3], Cell::Carved);
+  EXPECT_EQ(s.cell[7][4], Cell::Carved);
   EXPECT_EQ(rig.random.trail(), "");
 }
 
@@ -224,8 +425,8 @@ TEST(RunsTest, StencilCellsAreNeverEnteredHuntedOrJumpedTo) {
     const MazeState& s = rig.maze.state();
     for (int x = 1; x <= 60; ++x) {
       for (int y = 1; y <= 60; ++y) {
-        if (stamped.cell[x][y] == 2) {
-          EXPECT_EQ(s.cell[x][y], 2) << "cell " << x << "," << y;
+        if (stamped.cell[x][y] == Cell::Stencil) {
+          EXPECT_EQ(s.cell[x][y], Cell::Stencil) << "cell " << x << "," << y;
         }
       }
     }
@@ -238,34 +439,13 @@ TEST(RunsTest, StencilCellsAreNeverEnteredHuntedOrJumpedTo) {
       if (op == entrance || op == exit) continue;
       const auto stroke = testing::readStroke(op, s.unit, s.margin);
       ASSERT_TRUE(stroke) << "drawing " << k << " is no corridor";
-      EXPECT_NE(stamped.cell[stroke->from.x][stroke->from.y], 2) << "drawing " << k;
+      EXPECT_NE(stamped.cell[stroke->from.x][stroke->from.y], Cell::Stencil) << "drawing " << k;
       if (stroke->to) {
-        EXPECT_NE(stamped.cell[stroke->to->x][stroke->to->y], 2) << "drawing " << k;
+        EXPECT_NE(stamped.cell[stroke->to->x][stroke->to->y], Cell::Stencil) << "drawing " << k;
       }
     }
   }
 }
-
-// Union-find over the cells, for the carved graph.
-struct Forest {
-  std::vector<int> parent = std::vector<int>(kGridSide * kGridSide);
-  Forest() { std::iota(parent.begin(), parent.end(), 0); }
-  int root(int a) {
-    while (parent[a] != a) a = parent[a] = parent[parent[a]];
-    return a;
-  }
-  // False if a and b were joined already: the new edge closes a loop.
-  bool join(CellPos a, CellPos b) {
-    const int ra = root(a.x * kGridSide + a.y);
-    const int rb = root(b.x * kGridSide + b.y);
-    if (ra == rb) return false;
-    parent[ra] = rb;
-    return true;
-  }
-  bool joined(CellPos a, CellPos b) {
-    return root(a.x * kGridSide + a.y) == root(b.x * kGridSide + b.y);
-  }
-};
 
 // Over random runs: a cell never becomes free again, each iteration counts once, and the moves
 // drawn since the reset form a loop-free graph; without gap fills it joins every carved cell to
@@ -295,8 +475,8 @@ TEST(RunsTest, CarvedCellsFormATreeFromTheStartCell) {
       EXPECT_EQ(s.count - before.count, static_cast<int>(strokes.size()));
       for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
-          if (before.cell[x][y] != 0) {
-            ASSERT_NE(s.cell[x][y], 0) << x << "," << y;
+          if (before.cell[x][y] != Cell::Free) {
+            ASSERT_NE(s.cell[x][y], Cell::Free) << x << "," << y;
           }
         }
       }
@@ -310,7 +490,7 @@ TEST(RunsTest, CarvedCellsFormATreeFromTheStartCell) {
     const MazeState& s = rig.maze.state();
     for (int x = 1; x <= n; ++x) {
       for (int y = 1; y <= n; ++y) {
-        if (s.cell[x][y] == 1 && !gapFilled) {
+        if (s.cell[x][y] == Cell::Carved && !gapFilled) {
           EXPECT_TRUE(forest.joined({x, y}, {1, 1})) << x << "," << y << " is cut off";
         }
       }
@@ -398,7 +578,8 @@ TEST(RunsTest, AStampedCharacterKeepsNoHoleWhereTheWalkerStood) {
         return std::abs(cx - wx) <= 2 && std::abs(cy - wy) <= 2;
       });
       const MazeState stamped = rig.maze.state();
-      ASSERT_EQ(stamped.cell[stamped.x][stamped.y], 2) << "the walker should stand on the stamp";
+      ASSERT_EQ(stamped.cell[stamped.x][stamped.y], Cell::Stencil)
+          << "the walker should stand on the stamp";
       const std::size_t from = rig.picture.ops.size();
 
       rig.maze.runLevel(Level::Advanced);
@@ -406,8 +587,8 @@ TEST(RunsTest, AStampedCharacterKeepsNoHoleWhereTheWalkerStood) {
       const MazeState& s = rig.maze.state();
       for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
-          if (stamped.cell[x][y] != 2) continue;
-          EXPECT_EQ(s.cell[x][y], 2) << "cell " << x << "," << y << " lost its block";
+          if (stamped.cell[x][y] != Cell::Stencil) continue;
+          EXPECT_EQ(s.cell[x][y], Cell::Stencil) << "cell " << x << "," << y << " lost its block";
           const float cx = (static_cast<float>(x) - 0.5F) * static_cast<float>(unit);
           const float cy = (static_cast<float>(y) - 0.5F) * static_cast<float>(unit);
           for (std::size_t k = from; k < rig.picture.ops.size(); ++k) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/maze_geometry.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
 #include "tests/engine/maze_fixtures.h"
@@ -22,8 +23,14 @@ using testing::Rig;
 struct Rect {
   float x1, y1, x2, y2;
 };
-constexpr Rect kEntrance{0, 0, 100, 100};
-constexpr Rect kExit{5920, 5920, 6020, 6020};
+constexpr Rect square(CornerSquare s) {
+  const auto lo = static_cast<float>(s.lo);
+  const auto hi = static_cast<float>(s.hi);
+  return {lo, lo, hi, hi};
+}
+constexpr Rect kEntrance = square(kEntranceSquare);
+constexpr Rect kExit = square(kExitSquare);
+constexpr auto kEdge = static_cast<float>(kPictureExtent);  // the picture's right edge
 
 // Whether two closed rectangles share more than a point: white that meets along an edge joins.
 bool meets(const Rect& a, const Rect& b) {
@@ -42,8 +49,8 @@ class WalkerGraph {
 
   WalkerGraph(const std::vector<DrawOp>& ops, int n, const Blocked& blocked = {})
       : n_(n),
-        unit_(6000 / n),
-        margin_(unit_ / 4),
+        unit_(CellGeometry::forSize(n).unit),
+        margin_(CellGeometry::forSize(n).margin),
         next_(cells()),
         steps_(cells()),
         painted_(cells()) {
@@ -91,8 +98,8 @@ class WalkerGraph {
       return p.x >= static_cast<float>(lo) && p.x <= static_cast<float>(hi) &&
              p.y >= static_cast<float>(lo) && p.y <= static_cast<float>(hi);
     };
-    return within(0, std::max(unit_, 100) + unit_) ||
-           within(std::min((n_ - 1) * unit_, 5920) - unit_, 6020);
+    return within(kEntranceSquare.lo, std::max(unit_, kEntranceSquare.hi) + unit_) ||
+           within(std::min((n_ - 1) * unit_, kExitSquare.lo) - unit_, kExitSquare.hi);
   }
   bool painted(int x, int y) const { return painted_[index({x, y})]; }
   // Distinct steps between (x, y) and its neighbours.
@@ -242,18 +249,24 @@ const char* levelName(Level level) {
   }
 }
 
-// Over many level runs the solver finds what a search over the walker's steps finds. Beginner
-// runs that stop before reaching (n, n) give the cases without a way.
+// Over many level runs the solver finds what a search over the walker's steps finds. A column of
+// cells stamped down the middle before some of the runs gives the cases without a way.
 TEST(SolverTest, WayMatchesASearchOverTheWalkersSteps) {
   int withoutWay = 0;
   for (const int n : {1, 2, 15, 60, 131, 199}) {
     for (const Level level : {Level::Beginner, Level::Intermediate, Level::Advanced}) {
       for (std::uint64_t k = 1; k <= 8; ++k) {
         const std::uint64_t seed = k * 7919 + static_cast<std::uint64_t>(n);
+        const bool walled = k % 4 == 0 && n >= 3;
         SCOPED_TRACE("seed " + std::to_string(seed) + ", n " + std::to_string(n) + ", " +
-                     levelName(level));
+                     levelName(level) + (walled ? ", walled" : ""));
         Rig<SeededRandom> rig(seed);
         rig.maze.reset(n);
+        if (walled) {
+          const int unit = rig.maze.state().unit;
+          rig.maze.stampStencil(
+              [&](float sx, float) { return static_cast<int>(sx) / unit == n / 2; });
+        }
         rig.maze.runLevel(level);
         const WalkerGraph graph(rig.picture.ops, n);
         const MazeWay way = solveMaze(listOf(rig.picture.ops), n);
@@ -262,14 +275,17 @@ TEST(SolverTest, WayMatchesASearchOverTheWalkersSteps) {
       }
     }
   }
-  EXPECT_GT(withoutWay, 0) << "no beginner run stopped short of the exit";
+  EXPECT_GT(withoutWay, 0) << "no wall cut a maze";
 }
 
 // A hand-drawn picture at the engine's geometry.
 class Sheet {
  public:
-  explicit Sheet(int n) : unit_(6000 / n), margin_(unit_ / 4), list_(6020, 6400) {
-    box(0, 0, 6020, 6400, kBlack);
+  explicit Sheet(int n)
+      : unit_(CellGeometry::forSize(n).unit),
+        margin_(CellGeometry::forSize(n).margin),
+        list_(kPictureExtent, 6400) {
+    box(0, 0, kPictureExtent, 6400, kBlack);
     box(kEntrance.x1, kEntrance.y1, kEntrance.x2, kEntrance.y2, kWhite);
     box(kExit.x1, kExit.y1, kExit.x2, kExit.y2, kWhite);
   }
@@ -353,17 +369,20 @@ TEST(SolverTest, StencilCutsTheWayOrLeavesAWayRound) {
     if (!way.found) continue;
     // The corner squares overlap the corner cells' inner squares in small squares; the line
     // reaches each square's centre through the middle of that overlap.
-    const float first = (sheet.lo(1) + 100) / 2;
-    const float last = (5920 + sheet.hi(20)) / 2;
+    const float first = (sheet.lo(1) + kEntrance.x2) / 2;
+    const float last = (kExit.x1 + sheet.hi(20)) / 2;
     const float near = sheet.centre(1);
     const float far = sheet.centre(20);
     const std::vector<PicturePoint> line =
-        c.way == topRight
-            ? std::vector<PicturePoint>{kEntranceCentre, {first, 50},  {first, near}, {far, near},
-                                        {far, last},     {5970, last}, kExitCentre}
-            : std::vector<PicturePoint>{kEntranceCentre, {first, 50},  {first, near},
-                                        {near, near},    {near, far},  {far, far},
-                                        {far, last},     {5970, last}, kExitCentre};
+        c.way == topRight ? std::vector<PicturePoint>{kEntranceCentre, {first, kEntranceCentre.y},
+                                                      {first, near},   {far, near},
+                                                      {far, last},     {kExitCentre.x, last},
+                                                      kExitCentre}
+                          : std::vector<PicturePoint>{kEntranceCentre, {first, kEntranceCentre.y},
+                                                      {first, near},   {near, near},
+                                                      {near, far},     {far, far},
+                                                      {far, last},     {kExitCentre.x, last},
+                                                      kExitCentre};
     EXPECT_EQ(way.line, line);
   }
 
@@ -439,7 +458,7 @@ class WhiteRaster {
 
  private:
   static constexpr int kPerUnit = 1;
-  static constexpr int kSide = 6020 * kPerUnit;
+  static constexpr int kSide = kPictureExtent * kPerUnit;
   std::vector<std::uint8_t> white_;
 };
 
@@ -525,12 +544,12 @@ TEST(SolverTest, WhiteOfAnyShapeJoinsCells) {
   const std::vector<Case> cases = {{"up from the strip, along the top, down the right-hand band",
                                     [](Sheet& s) {
                                       s.box(s.hi(3), 0, s.lo(4), s.hi(2), kWhite);
-                                      s.box(s.lo(4), 0, 6020, s.lo(1), kWhite);
-                                      s.box(s.hi(20), 0, 6020, 6020, kWhite);
+                                      s.box(s.lo(4), 0, kEdge, s.lo(1), kWhite);
+                                      s.box(s.hi(20), 0, kEdge, kEdge, kWhite);
                                     }},
                                    {"down from the strip, along the bottom band", [](Sheet& s) {
-                                      s.box(s.hi(3), s.lo(2), s.lo(4), 6020, kWhite);
-                                      s.box(s.lo(4), s.hi(20), 6020, 6020, kWhite);
+                                      s.box(s.hi(3), s.lo(2), s.lo(4), kEdge, kWhite);
+                                      s.box(s.lo(4), s.hi(20), kEdge, kEdge, kWhite);
                                     }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -554,7 +573,7 @@ TEST(SolverTest, NoWayWithoutOpenings) {
       {"corridors, but the exit square painted over",
        [](Sheet& s) {
          s.corridors(join(run({1, 1}, {20, 1}), run({20, 1}, {20, 20})));
-         s.box(5920, 5920, 6020, 6020, kBlack);
+         s.box(kExit.x1, kExit.y1, kExit.x2, kExit.y2, kBlack);
        }},
       {"(20, 20) reached only at a corner", [](Sheet& s) {
          s.corridors(join(run({1, 1}, {19, 1}), run({19, 1}, {19, 19})));
@@ -570,7 +589,7 @@ TEST(SolverTest, NoWayWithoutOpenings) {
     EXPECT_TRUE(way.cells.empty());
     EXPECT_TRUE(way.line.empty());
   }
-  RecordingSurface blank(6020, 6400);
+  RecordingSurface blank(kPictureExtent, 6400);
   EXPECT_FALSE(solveMaze(blank.list(), 60).found) << "an empty picture";
   EXPECT_THROW(solveMaze(blank.list(), 0), std::invalid_argument);
   EXPECT_THROW(measureMaze(blank.list(), 200), std::invalid_argument);

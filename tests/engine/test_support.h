@@ -3,15 +3,26 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/drawing_list.h"
+#include "engine/grid.h"
+#include "engine/maze_geometry.h"
 #include "engine/random.h"
 #include "engine/seeded_random.h"
 #include "engine/surface.h"
+
+namespace velkaro {
+
+// Cells and directions print as their codes in failure messages.
+inline void PrintTo(Cell c, std::ostream* out) { *out << static_cast<int>(c); }
+inline void PrintTo(Direction d, std::ostream* out) { *out << static_cast<int>(d); }
+
+}  // namespace velkaro
 
 namespace velkaro::testing {
 
@@ -71,7 +82,7 @@ class ScriptedRandom final : public Random {
 // Records every box and text exactly as drawn, nothing merged or dropped.
 class RawSurface final : public Surface {
  public:
-  static constexpr float kWidth = 6020;
+  static constexpr auto kWidth = static_cast<float>(kPictureExtent);
   static constexpr float kHeight = 6400;
 
   void fillBox(float x1, float y1, float x2, float y2, Rgb colour) override {

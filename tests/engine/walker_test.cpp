@@ -18,7 +18,7 @@ using testing::ScriptedRandom;
 struct Block {
   int x;
   int y;
-  std::int16_t value;
+  Cell value;
 };
 
 struct WalkerCase {
@@ -27,7 +27,8 @@ struct WalkerCase {
   std::pair<int, int> start;
   std::vector<Block> blocks;
   std::vector<double> draws;  // for the step under test
-  std::int16_t neighbours, dir;
+  std::int16_t neighbours;
+  Direction dir;
   std::pair<int, int> end;
   const char* trail;  // random calls of the step under test
 };
@@ -42,7 +43,7 @@ TEST(WalkerTest, DecisionTable) {
        .blocks = {},
        .draws = {0.6},
        .neighbours = 15,
-       .dir = 3,
+       .dir = Direction::Up,
        .end = {5, 4},
        .trail = "RD"},
       {.what = "four free, r 0.99 -> left",
@@ -51,7 +52,7 @@ TEST(WalkerTest, DecisionTable) {
        .blocks = {},
        .draws = {0.99},
        .neighbours = 15,
-       .dir = 1,
+       .dir = Direction::Left,
        .end = {4, 5},
        .trail = "RD"},
       {.what = "four free, r 0 -> down",
@@ -60,7 +61,7 @@ TEST(WalkerTest, DecisionTable) {
        .blocks = {},
        .draws = {0.0},
        .neighbours = 15,
-       .dir = 4,
+       .dir = Direction::Down,
        .end = {5, 6},
        .trail = "RD"},
       {.what = "start cell, r below half -> down",
@@ -69,7 +70,7 @@ TEST(WalkerTest, DecisionTable) {
        .blocks = {},
        .draws = {0.49},
        .neighbours = 6,
-       .dir = 4,
+       .dir = Direction::Down,
        .end = {1, 2},
        .trail = "RD"},
       {.what = "start cell, r half -> right",
@@ -78,7 +79,7 @@ TEST(WalkerTest, DecisionTable) {
        .blocks = {},
        .draws = {0.5},
        .neighbours = 6,
-       .dir = 2,
+       .dir = Direction::Right,
        .end = {2, 1},
        .trail = "RD"},
       {.what = "n 1: stuck at once",
@@ -87,52 +88,55 @@ TEST(WalkerTest, DecisionTable) {
        .blocks = {},
        .draws = {},
        .neighbours = 0,
-       .dir = 0,
+       .dir = Direction::Stuck,
        .end = {1, 1},
        .trail = ""},
       {.what = "stencil on the left is blocked",
        .n = 60,
        .start = {5, 5},
-       .blocks = {{4, 5, 2}},
+       .blocks = {{4, 5, Cell::Stencil}},
        .draws = {0.7},
        .neighbours = 7,
-       .dir = 3,
+       .dir = Direction::Up,
        .end = {5, 4},
        .trail = "RD"},
       {.what = "left, right, up free, r 0.5 -> up",
        .n = 60,
        .start = {5, 5},
-       .blocks = {{5, 6, 1}},
+       .blocks = {{5, 6, Cell::Carved}},
        .draws = {0.5},
        .neighbours = 13,
-       .dir = 3,
+       .dir = Direction::Up,
        .end = {5, 4},
        .trail = "RD"},
       {.what = "left and up free, r 0.5 -> left",
        .n = 60,
        .start = {5, 5},
-       .blocks = {{6, 5, 1}, {5, 6, 2}},
+       .blocks = {{6, 5, Cell::Carved}, {5, 6, Cell::Stencil}},
        .draws = {0.5},
        .neighbours = 9,
-       .dir = 1,
+       .dir = Direction::Left,
        .end = {4, 5},
        .trail = "RD"},
       {.what = "only left free: no draw",
        .n = 60,
        .start = {5, 5},
-       .blocks = {{6, 5, 1}, {5, 6, 2}, {5, 4, 1}},
+       .blocks = {{6, 5, Cell::Carved}, {5, 6, Cell::Stencil}, {5, 4, Cell::Carved}},
        .draws = {},
        .neighbours = 8,
-       .dir = 1,
+       .dir = Direction::Left,
        .end = {4, 5},
        .trail = ""},
       {.what = "walled in by carved and stencil",
        .n = 60,
        .start = {5, 5},
-       .blocks = {{4, 5, 2}, {6, 5, 1}, {5, 6, 2}, {5, 4, 1}},
+       .blocks = {{4, 5, Cell::Stencil},
+                  {6, 5, Cell::Carved},
+                  {5, 6, Cell::Stencil},
+                  {5, 4, Cell::Carved}},
        .draws = {},
        .neighbours = 0,
-       .dir = 0,
+       .dir = Direction::Stuck,
        .end = {5, 5},
        .trail = ""},
   };
@@ -145,7 +149,7 @@ TEST(WalkerTest, DecisionTable) {
       rig.random.push(0.99);
       rig.maze.placeWalker(30, 30);
       rig.maze.stepWalker();
-      ASSERT_EQ(rig.maze.state().dir, 1);  // the fourth of four choices
+      ASSERT_EQ(rig.maze.state().dir, Direction::Left);  // the fourth of four choices
       trail = "RD";
     }
     for (const auto& b : c.blocks) rig.maze.setCell(b.x, b.y, b.value);
@@ -181,31 +185,34 @@ TEST(WalkerTest, CorridorBoxByDirection) {
       {.what = "down from (1, 1)",
        .n = 60,
        .start = {1, 1},
-       .blocks = {{2, 1, 1}},
+       .blocks = {{2, 1, Cell::Carved}},
        .box = {25, 25, 75, 175},
        .end = {1, 2}},
       {.what = "right from (1, 1)",
        .n = 60,
        .start = {1, 1},
-       .blocks = {{1, 2, 1}},
+       .blocks = {{1, 2, Cell::Carved}},
        .box = {25, 25, 175, 75},
        .end = {2, 1}},
       {.what = "left from (5, 5)",
        .n = 60,
        .start = {5, 5},
-       .blocks = {{6, 5, 1}, {5, 6, 1}, {5, 4, 1}},
+       .blocks = {{6, 5, Cell::Carved}, {5, 6, Cell::Carved}, {5, 4, Cell::Carved}},
        .box = {475, 475, 325, 425},
        .end = {4, 5}},
       {.what = "up from (5, 5)",
        .n = 60,
        .start = {5, 5},
-       .blocks = {{4, 5, 1}, {6, 5, 1}, {5, 6, 1}},
+       .blocks = {{4, 5, Cell::Carved}, {6, 5, Cell::Carved}, {5, 6, Cell::Carved}},
        .box = {425, 325, 475, 475},
        .end = {5, 4}},
       {.what = "stuck on (3, 4)",
        .n = 60,
        .start = {3, 4},
-       .blocks = {{2, 4, 1}, {4, 4, 1}, {3, 3, 1}, {3, 5, 2}},
+       .blocks = {{2, 4, Cell::Carved},
+                  {4, 4, Cell::Carved},
+                  {3, 3, Cell::Carved},
+                  {3, 5, Cell::Stencil}},
        .box = {225, 325, 275, 375},
        .end = {3, 4}},
       {.what = "stuck, n 1",
@@ -232,9 +239,9 @@ TEST(WalkerTest, CorridorBoxByDirection) {
     const auto [x1, y1, x2, y2] = c.box;
     EXPECT_EQ(rig.picture.ops[0], (DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, kWhite, {}}));
     EXPECT_EQ(testing::walkerOf(rig.maze), c.end);
-    EXPECT_EQ(s.cell[c.start.first][c.start.second], 1);
+    EXPECT_EQ(s.cell[c.start.first][c.start.second], Cell::Carved);
     if (c.end != c.start) {
-      EXPECT_EQ(s.cell[c.end.first][c.end.second], 0)
+      EXPECT_EQ(s.cell[c.end.first][c.end.second], Cell::Free)
           << "the entered cell is carved only when left";
     }
     EXPECT_EQ(s.count, 1);

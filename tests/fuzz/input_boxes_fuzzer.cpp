@@ -20,6 +20,7 @@
 
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
+#include "engine/maze_geometry.h"
 #include "engine/seeded_random.h"
 #include "platform/clock_texts.h"
 #include "platform/qt/dialogs.h"
@@ -60,7 +61,7 @@ std::optional<int> expectedSize(const QString& text) {
     if (digit < 0) return std::nullopt;
     value = std::min<long long>(value * 10 + digit, 1000);
   }
-  if (value < 1 || value > 199) return std::nullopt;
+  if (value < kMinSize || value > kMaxSize) return std::nullopt;
   return static_cast<int>(value);
 }
 
@@ -125,7 +126,7 @@ void glyphThenStencil(const QString& text) {
       const auto was = before.cell[x][y];
       const auto is = after.cell[x][y];
       if (was == is) continue;
-      check(is == 2, "the stencil wrote a value other than 2");
+      check(is == Cell::Stencil, "the stencil wrote a value other than 2");
       check(x >= 1 && x <= after.n && y >= 1 && y <= after.n, "the stencil left the maze");
     }
   }
@@ -140,7 +141,7 @@ void glyphThenStencil(const QString& text) {
               op.y1 == static_cast<float>((y - 1) * unit) &&
               op.x2 == static_cast<float>(x * unit) && op.y2 == static_cast<float>(y * unit),
           "a stencil box is not one cell's square");
-    check(after.cell[x][y] == 2, "a stencil box over a cell that is not blocked");
+    check(after.cell[x][y] == Cell::Stencil, "a stencil box over a cell that is not blocked");
   }
 }
 
@@ -179,8 +180,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       rig->form.onExtendClicked();
       for (int x = 0; x < kGridSide; ++x) {
         for (int y = 0; y < kGridSide; ++y) {
-          if (stencilled.cell[x][y] != 2 || (x == stencilled.x && y == stencilled.y)) continue;
-          check(rig->form.maze().state().cell[x][y] == 2, "a walk entered a blocked cell");
+          if (stencilled.cell[x][y] != Cell::Stencil || (x == stencilled.x && y == stencilled.y))
+            continue;
+          check(rig->form.maze().state().cell[x][y] == Cell::Stencil,
+                "a walk entered a blocked cell");
         }
       }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/maze.h"
+#include "engine/maze_geometry.h"
 #include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
 #include "render/pixel_lattice.h"
@@ -18,7 +19,7 @@ namespace velkaro {
 namespace {
 
 // The main window's maze picture: 400 x 416 pixels, 6020 x 6260.8 units.
-constexpr float kWidth = 6020.0F;
+constexpr auto kWidth = static_cast<float>(kPictureExtent);
 const auto kHeight = static_cast<float>(6240.0 * 301.0 / 300.0);
 
 struct Rect {
@@ -154,7 +155,7 @@ class PictureLatticeTest : public ::testing::Test {
 
 TEST_F(PictureLatticeTest, EveryFinishedMazeShowsOneCorridorTreeAtEverySizeAndRatio) {
   std::vector<std::string> faults;
-  for (int n = 1; n <= 199; ++n) {
+  for (int n = kMinSize; n <= kMaxSize; ++n) {
     drawFinishedMaze(n);
     // The cache filled box by box after the reset is the same as a picture painted afresh.
     const QImage shown = picture.snapshot();

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/maze_geometry.h"
+
 namespace velkaro {
 namespace {
 
@@ -17,29 +19,16 @@ struct Axis {
   double extent;
   int logicalPixels;
 };
-constexpr Axis kAxes[] = {{"across", 6020.0, 400}, {"down", 6240.0 * 301.0 / 300.0, 416}};
-
-struct Geometry {
-  int n;
-  int unit;
-  int margin;
-  double cellStart(int c) const { return static_cast<double>((c - 1) * unit); }
-  double innerStart(int c) const { return static_cast<double>((c - 1) * unit + margin); }
-  double innerEnd(int c) const { return static_cast<double>(c * unit - margin); }
-};
-
-Geometry geometryOf(int n) {
-  const int unit = 6000 / n;
-  return {n, unit, unit / 4};
-}
+constexpr double kExtent = kPictureExtent;
+constexpr Axis kAxes[] = {{"across", kExtent, 400}, {"down", 6240.0 * 301.0 / 300.0, 416}};
 
 TEST(PixelLatticeTest, EveryInnerSquareAndWallKeepsAPixelAndTheyDifferByAtMostOne) {
   for (const Axis& axis : kAxes) {
     for (const int ratio : {1, 2}) {
       const int pixels = axis.logicalPixels * ratio;
-      for (int n = 1; n <= 199; ++n) {
+      for (int n = kMinSize; n <= kMaxSize; ++n) {
         SCOPED_TRACE(testing::Message() << axis.name << " ratio " << ratio << " n " << n);
-        const Geometry g = geometryOf(n);
+        const CellGeometry g = CellGeometry::forSize(n);
         const PixelLattice lattice(n, g.unit, g.margin, axis.extent, pixels);
         std::vector<int> runs;  // inner squares and the walls between them
         for (int c = 1; c <= n; ++c) {
@@ -70,9 +59,9 @@ TEST(PixelLatticeTest, CellEdgesStayNearTheirProportionalPlace) {
     for (const int ratio : {1, 2}) {
       const int pixels = axis.logicalPixels * ratio;
       const double scale = pixels / axis.extent;
-      for (int n = 1; n <= 199; ++n) {
+      for (int n = kMinSize; n <= kMaxSize; ++n) {
         SCOPED_TRACE(testing::Message() << axis.name << " ratio " << ratio << " n " << n);
-        const Geometry g = geometryOf(n);
+        const CellGeometry g = CellGeometry::forSize(n);
         const PixelLattice lattice(n, g.unit, g.margin, axis.extent, pixels);
         EXPECT_EQ(lattice.from(0), 0);
         EXPECT_EQ(lattice.from(axis.extent), pixels);
@@ -97,7 +86,7 @@ TEST(PixelLatticeTest, EveryCoordinateMapsMonotonically) {
     for (const int n : {1, 7, 16, 60, 131, 150, 199}) {
       for (const int pixels : {axis.logicalPixels, axis.logicalPixels * 2, 300}) {
         SCOPED_TRACE(testing::Message() << axis.name << " pixels " << pixels << " n " << n);
-        const Geometry g = geometryOf(n);
+        const CellGeometry g = CellGeometry::forSize(n);
         const PixelLattice lattice(n, g.unit, g.margin, axis.extent, pixels);
         const std::vector<double>& knots = lattice.knots();
         const std::vector<int>& boundaries = lattice.boundaries();
@@ -151,12 +140,15 @@ TEST(PixelLatticeTest, BoxesThatOverlapInUnitsOverlapInPixels) {
   for (const int n : {16, 60, 131, 199}) {
     for (const int pixels : {400, 800}) {
       SCOPED_TRACE(testing::Message() << "pixels " << pixels << " n " << n);
-      const Geometry g = geometryOf(n);
-      const PixelLattice lattice(n, g.unit, g.margin, 6020, pixels);
+      const CellGeometry g = CellGeometry::forSize(n);
+      const PixelLattice lattice(n, g.unit, g.margin, kExtent, pixels);
       std::vector<double> at{0, 50, 100, 5920, 6020};
       for (int c = 1; c <= std::min(n, 6); ++c) {
-        at.insert(at.end(), {g.cellStart(c), g.innerStart(c), g.innerEnd(c), g.cellStart(n + 1 - c),
-                             g.innerStart(n + 1 - c), g.innerEnd(n + 1 - c)});
+        for (const int edge :
+             {g.cellStart(c), g.innerStart(c), g.innerEnd(c), g.cellStart(n + 1 - c),
+              g.innerStart(n + 1 - c), g.innerEnd(n + 1 - c)}) {
+          at.push_back(edge);
+        }
       }
       for (const double a : at) {
         for (const double b : at) {
@@ -182,15 +174,15 @@ TEST(PixelLatticeTest, WithoutUsableGeometryTheMappingIsProportional) {
     const char* what;
     int n, unit, margin;
   };
-  const PixelLattice plain(6020, 400);
+  const PixelLattice plain(kExtent, 400);
   for (const Row& row :
        {Row{"no cells", 0, 30, 7}, Row{"no margin", 199, 30, 0}, Row{"margins meet", 10, 20, 10},
         Row{"wider than the picture", 3, 3000, 750}}) {
     SCOPED_TRACE(row.what);
-    const PixelLattice lattice(row.n, row.unit, row.margin, 6020, 400);
+    const PixelLattice lattice(row.n, row.unit, row.margin, kExtent, 400);
     for (const double u : {0.0, 7.0, 100.0, 3010.0, 5919.5, 6020.0}) {
       // Both edges of a box round to the nearest pixel boundary.
-      EXPECT_EQ(lattice.from(u), static_cast<int>(std::floor(u * 400 / 6020 + 0.5))) << u;
+      EXPECT_EQ(lattice.from(u), static_cast<int>(std::floor(u * 400 / kExtent + 0.5))) << u;
       EXPECT_EQ(lattice.to(u), lattice.from(u)) << u;
       EXPECT_EQ(lattice.from(u), plain.from(u)) << u;
       EXPECT_EQ(lattice.to(u), plain.to(u)) << u;
@@ -201,11 +193,11 @@ TEST(PixelLatticeTest, WithoutUsableGeometryTheMappingIsProportional) {
 // With fewer pixels than inner squares and walls, the lattice cannot keep them all; it still
 // spans the picture and follows the proportion.
 TEST(PixelLatticeTest, WithoutRoomTheLatticeFollowsTheProportion) {
-  const Geometry g = geometryOf(199);
-  const PixelLattice lattice(g.n, g.unit, g.margin, 6020, 200);
-  EXPECT_EQ(lattice.from(6020), 200);
+  const CellGeometry g = CellGeometry::forSize(kMaxSize);
+  const PixelLattice lattice(g.n, g.unit, g.margin, kExtent, 200);
+  EXPECT_EQ(lattice.from(kExtent), 200);
   for (int c = 1; c <= g.n; ++c) {
-    EXPECT_NEAR(lattice.from(g.cellStart(c)), g.cellStart(c) * 200 / 6020, 1.0) << c;
+    EXPECT_NEAR(lattice.from(g.cellStart(c)), g.cellStart(c) * 200 / kExtent, 1.0) << c;
   }
 }
 

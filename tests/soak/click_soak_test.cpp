@@ -31,6 +31,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <string>
 #include <vector>
 
+#include "engine/maze_geometry.h"
 #include "engine/seeded_random.h"
 #include "platform/clock_texts.h"
 #include "platform/qt/dialogs.h"
@@ -165,7 +166,7 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
       if (index == 7) ++prints;
       QTest::mouseClick(buttons[index], Qt::LeftButton);
     } else if (what < 12) {
-      sizeBox->setText(QString::number(1 + rng() % 199));
+      sizeBox->setText(QString::number(kMinSize + rng() % kMaxSize));
       if (rng() % 2 == 0) QTest::mouseClick(buttons[5], Qt::LeftButton);
     } else if (what < 15) {
       glyphBox->setText(randomGlyphText(rng));
@@ -188,8 +189,8 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
     // After every command the window is whole again and the walker inside its maze.
     for (QPushButton* b : buttons) ASSERT_TRUE(b->isVisible()) << "command " << command;
     const MazeState& s = form.maze().state();
-    ASSERT_GE(s.n, 1);
-    ASSERT_LE(s.n, 199);
+    ASSERT_GE(s.n, kMinSize);
+    ASSERT_LE(s.n, kMaxSize);
     ASSERT_TRUE(s.x >= 1 && s.x <= s.n && s.y >= 1 && s.y <= s.n) << "command " << command;
 
     if (command == kCheckpoints[residentAt.size()]) {

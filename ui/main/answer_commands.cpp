@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QWidget>
-#include <utility>
 
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
@@ -15,13 +14,8 @@
 
 namespace velkaro {
 
-AnswerCommands::AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze,
-                               std::function<int()> levelRuns)
-    : QObject(&window),
-      window_(window),
-      picture_(picture),
-      maze_(maze),
-      levelRuns_(std::move(levelRuns)) {}
+AnswerCommands::AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze)
+    : QObject(&window), window_(window), picture_(picture), maze_(maze) {}
 
 void AnswerCommands::addTo(MazeMenu& menu) {
   showAnswerAction_ = new QAction(tr("解答を表示"), this);
@@ -57,7 +51,8 @@ void AnswerCommands::follow() {
 }
 
 QString AnswerCommands::information() const {
-  return mazeInformation(measureMaze(picture_.drawing(), maze_.state().n), levelRuns_());
+  const MazeState& state = maze_.state();
+  return mazeInformation(measureMaze(picture_.drawing(), state.n), state.levelRuns);
 }
 
 void AnswerCommands::showInformation() {

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class QAction;
 class QWidget;
@@ -19,9 +18,7 @@ class AnswerCommands final : public QObject {
   Q_OBJECT
 
  public:
-  // `levelRuns` tells how many level runs the maze has had since its reset.
-  AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze,
-                 std::function<int()> levelRuns);
+  AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze);
 
   // Puts 解答を表示 (checkable, Ctrl+R) and 迷路の情報… at their places in the menu.
   void addTo(MazeMenu& menu);
@@ -40,7 +37,6 @@ class AnswerCommands final : public QObject {
   QWidget& window_;
   RetainedPicture& picture_;
   const Maze& maze_;
-  std::function<int()> levelRuns_;
   QAction* showAnswerAction_ = nullptr;
 };
 

@@ -95,7 +95,7 @@ MainWindow::MainWindow(MainWindowServices services)
   };
   sheetCommands_ =
       new SheetCommands(*this, sheetContent, *maze_, *services_.dialogs, *services_.printDialog);
-  answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_, [this] { return levelRuns_; });
+  answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_);
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
@@ -235,14 +235,12 @@ void MainWindow::resetFromSizeBox() {
     return;
   }
   maze_->reset(*n);
-  levelRuns_ = 0;
   const MazeState& maze = maze_->state();
   mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
 }
 
 void MainWindow::runLevel(Level level) {
   maze_->runLevel(level);
-  ++levelRuns_;
   afterCommand();
 }
 

@@ -96,7 +96,6 @@ class MainWindow final : public QWidget {
   std::map<const ControlDesign*, QWidget*> controls_;  // by design row, for the stacking and tabs
   SheetCommands* sheetCommands_ = nullptr;
   AnswerCommands* answerCommands_ = nullptr;
-  int levelRuns_ = 0;  // since the last reset
 };
 
 }  // namespace velkaro

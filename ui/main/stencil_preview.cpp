@@ -30,9 +30,9 @@ void StencilPreview::setCells(const MazeState& maze, const CellMask& planned) {
   for (int y = 1; y <= n; ++y) {
     auto* line = reinterpret_cast<QRgb*>(cells_.scanLine(y - 1));
     for (int x = 1; x <= n; ++x) {
-      line[x - 1] = planned.contains(x, y) ? kPlannedCell
-                    : maze.cell[x][y] == 2 ? kEarlierCell
-                                           : kFreeCell;
+      line[x - 1] = planned.contains(x, y)             ? kPlannedCell
+                    : maze.cell[x][y] == Cell::Stencil ? kEarlierCell
+                                                       : kFreeCell;
     }
   }
   update();

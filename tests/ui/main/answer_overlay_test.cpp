@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/maze_geometry.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
@@ -135,7 +136,7 @@ Pieces piecesOf(const std::vector<std::uint8_t>& mask, QSize size, const QRect& 
 // pixel of their own, at sizes from about 100 up.
 TEST_F(AnswerOverlayTest, TheWayIsOnePureRedPieceOnWhiteFromTheEntranceToTheExit) {
   open(0xa5e0U, 60);
-  for (int n = 1; n <= 199; ++n) {
+  for (int n = kMinSize; n <= kMaxSize; ++n) {
     *random = SeededRandom(0xa5e0U + static_cast<std::uint64_t>(n));  // the stream restarted
     sizeBox()->setText(QString::number(n));
     click("eraseButton");
@@ -151,12 +152,13 @@ TEST_F(AnswerOverlayTest, TheWayIsOnePureRedPieceOnWhiteFromTheEntranceToTheExit
       EXPECT_EQ(o.notOnWhite, 0);
       // At least a pixel for each cell of the way.
       EXPECT_GE(o.redPixels, static_cast<int>(solveMaze(picture().drawing(), n).cells.size()));
-      const Pieces pieces = piecesOf(o.red, shown.size(), squarePixels(0, 100, shown.size()),
-                                     squarePixels(5920, 6020, shown.size()));
+      const Pieces pieces = piecesOf(
+          o.red, shown.size(), squarePixels(kEntranceSquare.lo, kEntranceSquare.hi, shown.size()),
+          squarePixels(kExitSquare.lo, kExitSquare.hi, shown.size()));
       EXPECT_EQ(pieces.count, 1);
       EXPECT_TRUE(pieces.touchesBoth);
     }
-    if (n % 60 == 0 || n == 199) {
+    if (n % 60 == 0 || n == kMaxSize) {
       // What the widget paints is that image.
       EXPECT_EQ(picture().grab().toImage().convertToFormat(QImage::Format_RGB32),
                 picture().shownImage(picture().devicePixelRatioF()));
@@ -174,7 +176,6 @@ long long redBelow(const QImage& image, int top) {
 }
 
 TEST_F(AnswerOverlayTest, TheAnswerFollowsEveryCommandAndSaysSoWhenThereIsNoWay) {
-  // Seed 39's beginner run at n = 60 stops before it reaches the exit.
   open(39, 60);
   showAnswer()->setChecked(true);
   ASSERT_TRUE(picture().showsAnswer());
@@ -190,8 +191,7 @@ TEST_F(AnswerOverlayTest, TheAnswerFollowsEveryCommandAndSaysSoWhenThereIsNoWay)
     const char* button;
     bool way;
   };
-  for (const Step& step : std::vector<Step>{{"beginnerButton", false},
-                                            {"advancedButton", true},
+  for (const Step& step : std::vector<Step>{{"beginnerButton", true},
                                             {"eraseButton", false},
                                             {"advancedButton", true},
                                             {"extendButton", true},
@@ -272,16 +272,19 @@ TEST(MazeInformationTest, TheFiguresOfASmallMazeInWords) {
             "大きさ: 2 × 2 マス\nレベルの実行: 1 回\n掘ったマス: 3 (75.0 %)\n"
             "出口までの道はありません\n行き止まり: 2\n分かれ道 (3 方向か 4 方向): 0"},
        }) {
-    RecordingSurface maze(6020, 6260.8F);
+    constexpr auto kEdge = static_cast<float>(kPictureExtent);
+    constexpr auto kIn = static_cast<float>(kEntranceSquare.hi);
+    constexpr auto kOut = static_cast<float>(kExitSquare.lo);
+    RecordingSurface maze(kEdge, 6260.8F);
     const auto box = [&](float x1, float y1, float x2, float y2, Rgb colour) {
       maze.fillBox(x1, y1, x2, y2, colour);
     };
     // unit 3000, margin 750: inner squares 750..2250 and 3750..5250.
-    box(0, 0, 6020, 6260.8F, kBlack);
-    box(0, 0, 100, 100, kWhite);
-    box(5920, 5920, 6020, 6020, kWhite);
+    box(0, 0, kEdge, 6260.8F, kBlack);
+    box(0, 0, kIn, kIn, kWhite);
+    box(kOut, kOut, kEdge, kEdge, kWhite);
     box(0, 0, 2250, 2250, kWhite);
-    box(3750, 3750, 6020, 6020, kWhite);
+    box(3750, 3750, kEdge, kEdge, kWhite);
     box(750, 750, 5250, 2250, kWhite);
     if (c.toTheExit) box(3750, 750, 5250, 5250, kWhite);
     EXPECT_EQ(mazeInformation(measureMaze(maze.list(), 2), 1), c.text);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -53,12 +54,15 @@ class AnswerSheetTest : public ::testing::Test {
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
-  // A new maze of 60 cells from `seed`: seed 39's beginner run stops short of the exit, seed
-  // 12's advanced run reaches it. The answer is shown on the screen too: no plain sheet may pick
-  // it up.
-  void open(std::uint64_t seed, const char* level) {
+  // A new maze of 60 cells from `seed`, with `glyph` stamped before the run. The answer is shown
+  // on the screen too: no plain sheet may pick it up.
+  void open(std::uint64_t seed, const char* level, const QString& glyph = {}) {
     random = SeededRandom(seed);
     click("eraseButton");
+    if (!glyph.isEmpty()) {
+      form.findChild<QLineEdit*>("glyphBox")->setText(glyph);
+      click("stampButton");
+    }
     click(level);
     form.findChild<QAction*>("showAnswerAction")->setChecked(true);
   }
@@ -150,7 +154,8 @@ TEST_F(AnswerSheetTest, PngAndSvgGetASecondFileNamedAnswerWithTheWayOnTheWhite) 
 }
 
 TEST_F(AnswerSheetTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSoAndNoWay) {
-  open(39, "beginnerButton");
+  // Two full blocks cover the maze's lower right, the exit cell with it.
+  open(39, "beginnerButton", QStringLiteral("██"));
   ASSERT_FALSE(hasWay());
   saveWithAnswer(QStringLiteral("none.pdf"));
   saveWithAnswer(QStringLiteral("none.png"));

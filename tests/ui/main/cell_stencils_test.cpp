@@ -63,8 +63,8 @@ TEST_F(CellStencils, RefusalsComeAsTextWithNoCells) {
   Maze walled{surface, random};
   walled.reset(40);
   for (int i = 30; i <= 40; ++i) {
-    walled.setCell(30, i, 2);
-    walled.setCell(i, 30, 2);
+    walled.setCell(30, i, Cell::Stencil);
+    walled.setCell(i, 30, Cell::Stencil);
   }
   const std::vector<Row> rows{
       {"empty text", wordStencil(QString(), true, maze.state())},

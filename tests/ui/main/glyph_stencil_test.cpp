@@ -26,7 +26,7 @@ Cells blockedCells(const Maze& maze) {
   Cells blocked;
   for (int x = 0; x < kGridSide; ++x) {
     for (int y = 0; y < kGridSide; ++y) {
-      if (maze.state().cell[x][y] == 2) blocked.insert({x, y});
+      if (maze.state().cell[x][y] == Cell::Stencil) blocked.insert({x, y});
     }
   }
   return blocked;
@@ -190,7 +190,7 @@ TEST_F(GlyphCommandTest, OnAFinishedMazeTheGlyphBlacksOutCorridorsThatLaterRunsA
   const Cells blocked = blockedCells(form.maze());
   ASSERT_FALSE(blocked.empty());
   int wereCarved = 0;
-  for (const auto& [x, y] : blocked) wereCarved += carved.cell[x][y] == 1 ? 1 : 0;
+  for (const auto& [x, y] : blocked) wereCarved += carved.cell[x][y] == Cell::Carved ? 1 : 0;
   EXPECT_GT(wereCarved, 0) << "the glyph should lie over corridors of the finished maze";
   EXPECT_EQ(form.maze().state().count, carved.count);
   EXPECT_EQ(std::make_pair(form.maze().state().x, form.maze().state().y),

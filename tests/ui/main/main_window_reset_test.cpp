@@ -62,13 +62,14 @@ TEST_F(MainWindowResetTest, ResetPreparesTheGridForTheTypedSize) {
     EXPECT_EQ(s.unit, row.unit);
     EXPECT_EQ(s.margin, row.margin);
     EXPECT_EQ(s.count, 0);
-    EXPECT_EQ(std::vector<int>({s.x, s.y, s.px, s.py, s.dir}), std::vector<int>({1, 1, 1, 1, 0}));
+    EXPECT_EQ(std::vector<int>({s.x, s.y, s.px, s.py}), std::vector<int>({1, 1, 1, 1}));
+    EXPECT_EQ(s.dir, Direction::Stuck);
     int freeCells = 0;
     for (int x = 0; x <= 200; ++x) {
       for (int y = 0; y <= 200; ++y) {
         const bool inside = x >= 1 && x <= row.n && y >= 1 && y <= row.n;
-        EXPECT_EQ(s.cell[x][y], inside ? 0 : 1) << x << "," << y;
-        freeCells += s.cell[x][y] == 0 ? 1 : 0;
+        EXPECT_EQ(s.cell[x][y], inside ? Cell::Free : Cell::Carved) << x << "," << y;
+        freeCells += s.cell[x][y] == Cell::Free ? 1 : 0;
       }
     }
     EXPECT_EQ(freeCells, row.n * row.n);
@@ -82,11 +83,11 @@ TEST_F(MainWindowResetTest, ResetPreparesTheGridForTheTypedSize) {
 
 TEST_F(MainWindowResetTest, ResetAfterAFinishedMazeFreesEveryCellAndBlacksThePicture) {
   form.onAdvancedClicked();
-  form.maze().setCell(5, 5, 2);
+  form.maze().setCell(5, 5, Cell::Stencil);
   clickErase();
   const MazeState& s = form.maze().state();
   for (int x = 1; x <= 60; ++x) {
-    for (int y = 1; y <= 60; ++y) ASSERT_EQ(s.cell[x][y], 0) << x << "," << y;
+    for (int y = 1; y <= 60; ++y) ASSERT_EQ(s.cell[x][y], Cell::Free) << x << "," << y;
   }
   EXPECT_EQ(s.count, 0);
   EXPECT_TRUE(pictureAllBlack());

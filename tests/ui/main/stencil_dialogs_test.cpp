@@ -83,10 +83,10 @@ TEST_F(StencilDialogs, TheWordDialogPreviewsWhatItTypesAndHandsOverTheCells) {
                     Qt::LeftButton);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   stampCells(maze, dialog.cells());
-  EXPECT_EQ(maze.state().cell[1][1], 0);
+  EXPECT_EQ(maze.state().cell[1][1], Cell::Free);
   int blocked = 0;
   for (int x = 1; x <= 60; ++x) {
-    for (int y = 1; y <= 60; ++y) blocked += maze.state().cell[x][y] == 2 ? 1 : 0;
+    for (int y = 1; y <= 60; ++y) blocked += maze.state().cell[x][y] == Cell::Stencil ? 1 : 0;
   }
   EXPECT_EQ(blocked, dialog.cells().count());
 }
@@ -107,7 +107,7 @@ TEST_F(StencilDialogs, TheWordDialogRefusesAFourthLineAndAWordThatLeavesNoWay) {
   for (int y = 1; y <= 60 && row == 0; ++y) row = word.contains(c, y) ? y : 0;
   ASSERT_NE(row, 0);
   for (int y = 1; y <= 60; ++y) {
-    if (y != row) maze.setCell(c, y, 2);
+    if (y != row) maze.setCell(c, y, Cell::Stencil);
   }
   WordStencilDialog walled(maze.state());
   walled.setText(QStringLiteral("字"));

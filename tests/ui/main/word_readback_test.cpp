@@ -27,7 +27,7 @@ QImage blockedCellsImage(const MazeState& maze, int cellPixels) {
   image.fill(Qt::white);
   for (int x = 1; x <= maze.n; ++x) {
     for (int y = 1; y <= maze.n; ++y) {
-      if (maze.cell[x][y] != 2) continue;
+      if (maze.cell[x][y] != Cell::Stencil) continue;
       for (int py = 0; py < cellPixels; ++py) {
         auto* line = image.scanLine((y - 1 + kBorder) * cellPixels + py);
         std::fill_n(line + (x - 1 + kBorder) * cellPixels, cellPixels, std::uint8_t{0});
