@@ -1,21 +1,30 @@
 // Sheets made from the command line.
 #include "app/batch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
 
 #include "engine/drawing_list.h"
 #include "engine/seeded_random.h"
+#include "engine/stencil_stamp.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writer.h"
+#include "ui/main/cell_stencils.h"
 #include "ui/main/glyph_stencil.h"
 
 namespace velkaro {
+
+// The context of the run's texts in the translations.
+class Batch {
+  Q_DECLARE_TR_FUNCTIONS(velkaro::Batch)
+};
+
 namespace {
 
 // The answer sheets come after all the mazes, so each maze is made a second time for its answer
@@ -50,8 +59,10 @@ namespace {
 // The run's mazes, one after another, each as the request makes it.
 class MazeMaker {
  public:
-  MazeMaker(const BatchRequest& request, const std::optional<std::uint64_t>& seed)
+  MazeMaker(const BatchRequest& request, const std::optional<std::uint64_t>& seed,
+            const BatchStencils& stencils)
       : request_(request),
+        stencils_(stencils),
         random_(randomFor(seed)),
         picture_(static_cast<float>(mazePictureUnits().width()),
                  static_cast<float>(mazePictureUnits().height())),
@@ -62,12 +73,15 @@ class MazeMaker {
   const DrawingList& next() {
     maze_.reset(request_.size);
     if (!glyph_.isNull()) stampGlyph(glyph_, maze_);
+    if (!stencils_.word.empty()) stampCells(maze_, stencils_.word);
+    if (!stencils_.picture.empty()) stampCells(maze_, stencils_.picture);
     maze_.runLevel(request_.level);
     return picture_.list();
   }
 
  private:
   const BatchRequest& request_;
+  const BatchStencils& stencils_;
   std::unique_ptr<Random> random_;
   RecordingSurface picture_;
   Maze maze_;
@@ -76,8 +90,40 @@ class MazeMaker {
 
 }  // namespace
 
+BatchStencils planBatchStencils(const BatchRequest& request) {
+  BatchStencils planned;
+  if (request.word.isEmpty() && request.picture.isEmpty()) return planned;
+  // The grid every maze of the run starts from: the reset, then the glyph.
+  RecordingSurface surface(static_cast<float>(mazePictureUnits().width()),
+                           static_cast<float>(mazePictureUnits().height()));
+  SeededRandom unused(0);  // the reset and the stamps draw nothing
+  Maze maze(surface, unused);
+  maze.reset(request.size);
+  if (!request.glyph.isEmpty()) stampGlyph(drawGlyph(request.glyph), maze);
+  if (!request.word.isEmpty()) {
+    CellStencil word = wordStencil(request.word, true, maze.state());
+    if (!word.ok()) {
+      planned.error = Batch::tr("--word: %1").arg(word.error);
+      return planned;
+    }
+    stampCells(maze, word.cells);
+    planned.word = std::move(word.cells);
+  }
+  if (!request.picture.isEmpty()) {
+    CellStencil picture = pictureStencil(request.picture, kDefaultStencilThreshold, maze.state());
+    if (!picture.ok()) {
+      planned.error = Batch::tr("--picture: %1").arg(picture.error);
+      return planned;
+    }
+    planned.picture = std::move(picture.cells);
+  }
+  return planned;
+}
+
 QString makeSheets(const BatchRequest& request,
                    const std::function<void(int done, int total)>& progress) {
+  const BatchStencils stencils = planBatchStencils(request);
+  if (!stencils.error.isEmpty()) return stencils.error;
   const std::optional<std::uint64_t> seed = seedFor(request);
   QtClockTexts clock;
   const QString serial = serialLine(clock.dateText(), clock.timeText());
@@ -93,7 +139,7 @@ QString makeSheets(const BatchRequest& request,
   };
 
   SheetWriter output(request.format, request.paper);
-  MazeMaker mazes(request, seed);
+  MazeMaker mazes(request, seed, stencils);
   for (int k = 1; k <= request.count; ++k) {
     const SheetContent sheet(mazes.next(), serialOf(k));
     if (!output.add(sheet, fileOf(k))) return output.error();
@@ -101,7 +147,7 @@ QString makeSheets(const BatchRequest& request,
   }
   if (request.answers) {
     // The same mazes again, from the same seed, in the same order.
-    MazeMaker again(request, seed);
+    MazeMaker again(request, seed, stencils);
     for (int k = 1; k <= request.count; ++k) {
       const SheetContent sheet(again.next(), serialOf(k));
       const SheetContent answer = withAnswer(sheet, request.size);

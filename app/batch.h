@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/cell_mask.h"
 #include "engine/maze.h"
 #include "sheet/sheet_files.h"
 
@@ -19,6 +20,8 @@ struct BatchRequest {
   std::int32_t size = 60;
   Level level = Level::Advanced;
   QString glyph;  // stamped into each maze before its run, as 描字 does; empty for none
+  QString word;  // a word of up to three lines stamped after the glyph, as 文字を入れる… does
+  QString picture;  // a PNG, JPEG or SVG file stamped after the word, as 絵を入れる… does
   int count = 1;
   QPageSize paper{QPageSize::A4};
   std::optional<std::uint64_t> seed;  // the same seed makes the same mazes; none: the clock
@@ -31,10 +34,21 @@ inline constexpr int kMaxSheets = 10000;
 // name-001.png, name-002.png, ... for more than one sheet, the name itself for one.
 QString numberedName(const QString& output, int index, int count);
 
+// The cells that the request's word and picture block, planned once over a fresh maze of the
+// request's size (with its glyph stamped): every maze of the run starts from that same grid, so
+// they block the same cells in each. `error` is why the run cannot be made, in one line.
+struct BatchStencils {
+  CellMask word;
+  CellMask picture;
+  QString error;
+};
+BatchStencils planBatchStencils(const BatchRequest& request);
+
 // Makes the sheets: one new maze each, with the run's serial line and, when there are several,
 // the sheet's number after it; then, if asked, the answer sheets: in a PDF the pages after the
 // mazes', otherwise a file beside each maze's named with "-answer" before the extension. Nothing
-// is left on the disk unless every sheet was written. `progress` hears of each sheet done.
+// is left on the disk unless every sheet was written; a word or picture that cannot be stamped
+// stops the run before any file is begun. `progress` hears of each sheet done.
 // Returns an empty text on success, otherwise the reason in one line.
 QString makeSheets(const BatchRequest& request,
                    const std::function<void(int done, int total)>& progress = {});

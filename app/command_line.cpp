@@ -5,12 +5,14 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <array>
 #include <cstdio>
 #include <string_view>
 
 #include "app/batch.h"
 #include "engine/size_text.h"
+#include "ui/main/cell_stencils.h"
 
 namespace velkaro {
 
@@ -22,9 +24,10 @@ class CommandLine {
 namespace {
 
 // The options that turn the program into a command: a window never needs them.
-constexpr std::array<std::string_view, 14> kCommandOptions{
-    "-o",     "--output",  "--size", "--level", "--glyph",    "--count", "--paper",
-    "--seed", "--answers", "-h",     "--help",  "--help-all", "-v",      "--version"};
+constexpr std::array<std::string_view, 16> kCommandOptions{
+    "-o",        "--output",   "--size",  "--level",  "--glyph",   "--word",
+    "--picture", "--count",    "--paper", "--seed",   "--answers", "-h",
+    "--help",    "--help-all", "-v",      "--version"};
 
 int fail(const QString& reason) {
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -131,6 +134,16 @@ CommandLineRequest parseBatchRequest(const QStringList& arguments) {
       QStringLiteral("glyph"),
       CommandLine::tr("描字のように、迷路に文字を描き込んでから迷路を作ります。"),
       QStringLiteral("TEXT"));
+  const QCommandLineOption word(
+      QStringLiteral("word"),
+      CommandLine::tr("文字を入れる… のように、迷路に太い文字 (3 行まで、\\n で改行) をふさいで"
+                      "から迷路を作ります。"),
+      QStringLiteral("TEXT"));
+  const QCommandLineOption picture(
+      QStringLiteral("picture"),
+      CommandLine::tr("絵を入れる… のように、迷路に PNG、JPEG、SVG の絵の暗い部分をふさいでから"
+                      "迷路を作ります。"),
+      QStringLiteral("FILE"));
   const QCommandLineOption count(
       QStringLiteral("count"),
       CommandLine::tr("用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),
@@ -148,7 +161,7 @@ CommandLineRequest parseBatchRequest(const QStringList& arguments) {
           "迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF "
           "では後ろのページに、.png と .svg では name-001-answer.png "
           "のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。"));
-  parser.addOptions({output, size, level, glyph, count, paper, seed, answers});
+  parser.addOptions({output, size, level, glyph, word, picture, count, paper, seed, answers});
 
   if (!parser.parse(arguments)) return failed(parser.errorText());
   if (parser.isSet(help)) return {CommandLineRequest::Kind::Text, {}, parser.helpText()};
@@ -189,6 +202,22 @@ CommandLineRequest parseBatchRequest(const QStringList& arguments) {
   }
   request.level = *chosenLevel;
   request.glyph = parser.value(glyph);
+  if (parser.isSet(word)) {
+    request.word = lineBreaksFromCommandLine(parser.value(word));
+    if (request.word.trimmed().isEmpty()) {
+      return failed(CommandLine::tr("--word に入れる文字がありません。"));
+    }
+  }
+  if (parser.isSet(picture)) {
+    request.picture = parser.value(picture);
+    const QFileInfo file(request.picture);
+    if (request.picture.isEmpty()) {
+      return failed(CommandLine::tr("--picture に絵のファイルを指定してください。"));
+    }
+    if (!file.isFile() || !file.isReadable()) {
+      return failed(CommandLine::tr("絵のファイル「%1」を読めません。").arg(request.picture));
+    }
+  }
   bool ok = false;
   request.count = parser.value(count).trimmed().toInt(&ok);
   if (!ok || request.count < 1 || request.count > kMaxSheets) {

@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>velkaro::Batch</name>
+    <message>
+        <source>--word: %1</source>
+        <translation>--word: %1</translation>
+    </message>
+    <message>
+        <source>--picture: %1</source>
+        <translation>--picture: %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::CellStencils</name>
     <message>
         <source>ふさぐマスがありません。</source>
@@ -113,6 +124,26 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>乱数の種「%1」は 0 以上の整数にしてください。</source>
         <translation>The random seed &quot;%1&quot; must be a whole number, 0 or more.</translation>
+    </message>
+    <message>
+        <source>文字を入れる… のように、迷路に太い文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。</source>
+        <translation>Blocks bold text in the maze (up to 3 lines, \n starts a new line) before making it, as Insert Text… does.</translation>
+    </message>
+    <message>
+        <source>絵を入れる… のように、迷路に PNG、JPEG、SVG の絵の暗い部分をふさいでから迷路を作ります。</source>
+        <translation>Blocks the dark parts of a PNG, JPEG or SVG picture in the maze before making it, as Insert Picture… does.</translation>
+    </message>
+    <message>
+        <source>--word に入れる文字がありません。</source>
+        <translation>--word has no text to stamp.</translation>
+    </message>
+    <message>
+        <source>--picture に絵のファイルを指定してください。</source>
+        <translation>Give --picture a picture file.</translation>
+    </message>
+    <message>
+        <source>絵のファイル「%1」を読めません。</source>
+        <translation>Cannot read the picture file &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -293,6 +324,25 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     <message>
         <source>書き込みが途中で止まりました</source>
         <translation>the write stopped partway through</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::StencilCommands</name>
+    <message>
+        <source>文字を入れる…</source>
+        <translation>Insert Text…</translation>
+    </message>
+    <message>
+        <source>絵を入れる…</source>
+        <translation>Insert Picture…</translation>
+    </message>
+    <message>
+        <source>絵を入れる</source>
+        <translation>Insert Picture</translation>
+    </message>
+    <message>
+        <source>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.svg);;All files (*)</translation>
     </message>
 </context>
 <context>

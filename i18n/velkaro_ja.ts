@@ -28,6 +28,17 @@
     </message>
 </context>
 <context>
+    <name>velkaro::Batch</name>
+    <message>
+        <source>--word: %1</source>
+        <translation>--word: %1</translation>
+    </message>
+    <message>
+        <source>--picture: %1</source>
+        <translation>--picture: %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::CellStencils</name>
     <message>
         <source>ふさぐマスがありません。</source>
@@ -113,6 +124,26 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>乱数の種「%1」は 0 以上の整数にしてください。</source>
         <translation>乱数の種「%1」は 0 以上の整数にしてください。</translation>
+    </message>
+    <message>
+        <source>文字を入れる… のように、迷路に太い文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。</source>
+        <translation>文字を入れる… のように、迷路に太い文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。</translation>
+    </message>
+    <message>
+        <source>絵を入れる… のように、迷路に PNG、JPEG、SVG の絵の暗い部分をふさいでから迷路を作ります。</source>
+        <translation>絵を入れる… のように、迷路に PNG、JPEG、SVG の絵の暗い部分をふさいでから迷路を作ります。</translation>
+    </message>
+    <message>
+        <source>--word に入れる文字がありません。</source>
+        <translation>--word に入れる文字がありません。</translation>
+    </message>
+    <message>
+        <source>--picture に絵のファイルを指定してください。</source>
+        <translation>--picture に絵のファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>絵のファイル「%1」を読めません。</source>
+        <translation>絵のファイル「%1」を読めません。</translation>
     </message>
 </context>
 <context>
@@ -293,6 +324,25 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>書き込みが途中で止まりました</source>
         <translation>書き込みが途中で止まりました</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::StencilCommands</name>
+    <message>
+        <source>文字を入れる…</source>
+        <translation>文字を入れる…</translation>
+    </message>
+    <message>
+        <source>絵を入れる…</source>
+        <translation>絵を入れる…</translation>
+    </message>
+    <message>
+        <source>絵を入れる</source>
+        <translation>絵を入れる</translation>
+    </message>
+    <message>
+        <source>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</source>
+        <translation>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,4 @@
-// Message boxes and the save dialog.
+// Message boxes and the save and open dialogs.
 #include "platform/qt/dialogs.h"
 
 #include <QFileDialog>
@@ -28,6 +28,11 @@ QString Dialogs::saveFileName(QWidget* /*parent*/, const QString& /*title*/,
 QString Dialogs::saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                                 const QString& filters, QString* /*selectedFilter*/) {
   return saveFileName(parent, title, suggested, filters);
+}
+
+QString Dialogs::openFileName(QWidget* /*parent*/, const QString& /*title*/,
+                              const QString& /*filters*/) {
+  return {};
 }
 
 void QtDialogs::warn(QWidget* parent, const QString& title, const QString& text) {
@@ -66,6 +71,18 @@ QString QtDialogs::saveFileOfType(QWidget* parent, const QString& title, const Q
       [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   if (selectedFilter != nullptr) *selectedFilter = dialog.selectedNameFilter();
+  return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::openFileName(QWidget* parent, const QString& title, const QString& filters) {
+  QFileDialog dialog(parent, title);
+  dialog.setObjectName(QStringLiteral("openDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  // The same dialog as for saving, whatever the desktop offers.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }
 

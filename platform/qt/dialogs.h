@@ -1,5 +1,5 @@
-// Messages, questions and the save dialog, behind an interface so that window tests can answer
-// them.
+// Messages, questions and the save and open dialogs, behind an interface so that window tests can
+// answer them.
 #pragma once
 
 #include <QString>
@@ -24,6 +24,9 @@ class Dialogs {
   // override it answers as saveFileName, with the first type kept.
   virtual QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                                  const QString& filters, QString* selectedFilter);
+  // The standard dialog for choosing a file to read (`filters` separated by ";;"); an empty name
+  // when cancelled. A stand-in that does not answer cancels.
+  virtual QString openFileName(QWidget* parent, const QString& title, const QString& filters);
 };
 
 class QtDialogs final : public Dialogs {
@@ -34,6 +37,7 @@ class QtDialogs final : public Dialogs {
                        const QString& filter) override;
   QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                          const QString& filters, QString* selectedFilter) override;
+  QString openFileName(QWidget* parent, const QString& title, const QString& filters) override;
 };
 
 }  // namespace velkaro

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageSize>
+#include <QTemporaryDir>
 #include <optional>
 #include <vector>
 
@@ -47,6 +50,10 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"--size", "20"}, "--output"},
            {{"-o", ""}, "--output"},
            {{"-o"}, "o"},
+           {{"-o", "x.pdf", "--word", ""}, "--word"},
+           {{"-o", "x.pdf", "--word", " \\n "}, "--word"},
+           {{"-o", "x.pdf", "--picture", ""}, "--picture"},
+           {{"-o", "x.pdf", "--picture", "no-such-picture.png"}, "no-such-picture.png"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const CommandLineRequest asked = parse(c.arguments);
@@ -151,6 +158,35 @@ TEST(BatchRequest, GoodArgumentsAskForWhatTheySay) {
   }
 }
 
+TEST(BatchRequest, AWordTakesItsLineBreaksAndAPictureMustBeAFileThatCanBeRead) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString picture = folder.filePath(QStringLiteral("cat.png"));
+  QFile file(picture);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+
+  // The two characters "\n" start a new line; the picture is only looked at when the run plans.
+  const CommandLineRequest asked =
+      parse({"-o", "x.pdf", "--word", "ね\\nこ", "--picture", picture, "--glyph", "字"});
+  ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
+  EXPECT_EQ(asked.request.word, QStringLiteral("ね\nこ"));
+  EXPECT_EQ(asked.request.picture, picture);
+  EXPECT_EQ(asked.request.glyph, QStringLiteral("字"));
+  const CommandLineRequest plain = parse({"-o", "x.pdf"});
+  EXPECT_TRUE(plain.request.word.isEmpty());
+  EXPECT_TRUE(plain.request.picture.isEmpty());
+
+  // A folder, or a file that may not be read, is no picture.
+  QFile::setPermissions(picture, QFileDevice::WriteOwner);
+  const bool unreadable = !QFileInfo(picture).isReadable();  // root reads anything
+  for (const QString& refused : {folder.path(), unreadable ? picture : folder.path()}) {
+    const CommandLineRequest no = parse({"-o", "x.pdf", "--picture", refused});
+    EXPECT_EQ(no.kind, Kind::Error) << refused.toStdString();
+    EXPECT_TRUE(no.text.contains(refused)) << no.text.toStdString();
+  }
+}
+
 TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
   QCoreApplication::setApplicationName(QStringLiteral("velkaro"));
   QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
@@ -158,8 +194,8 @@ TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
                                        QStringList{"-o", "x.pdf", "--size", "200", "--help"}}) {
     const CommandLineRequest asked = parse(arguments);
     ASSERT_EQ(asked.kind, Kind::Text) << arguments.join(' ').toStdString();
-    for (const char* option : {"--output", "--size", "--level", "--glyph", "--count", "--paper",
-                               "--seed", "--answers", "--version"}) {
+    for (const char* option : {"--output", "--size", "--level", "--glyph", "--word", "--picture",
+                               "--count", "--paper", "--seed", "--answers", "--version"}) {
       EXPECT_TRUE(asked.text.contains(QLatin1String(option))) << option;
     }
   }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -284,11 +285,84 @@ TEST_F(CommandLineTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSo) {
   EXPECT_EQ(countPixels(answer.copy(below), reddish), 0);
 }
 
+TEST_F(CommandLineTest, AWordOrPictureThatCannotBeStampedStopsTheRunBeforeAnyFile) {
+  const auto picture = [this](const char* name, QColor colour) {
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(colour);
+    EXPECT_TRUE(image.save(folder.filePath(QString::fromLatin1(name))));
+  };
+  picture("white.png", Qt::white);
+  QFile broken(folder.filePath(QStringLiteral("broken.png")));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a picture");
+  broken.close();
+  const QStringList before = filesIn(folder.path());
+  struct Case {
+    QStringList arguments;
+    QString named;  // the error line names the problem with this
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--picture", "missing.png"}, "missing.png"},
+           {{"--picture", "broken.png"}, "broken.png"},
+           {{"--picture", "white.png"}, "--picture"},
+           {{"--word", "a\\nb\\nc\\nd"}, "--word"},
+           // Too small to hold anything but its free ring.
+           {{"--word", "A", "--size", "3"}, "--word"},
+           // The glyph's solid blocks run to the exit's corner, so no word leaves a way.
+           {{"--word", "A", "--size", "20", "--glyph", "███"}, "--word"},
+       }) {
+    for (const char* output : {"x.pdf", "x.png"}) {
+      const QStringList arguments =
+          QStringList{"-o", QString::fromLatin1(output), "--count", "2", "--answers"} + c.arguments;
+      SCOPED_TRACE(arguments.join(' ').toStdString());
+      const Outcome run = velkaro(arguments, folder.path());
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+      EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
+      EXPECT_EQ(filesIn(folder.path()), before);
+    }
+  }
+}
+
+TEST_F(CommandLineTest, AWordOrPictureBlocksItsCellsAndTheAnswerSheetStillShowsAWay) {
+  QImage disc(40, 40, QImage::Format_RGB32);
+  disc.fill(Qt::white);
+  {
+    QPainter painter(&disc);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QRect(5, 5, 30, 30));
+  }
+  ASSERT_TRUE(disc.save(folder.filePath(QStringLiteral("disc.png"))));
+  const QStringList common{"--size", "40", "--seed", "2", "--answers"};
+  ASSERT_EQ(velkaro(QStringList{"-o", "plain.pdf"} + common, folder.path()).status, 0);
+  for (const QStringList& stencil :
+       {QStringList{"--word", "ね\\nこ"}, QStringList{"--picture", "disc.png"},
+        QStringList{"--word", "EMMA", "--picture", "disc.png"}}) {
+    SCOPED_TRACE(stencil.join(' ').toStdString());
+    const QString name = QStringLiteral("stamped.pdf");
+    const Outcome run = velkaro(QStringList{"-o", name} + common + stencil, folder.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QString pdf = folder.filePath(name);
+    ASSERT_EQ(pdfPages(pdf), 2);
+    // The stamp takes corridors away: the maze has more black than the same seed's without it.
+    const QImage stamped = pdfPage(pdf, 1, 30, folder);
+    const QImage plain = pdfPage(folder.filePath(QStringLiteral("plain.pdf")), 1, 30, folder);
+    const auto dark = [](QRgb p) { return qGray(p) < 128; };
+    EXPECT_GT(countPixels(stamped, dark), countPixels(plain, dark) * 21 / 20);
+    // The way runs down to the exit at the bottom of the maze.
+    const QImage answer = pdfPage(pdf, 2, 30, folder);
+    const QRect below(0, answer.height() / 4, answer.width(), answer.height());
+    EXPECT_GT(countPixels(answer.copy(below), reddish), 0);
+    EXPECT_FALSE(pdfPageText(pdf, 2).contains(QStringLiteral("出口までの道はありません")));
+  }
+}
+
 TEST_F(CommandLineTest, HelpAndVersionAnswerOnTheirOwn) {
   const Outcome help = velkaro({"--help"}, folder.path());
   EXPECT_EQ(help.status, 0);
-  for (const char* part : {"--output", "--size", "--level", "--glyph", "--count", "--paper",
-                           "--seed", "--answers", "MIT"}) {
+  for (const char* part : {"--output", "--size", "--level", "--glyph", "--word", "--picture",
+                           "--count", "--paper", "--seed", "--answers", "MIT"}) {
     EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part;
   }
   const Outcome version = velkaro({"--version"}, folder.path());

@@ -13,10 +13,13 @@ one before it drew. Screenshots of a failed check are left as PPM files in the w
 
 import json
 import os
+import struct
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
+import zlib
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -87,6 +90,20 @@ def white_runs(img, y, width):
         runs += w and not inside
         inside = w
     return runs
+
+
+def disc_png(path, side=40):
+    """A greyscale PNG: a black disc on white, filling most of the square."""
+    rows = b"".join(b"\0" + bytes(0 if (x - side / 2 + 0.5) ** 2 + (y - side / 2 + 0.5) ** 2
+                                    <= (side * 0.4) ** 2 else 255 for x in range(side))
+                   for y in range(side))
+
+    def chunk(kind, data):
+        return (struct.pack(">I", len(data)) + kind + data +
+                struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 0, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 class RealProgram(unittest.TestCase):
@@ -274,6 +291,67 @@ class RealProgram(unittest.TestCase):
         # exit square.
         self.assertTrue(all(black(img.pixel(MAZE_PX - 1, y)) for y in range(px(5920) - 3)))
         self.erase_at("60")
+
+    def menu_entry(self, ups, title):
+        """Opens the menu on the maze by a right click, walks `ups` entries up from the bottom,
+        chooses it with Return and returns the dialog window titled by `title` (a regex)."""
+        before = set(self.display.windows(title))
+        self.display.xdotool("mousemove", "--sync", *self.centre("mazePicture"), "click", "3")
+        time.sleep(0.5)
+        self.display.xdotool("key", "--delay", "100", *(["Up"] * ups), "Return")
+        return wait_until(lambda: [w for w in self.display.windows(title) if w not in before],
+                          30, "the window " + title)[0]
+
+    def closes(self, window, what):
+        wait_until(lambda: window not in self.display.windows("."), 30, what + " to close")
+
+    def stamped_and_carved(self, blocked_at_least):
+        """After a stamp on a black maze: the advanced run carves around the stamped cells."""
+        centres = cell_centres(self.level("advancedButton"), 40)
+        blocked = {c for c, w in centres.items() if not w}
+        self.assertGreater(len(blocked), blocked_at_least)
+        # A solid region, not scattered cells left out by the run.
+        self.assertTrue(any(all((x + a, y + b) in blocked for a in range(3) for b in range(3))
+                            for x, y in blocked), "no solid black region")
+        return blocked
+
+    def test_6_word_from_the_menu_is_stamped_and_the_maze_winds_around_it(self):
+        self.erase_at("40")
+        dialog = self.menu_entry(2, "^(文字を入れる|Insert Text)$")
+        self.display.xdotool("windowfocus", "--sync", str(dialog))
+        self.display.xdotool("type", "--delay", "50", "EMMA")
+        # From the text to the bold/regular choice, where Return presses OK.
+        self.display.xdotool("key", "--delay", "100", "Tab", "Return")
+        self.closes(dialog, "the word dialog")
+        blocked = self.stamped_and_carved(100)
+        # The word fills the maze across, one free cell in from each side.
+        self.assertLessEqual(min(x for x, _ in blocked), 4)
+        self.assertGreaterEqual(max(x for x, _ in blocked), 37)
+
+    def test_7_picture_from_the_menu_is_stamped_and_the_maze_winds_around_it(self):
+        self.erase_at("40")
+        folder = tempfile.mkdtemp(prefix="velkaro-e2e-")
+        path = os.path.join(folder, "disc.png")
+        disc_png(path)
+        title = "^(絵を入れる|Insert Picture)$"
+        chooser = self.menu_entry(1, title)
+        self.display.xdotool("windowfocus", "--sync", str(chooser))
+        time.sleep(0.5)
+        self.display.xdotool("key", "ctrl+a")
+        self.display.xdotool("type", "--delay", "20", path)
+        self.display.xdotool("key", "Return")
+        self.closes(chooser, "the open dialog")
+        dialog = wait_until(lambda: self.display.windows(title), 30, "the picture dialog")[0]
+        self.display.xdotool("windowfocus", "--sync", str(dialog))
+        time.sleep(0.5)
+        self.display.xdotool("key", "Return")
+        self.closes(dialog, "the picture dialog")
+        blocked = self.stamped_and_carved(300)
+        # The disc sits in the middle of the maze.
+        self.assertIn((20, 20), blocked)
+        self.assertNotIn((2, 20), blocked)
+        os.remove(path)
+        os.rmdir(folder)
 
     def test_9_closing_the_window_ends_the_program_cleanly(self):
         self.display.close_window(self.main)

@@ -133,9 +133,9 @@ out=$(man_warnings "$MANPAGE")
 [ -z "$out" ] || fail "man reports warnings on velkaro.1: $out"
 text=$(MANWIDTH=200 man -E UTF-8 -l "$MANPAGE" 2>/dev/null | sed "s/.\x08//g")
 for wanted in NAME SYNOPSIS OPTIONS 'EXIT STATUS' EXAMPLES COPYRIGHT 'MIT licence' \
-  -o --output --size --level --glyph --count --paper --seed --answers --help --version \
+  -o --output --size --level --glyph --word --picture --count --paper --seed --answers --help --version \
   初級 中級 上級 漸進 消去 印刷 描字 すき間 解答を表示 保存… 解答つきで保存… 印刷… 解答つきで印刷… \
-  画像をコピー 迷路の情報…; do
+  画像をコピー 迷路の情報… 文字を入れる… 絵を入れる…; do
   grep -qF -e "$wanted" <<<"$text" || fail "the man page does not mention '$wanted'"
 done
 

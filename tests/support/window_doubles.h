@@ -47,12 +47,17 @@ class FakeDialogs final : public Dialogs {
     if (!filter.isEmpty()) *selectedFilter = filter;
     return fileName;
   }
+  QString openFileName(QWidget*, const QString&, const QString& filters) override {
+    openOffered << filters;
+    return openName;
+  }
 
   // The answers: to every question, the file a save dialog chooses (empty: cancelled) and the type
   // it chooses in a dialog that offers several (empty: the first).
   bool answerYes = false;
   QString fileName;
   QString filter;
+  QString openName;  // what an open dialog chooses; empty: cancelled
 
   // What was shown: each warning's title and text, each question, each save dialog's suggested
   // name and the types the last one offered.
@@ -61,6 +66,7 @@ class FakeDialogs final : public Dialogs {
   QStringList questions;
   QStringList suggestions;
   QString offered;
+  QStringList openOffered;  // the types each open dialog offered
 };
 
 }  // namespace velkaro

@@ -23,6 +23,7 @@
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
 #include "ui/main/sheet_commands.h"
+#include "ui/main/stencil_commands.h"
 #include "ui/main/tooltips.h"
 
 namespace velkaro {
@@ -99,6 +100,10 @@ MainWindow::MainWindow(MainWindowServices services)
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
+  // A word or picture stamped is followed like 描字: the answer and the figures see it.
+  auto* stencils =
+      new StencilCommands(*this, *maze_, *services_.dialogs, [this] { afterCommand(); });
+  stencils->addTo(*menu);
 }
 
 MainWindow::~MainWindow() = default;

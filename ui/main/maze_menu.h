@@ -25,7 +25,10 @@ class MazeMenu final : public QObject {
     PrintWithAnswer,  // 解答つきで印刷…
     CopyImage,        // 画像をコピー
     MazeInfo,         // 迷路の情報…
+    WordStencil,      // 文字を入れる…
+    PictureStencil,   // 絵を入れる…
   };
+  static constexpr std::size_t kEntries = 9;
 
   MazeMenu(QWidget& window, QWidget& picture);
 
@@ -41,7 +44,7 @@ class MazeMenu final : public QObject {
   QWidget& window_;
   QWidget& picture_;
   QMenu* menu_;
-  std::array<QAction*, 7> actions_{};
+  std::array<QAction*, kEntries> actions_{};
 };
 
 }  // namespace velkaro

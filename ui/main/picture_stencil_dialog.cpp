@@ -79,6 +79,8 @@ bool PictureStencilDialog::openFile(const QString& path) {
   fileLabel_->setText(QFileInfo(path).fileName());
   picture_ = pictureStencilImage(path, maze_.n);
   refresh();
+  // With a picture open the threshold is what is left to set, and Return takes the picture.
+  if (picture_.ok()) thresholdSlider_->setFocus();
   return picture_.ok();
 }
 

@@ -1,0 +1,63 @@
+// The main window's stencil commands.
+#include "ui/main/stencil_commands.h"
+
+#include <QAction>
+#include <QWidget>
+#include <utility>
+
+#include "engine/maze.h"
+#include "engine/stencil_stamp.h"
+#include "platform/qt/dialogs.h"
+#include "ui/main/maze_menu.h"
+#include "ui/main/picture_stencil_dialog.h"
+#include "ui/main/word_stencil_dialog.h"
+
+namespace velkaro {
+
+StencilCommands::StencilCommands(QWidget& window, Maze& maze, Dialogs& dialogs,
+                                 std::function<void()> afterStamp)
+    : QObject(&window),
+      window_(window),
+      maze_(maze),
+      dialogs_(dialogs),
+      afterStamp_(std::move(afterStamp)) {}
+
+void StencilCommands::addTo(MazeMenu& menu) {
+  auto* word = new QAction(tr("文字を入れる…"), this);
+  word->setObjectName(QStringLiteral("wordStencilAction"));
+  connect(word, &QAction::triggered, this, &StencilCommands::stampWord);
+  menu.setAction(MazeMenu::Entry::WordStencil, word);
+
+  auto* picture = new QAction(tr("絵を入れる…"), this);
+  picture->setObjectName(QStringLiteral("pictureStencilAction"));
+  connect(picture, &QAction::triggered, this, &StencilCommands::stampPicture);
+  menu.setAction(MazeMenu::Entry::PictureStencil, picture);
+}
+
+void StencilCommands::stampWord() {
+  WordStencilDialog dialog(maze_.state(), &window_);
+  dialog.setObjectName(QStringLiteral("wordStencilDialog"));
+  if (dialog.exec() != QDialog::Accepted || dialog.cells().empty()) return;
+  stampCells(maze_, dialog.cells());
+  afterStamp_();
+}
+
+QString StencilCommands::choosePicture(QWidget* parent) {
+  return dialogs_.openFileName(parent, tr("絵を入れる"),
+                               tr("絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)"));
+}
+
+void StencilCommands::stampPicture() {
+  const QString file = choosePicture(&window_);
+  if (file.isEmpty()) return;
+  PictureStencilDialog dialog(maze_.state(), &window_);
+  dialog.setObjectName(QStringLiteral("pictureStencilDialog"));
+  dialog.setFileChooser([this](QWidget* parent) { return choosePicture(parent); });
+  // A picture that cannot be read or stamped is refused in the dialog, where another can be chosen.
+  dialog.openFile(file);
+  if (dialog.exec() != QDialog::Accepted || dialog.cells().empty()) return;
+  stampCells(maze_, dialog.cells());
+  afterStamp_();
+}
+
+}  // namespace velkaro
