@@ -45,8 +45,8 @@ void Maze::reset(std::int32_t n) {
   index_.clear();
   gapX_ = 1;
   gapY_ = 1;
-  for (auto& column : joined_) column.reset();
-  joined_[1][1] = true;
+  for (auto& column : apart_) column.fill(false);
+  walkJoined_ = true;
 }
 
 // The walker's choices for each neighbour code: the free directions in the order in which the
@@ -140,8 +140,8 @@ void Maze::drawCorridor() {
       break;
   }
   writeCell(px, py, Carved);
-  if (s_.dir != Stuck && joined_[static_cast<std::size_t>(px)][static_cast<std::size_t>(py)]) {
-    joined_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
+  if (!walkJoined_) [[unlikely]] {
+    markApart(px, py);
   }
   ++s_.count;
 }
@@ -181,10 +181,7 @@ void Maze::scanHunt(int strategy) {
       found = index_.lastByRows();
       break;
   }
-  if (found) {
-    s_.x = to16(found->x);
-    s_.y = to16(found->y);
-  }
+  if (found) restartOn(found->x, found->y);
 }
 
 void Maze::probeHunt() {
@@ -194,10 +191,15 @@ void Maze::probeHunt() {
   const auto probeX = to16(floorTo32(r1 * n) + 1);
   const double r2 = random_.draw();
   const auto probeY = to16(floorTo32(r2 * n) + 1);
-  if (isRestartCell(probeX, probeY)) {
-    s_.x = probeX;
-    s_.y = probeY;
-  }
+  if (isRestartCell(probeX, probeY)) restartOn(probeX, probeY);
+}
+
+// The walk goes on from a cell of the entrance's tree, or of a piece apart from it. (A hunt that
+// finds nothing leaves the walker on a cell of its own walk.)
+void Maze::restartOn(int x, int y) {
+  s_.x = to16(x);
+  s_.y = to16(y);
+  walkJoined_ = !apart_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
 }
 
 bool Maze::isRestartCell(int x, int y) const {
@@ -223,6 +225,7 @@ void Maze::gapJump() {
   if (gapX_ <= n) {
     s_.x = to16(gapX_);
     s_.y = to16(gapY_);
+    walkJoined_ = false;  // a free cell: the walk from it is a piece of its own
   }
 }
 
@@ -242,6 +245,10 @@ void Maze::openCorners() {
   if (cells.innerEnd(n) <= kExitSquare.lo && s_.cell[n][n] != Stencil) {
     fillSquare(at(cells.innerStart(n)), at(kExitSquare.hi));
   }
+}
+
+void Maze::markApart(int x, int y) {
+  apart_[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = true;
 }
 
 bool Maze::levelGoesOn(Level level) const {
@@ -264,7 +271,8 @@ bool Maze::levelGoesOn(Level level) const {
 // carve on from. A stamped exit cell can never be joined.
 bool Maze::exitCanYetBeJoined() const {
   const auto n = static_cast<std::size_t>(s_.n);
-  return !joined_[n][n] && s_.cell[n][n] != Stencil && !index_.empty();
+  const bool joined = s_.cell[n][n] == Carved && !apart_[n][n];
+  return !joined && s_.cell[n][n] != Stencil && !index_.empty();
 }
 
 void Maze::runLevel(Level level) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 
@@ -83,9 +82,12 @@ class Maze {
   // Paints the entrance and exit squares, joined to the corner cells where they miss them.
   void openCorners();
   bool levelGoesOn(Level level) const;
-  bool exitCanYetBeJoined() const;
+  // Out of line: seldom needed, and the walk and its stop test stay small without them.
+  [[gnu::noinline]] bool exitCanYetBeJoined() const;
+  [[gnu::noinline]] void markApart(int x, int y);
   void scanHunt(int strategy);
   void probeHunt();
+  void restartOn(int x, int y);
 
   Surface& picture_;
   Random& random_;
@@ -94,9 +96,12 @@ class Maze {
   // The gap jump's cursor: no free cell lies before (gapX_, gapY_) in column order.
   int gapX_ = 1;
   int gapY_ = 1;
-  // The cells a walk from (1, 1) has reached: the walker carves a tree from there, and a step from
-  // one of its cells adds the cell it enters. A gap fill's walk starts outside it.
-  std::array<std::bitset<kGridSide>, kGridSide> joined_{};
+  // Whether the current walk is joined to the entrance: the walker carves a tree from (1, 1), and
+  // a hunt that restarts it on one of the tree's cells continues the tree. A gap fill's walk
+  // starts on a free cell, and carves a piece apart from it, as does every walk restarted there.
+  bool walkJoined_ = true;
+  // The carved cells of such pieces. Kept this way round, a walk of the tree writes nothing.
+  std::array<std::array<bool, kGridSide>, kGridSide> apart_{};
 };
 
 }  // namespace velkaro
