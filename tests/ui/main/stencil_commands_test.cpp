@@ -65,7 +65,7 @@ class StencilCommandsTest : public ::testing::Test {
     CellMask cells(s.n);
     for (int x = 1; x <= s.n; ++x) {
       for (int y = 1; y <= s.n; ++y) {
-        if (s.cell[x][y] == 2) cells.set(x, y, true);
+        if (s.cell[x][y] == Cell::Stencil) cells.set(x, y, true);
       }
     }
     return cells;
