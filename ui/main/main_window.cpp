@@ -2,6 +2,7 @@
 #include "ui/main/main_window.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,24 @@ QString buttonStyle(Rgb c) {
       .arg(c.g * 7 / 8)
       .arg(c.b * 7 / 8);
 }
+
+// Enter and Return press the focused button as Space does; a key held down presses it once.
+class EnterPresses final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    const Qt::KeyboardModifiers others =
+        key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (others != Qt::KeyboardModifiers()) return false;
+    if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+    return true;
+  }
+};
 
 QString captionOf(const ControlDesign& d) {
   return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
@@ -107,6 +126,8 @@ QPushButton* MainWindow::makeButton(const ControlDesign& d) {
   auto* button = new QPushButton(captionOf(d), this);
   button->setStyleSheet(buttonStyle(*d.background));
   button->setFocusPolicy(Qt::StrongFocus);
+  if (enterPresses_ == nullptr) enterPresses_ = new EnterPresses(this);
+  button->installEventFilter(enterPresses_);
   place(button, d);
   return button;
 }

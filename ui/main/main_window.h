@@ -93,6 +93,7 @@ class MainWindow final : public QWidget {
   RasterPicture* glyphPicture_ = nullptr;
   RetainedPicture* mazePicture_ = nullptr;
   std::unique_ptr<Maze> maze_;
+  QObject* enterPresses_ = nullptr;                    // Enter and Return on every button
   std::map<const ControlDesign*, QWidget*> controls_;  // by design row, for the stacking and tabs
   SheetCommands* sheetCommands_ = nullptr;
   AnswerCommands* answerCommands_ = nullptr;
