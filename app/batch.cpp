@@ -1,11 +1,13 @@
 // Sheets made from the command line.
 #include "app/batch.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
 
 #include "engine/drawing_list.h"
+#include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
@@ -95,7 +97,16 @@ QString makeSheets(const BatchRequest& request,
   SheetWriter output(request.format, request.paper);
   MazeMaker mazes(request, seed);
   for (int k = 1; k <= request.count; ++k) {
-    const SheetContent sheet(mazes.next(), serialOf(k));
+    const DrawingList& drawing = mazes.next();
+    // Only stamped cells can leave a run without a way; the files are not kept then.
+    if (!request.glyph.isEmpty() && !solveMaze(drawing, request.size).found) {
+      return QCoreApplication::translate(
+                 "velkaro::CommandLine",
+                 "--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。")
+          .arg(request.glyph)
+          .arg(request.size);
+    }
+    const SheetContent sheet(drawing, serialOf(k));
     if (!output.add(sheet, fileOf(k))) return output.error();
     if (progress) progress(k, total);
   }

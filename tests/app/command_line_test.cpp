@@ -140,6 +140,9 @@ TEST_F(CommandLineTest, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
            // Refused when the sheets are written.
            {{"-o", "plain/x.pdf"}, "plain/x.pdf"},
            {{"-o", "no-such-folder/x.png", "--count", "3"}, "no-such-folder/x"},
+           // A glyph that covers the only cell leaves no way to the exit.
+           {{"-o", "x.pdf", "--size", "1", "--glyph", "■"}, "--glyph"},
+           {{"-o", "x.png", "--size", "1", "--glyph", "■", "--count", "3"}, "--glyph"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const Outcome run = velkaro(c.arguments, folder.path());

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/maze_solver.h"
 #include "engine/size_text.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
@@ -19,6 +20,7 @@
 #include "sheet/design_fonts.h"
 #include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_answer.h"
 #include "ui/main/answer_commands.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
@@ -114,6 +116,7 @@ MainWindow::MainWindow(MainWindowServices services)
   };
   sheetCommands_ =
       new SheetCommands(*this, sheetContent, *maze_, *services_.dialogs, *services_.printDialog);
+  sheetCommands_->setNoWayCheck([this] { return noWay_; });
   answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_, [this] { return levelRuns_; });
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
@@ -257,6 +260,7 @@ void MainWindow::resetFromSizeBox() {
   }
   maze_->reset(*n);
   levelRuns_ = 0;
+  noWay_ = false;
   const MazeState& maze = maze_->state();
   mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
 }
@@ -268,7 +272,15 @@ void MainWindow::runLevel(Level level) {
 }
 
 void MainWindow::afterCommand() {
-  if (answerCommands_ != nullptr) answerCommands_->follow();
+  // Solved once per command, for the title and the answer on the screen alike. Until a level run
+  // has painted the entrance and the exit, the picture is no maze to find a way through yet, so a
+  // black square fresh from the reset is not said to lack one.
+  const MazeWay way =
+      levelRuns_ > 0 ? solveMaze(mazePicture_->drawing(), maze_->state().n) : MazeWay{};
+  noWay_ = levelRuns_ > 0 && !way.found;
+  // The title says it, so nothing covers the maze and no control moves.
+  setWindowTitle(noWay_ ? kWindowTitle + QStringLiteral(" — ") + noWayText() : kWindowTitle);
+  if (answerCommands_ != nullptr) answerCommands_->follow(way);
 }
 
 void MainWindow::onBeginnerClicked() { runLevel(Level::Beginner); }
@@ -299,6 +311,7 @@ void MainWindow::onStampClicked() {
 }
 
 void MainWindow::onPrintClicked() {
+  if (!sheetCommands_->goOnWithoutWay(SheetCommands::tr("印刷"))) return;
   // The controls leave the sheet in this order and come back in the second.
   const std::array<QWidget*, 11> hideOrder{
       beginnerButton_, intermediateButton_, advancedButton_, stampButton_, glyphPicture_, glyphBox_,

@@ -48,6 +48,10 @@ class MainWindow final : public QWidget {
   void onStampClicked();
   void onPrintClicked();
 
+  // True when the maze has had a level run and the last command left it without a way from the
+  // entrance to the exit; the title says so.
+  bool hasNoWay() const { return noWay_; }
+
   const Maze& maze() const { return *maze_; }
   Maze& maze() { return *maze_; }
   RetainedPicture& mazePicture() const { return *mazePicture_; }
@@ -97,7 +101,8 @@ class MainWindow final : public QWidget {
   std::map<const ControlDesign*, QWidget*> controls_;  // by design row, for the stacking and tabs
   SheetCommands* sheetCommands_ = nullptr;
   AnswerCommands* answerCommands_ = nullptr;
-  int levelRuns_ = 0;  // since the last reset
+  int levelRuns_ = 0;   // since the last reset
+  bool noWay_ = false;  // run, and no way from the entrance to the exit
 };
 
 }  // namespace velkaro

@@ -152,6 +152,7 @@ TEST_F(AnswerSheetTest, PngAndSvgGetASecondFileNamedAnswerWithTheWayOnTheWhite) 
 TEST_F(AnswerSheetTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSoAndNoWay) {
   open(39, "beginnerButton");
   ASSERT_FALSE(hasWay());
+  dialogs.answerYes = true;  // save it all the same
   saveWithAnswer(QStringLiteral("none.pdf"));
   saveWithAnswer(QStringLiteral("none.png"));
   EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();

@@ -36,6 +36,7 @@ class KeyboardTest : public ::testing::Test {
 TEST_F(KeyboardTest, EnterAndReturnPressTheFocusedButtonOnceEach) {
   // The print button prints through a stand-in; every other button runs the maze.
   MainWindow window{{&random, &clock, &dialogs, &printer}};
+  dialogs.answerYes = true;  // print even if a stamped glyph cut the way
   window.show();
   QApplication::setActiveWindow(&window);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
