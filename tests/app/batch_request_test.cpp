@@ -47,6 +47,13 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"--size", "20"}, "--output"},
            {{"-o", ""}, "--output"},
            {{"-o"}, "o"},
+           // Given twice, whichever spelling: the second would silently win.
+           {{"-o", "a.pdf", "-o", "b.pdf"}, "--output"},
+           {{"-o", "a.pdf", "--output=b.pdf"}, "--output"},
+           {{"-o", "x.pdf", "--size", "10", "--size", "20"}, "--size"},
+           {{"-o", "x.pdf", "--size", "10", "--size", "10"}, "--size"},
+           {{"-o", "x.pdf", "--answers", "--answers"}, "--answers"},
+           {{"-o", "x.pdf", "--glyph", "a", "--glyph=b"}, "--glyph"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const CommandLineRequest asked = parse(c.arguments);
@@ -163,9 +170,39 @@ TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
       EXPECT_TRUE(asked.text.contains(QLatin1String(option))) << option;
     }
   }
+  for (const QStringList& arguments :
+       {QStringList{"--help-all"}, QStringList{"-o", "x.pdf", "--help-all"}}) {
+    EXPECT_EQ(parse(arguments).kind, Kind::FullHelp) << arguments.join(' ').toStdString();
+  }
   const CommandLineRequest version = parse({"--version"});
   ASSERT_EQ(version.kind, Kind::Text);
   EXPECT_EQ(version.text, QStringLiteral("velkaro 9.8.7\n"));
+}
+
+TEST(BatchRequest, AWindowNeedsADisplayOrAPlatformThatNeedsNone) {
+  struct Case {
+    const char* display;
+    const char* wayland;
+    const char* platform;
+    bool lacks;
+  };
+  for (const Case& c : std::vector<Case>{
+           {nullptr, nullptr, nullptr, true},
+           {"", "", "", true},
+           {nullptr, nullptr, "xcb", true},
+           {nullptr, nullptr, "wayland", true},
+           {nullptr, nullptr, "wayland-egl", true},
+           {":0", nullptr, nullptr, false},
+           {nullptr, "wayland-0", nullptr, false},
+           {":0", nullptr, "xcb", false},
+           {nullptr, nullptr, "offscreen", false},
+           {nullptr, nullptr, "vnc", false},
+       }) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+                 << (c.platform ? c.platform : "-"));
+    EXPECT_EQ(lacksDisplay(c.display, c.wayland, c.platform), c.lacks);
+  }
 }
 
 }  // namespace

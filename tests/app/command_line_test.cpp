@@ -23,8 +23,9 @@ struct Outcome {
 };
 
 // Runs the program in `folder` with no display and no platform chosen, in the session's language
-// or in `locale`'s.
-Outcome velkaro(const QStringList& arguments, const QString& folder, const QString& locale = {}) {
+// or in `locale`'s; `unset` names variables taken out of its environment besides.
+Outcome velkaro(const QStringList& arguments, const QString& folder, const QString& locale = {},
+                const QStringList& unset = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QLatin1String(name));
@@ -42,6 +43,7 @@ Outcome velkaro(const QStringList& arguments, const QString& folder, const QStri
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        QDir::temp().filePath(QStringLiteral("velkaro-runtime")));
   }
+  for (const QString& name : unset) environment.remove(name);
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(folder);
@@ -298,6 +300,35 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerOnTheirOwn) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.trimmed(), QStringLiteral("velkaro " VELKARO_VERSION));
   EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+}
+
+TEST_F(CommandLineTest, HelpAllListsQtsOptionsToo) {
+  const Outcome help = velkaro({"--help-all"}, folder.path());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+  for (const char* part : {"--output", "--answers", "-platform", "-reverse"}) {
+    EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part;
+  }
+  EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+}
+
+TEST_F(CommandLineTest, WithoutARuntimeFolderASuccessfulRunSaysNothing) {
+  const Outcome run = velkaro({"-o", "quiet.pdf", "--size", "5"}, folder.path(), {},
+                              {QStringLiteral("XDG_RUNTIME_DIR")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("quiet.pdf")});
+}
+
+TEST_F(CommandLineTest, AWindowWithoutADisplayIsOneLineAndStatusTwo) {
+  for (const QStringList& arguments : {QStringList{}, QStringList{"-platform", "xcb"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Outcome run = velkaro(arguments, folder.path(), QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("-o FILE"))) << run.err.toStdString();
+    EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+  }
 }
 
 }  // namespace
