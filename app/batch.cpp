@@ -81,7 +81,7 @@ class MazeMaker {
 QString makeSheets(const BatchRequest& request,
                    const std::function<void(int done, int total)>& progress) {
   const std::optional<std::uint64_t> seed = seedFor(request);
-  QtClockTexts clock;
+  QtClockTexts clock(request.madeAt);
   const QString serial = serialLine(clock.dateText(), clock.timeText());
   const auto serialOf = [&](int k) {
     return request.count > 1 ? serial + QStringLiteral("-%1").arg(k) : serial;
@@ -95,6 +95,7 @@ QString makeSheets(const BatchRequest& request,
   };
 
   SheetWriter output(request.format, request.paper);
+  output.setCreationDate(request.madeAt);
   MazeMaker mazes(request, seed);
   for (int k = 1; k <= request.count; ++k) {
     const DrawingList& drawing = mazes.next();

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimeZone>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -77,6 +78,20 @@ std::optional<QPageSize> paperOf(const QString& value) {
     }
   }
   return std::nullopt;
+}
+
+// SOURCE_DATE_EPOCH, the moment reproducible files say they were made: nothing inside when it is
+// unset or empty, nullopt when it is no count of seconds.
+std::optional<std::optional<QDateTime>> sourceDate() {
+  const QString value = qEnvironmentVariable("SOURCE_DATE_EPOCH").trimmed();
+  if (value.isEmpty()) return std::optional<QDateTime>{};
+  bool ok = false;
+  const qlonglong seconds = value.toLongLong(&ok);
+  // Up to the year 9999, which the PDF's date has room for.
+  if (!ok || seconds < 0 || seconds > 253402300799LL || !value.front().isDigit()) {
+    return std::nullopt;
+  }
+  return std::optional<QDateTime>{QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())};
 }
 
 // A bar on the error output, redrawn in place as the sheets are made.
@@ -232,6 +247,13 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
   }
 
   request.answers = parser.isSet(answers);
+  const auto madeAt = sourceDate();
+  if (!madeAt) {
+    return failed(CommandLine::tr("SOURCE_DATE_EPOCH「%1」は 0 以上の整数 (1970 年からの秒数) "
+                                  "にしてください。")
+                      .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+  }
+  request.madeAt = *madeAt;
   return {CommandLineRequest::Kind::Sheets, request, {}};
 }
 

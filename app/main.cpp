@@ -1,8 +1,10 @@
 // velkaro: starts the program with the opening window, which hands over to the main window; or,
 // asked on the command line, writes maze sheets to files without a window.
 #include <QApplication>
+#include <QHashFunctions>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/command_line.h"
 #include "platform/qt/translations.h"
@@ -42,6 +44,14 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   if (noDisplay) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Reproducible files: Qt dates a PDF with the local offset, which differs from place to place,
+  // so the moment given is written in UTC; and it orders a PDF's fonts by a hash that is seeded
+  // afresh in every run unless told otherwise.
+  if (commandLine && !qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")) {
+    qputenv("TZ", "UTC");
+    tzset();
+    QHashSeed::setDeterministicGlobalSeed();
+  }
   // Then none of the arguments is for Qt either: a "-platform xcb" would still abort.
   int qtArgc = noDisplay ? 1 : argc;
   QApplication app(qtArgc, argv);

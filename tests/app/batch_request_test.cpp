@@ -179,6 +179,47 @@ TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
   EXPECT_EQ(version.text, QStringLiteral("velkaro 9.8.7\n"));
 }
 
+TEST(BatchRequest, SourceDateEpochIsTheMomentTheSheetsSayTheyWereMade) {
+  struct Case {
+    const char* value;  // nullptr: unset
+    bool refused;
+    std::optional<qint64> seconds;
+  };
+  for (const Case& c : std::vector<Case>{
+           {nullptr, false, std::nullopt},
+           {"", false, std::nullopt},
+           {"0", false, 0},
+           {"1700000000", false, 1700000000},
+           {" 1700000000 ", false, 1700000000},
+           {"-1", true, std::nullopt},
+           {"+5", true, std::nullopt},
+           {"12abc", true, std::nullopt},
+           {"1.5", true, std::nullopt},
+           {"253402300800", true, std::nullopt},  // past the year 9999
+       }) {
+    SCOPED_TRACE(c.value ? c.value : "unset");
+    if (c.value) {
+      qputenv("SOURCE_DATE_EPOCH", c.value);
+    } else {
+      qunsetenv("SOURCE_DATE_EPOCH");
+    }
+    const CommandLineRequest asked = parse({"-o", "x.pdf"});
+    qunsetenv("SOURCE_DATE_EPOCH");
+    if (c.refused) {
+      ASSERT_EQ(asked.kind, Kind::Error);
+      EXPECT_TRUE(asked.text.contains(QStringLiteral("SOURCE_DATE_EPOCH")));
+      EXPECT_FALSE(asked.text.contains('\n'));
+      continue;
+    }
+    ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
+    ASSERT_EQ(asked.request.madeAt.has_value(), c.seconds.has_value());
+    if (c.seconds) {
+      EXPECT_EQ(asked.request.madeAt->toSecsSinceEpoch(), *c.seconds);
+      EXPECT_EQ(asked.request.madeAt->offsetFromUtc(), 0);
+    }
+  }
+}
+
 TEST(BatchRequest, AWindowNeedsADisplayOrAPlatformThatNeedsNone) {
   struct Case {
     const char* display;

@@ -23,9 +23,10 @@ struct Outcome {
 };
 
 // Runs the program in `folder` with no display and no platform chosen, in the session's language
-// or in `locale`'s; `unset` names variables taken out of its environment besides.
+// or in `locale`'s; `unset` names variables taken out of its environment besides, and `set` holds
+// "NAME=value" pairs put in.
 Outcome velkaro(const QStringList& arguments, const QString& folder, const QString& locale = {},
-                const QStringList& unset = {}) {
+                const QStringList& unset = {}, const QStringList& set = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QLatin1String(name));
@@ -44,6 +45,9 @@ Outcome velkaro(const QStringList& arguments, const QString& folder, const QStri
                        QDir::temp().filePath(QStringLiteral("velkaro-runtime")));
   }
   for (const QString& name : unset) environment.remove(name);
+  for (const QString& pair : set) {
+    environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+  }
   QProcess process;
   process.setProcessEnvironment(environment);
   process.setWorkingDirectory(folder);
@@ -300,6 +304,39 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerOnTheirOwn) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.trimmed(), QStringLiteral("velkaro " VELKARO_VERSION));
   EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+}
+
+// 1700000000 seconds: 2023-11-14 22:13:20 UTC, whatever the time zone of the run.
+TEST_F(CommandLineTest, SourceDateEpochMakesTheSameBytesInEveryFormat) {
+  for (const char* zone : {"UTC", "Asia/Tokyo", "America/New_York"}) {
+    for (const char* name : {"a.pdf", "a.png", "a.svg"}) {
+      const QString file = QStringLiteral("%1-%2").arg(QString::fromLatin1(zone).section('/', -1),
+                                                       QLatin1String(name));
+      const Outcome run =
+          velkaro({"-o", file, "--seed", "4", "--size", "12", "--answers"}, folder.path(),
+                  QStringLiteral("C.UTF-8"), {},
+                  {"SOURCE_DATE_EPOCH=1700000000", QStringLiteral("TZ=%1").arg(zone)});
+      ASSERT_EQ(run.status, 0) << run.err.toStdString();
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+  }
+  for (const char* name : {"a.pdf", "a.png", "a-answer.png", "a.svg", "a-answer.svg"}) {
+    SCOPED_TRACE(name);
+    const QByteArray utc =
+        contentsOf(folder.filePath(QStringLiteral("UTC-") + QLatin1String(name)));
+    ASSERT_FALSE(utc.isEmpty());
+    for (const char* other : {"Tokyo-", "New_York-"}) {
+      EXPECT_EQ(utc, contentsOf(folder.filePath(QLatin1String(other) + QLatin1String(name))))
+          << other;
+    }
+  }
+  const QByteArray pdf = contentsOf(folder.filePath(QStringLiteral("UTC-a.pdf")));
+  EXPECT_TRUE(pdf.contains("/CreationDate (D:20231114221320Z)"));
+  EXPECT_TRUE(contentsOf(folder.filePath(QStringLiteral("UTC-a.svg"))).contains("22:13:20"));
+  EXPECT_FALSE(runTool(QStringLiteral("qpdf"),
+                       {QStringLiteral("--check"), folder.filePath(QStringLiteral("UTC-a.pdf"))})
+                   .isEmpty())
+      << "the document's index still points at its objects";
 }
 
 TEST_F(CommandLineTest, HelpAllListsQtsOptionsToo) {
