@@ -167,7 +167,7 @@ void SheetCommands::printSheets(bool withAnswer) {
 }
 
 void SheetCommands::copyImage() {
-  if (!goOnWithoutWay(tr("画像をコピー"))) return;
+  if (!goOnWithoutWay(tr("画像をコピー", "the verb of the question それでも…しますか"))) return;
   const QImage sheet = sheetImage(content(), QPageSize(QPageSize::A4));
   const double scale = sheet.width() / sheetSize().width();
   const QRect picture = mazePictureRect();
