@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/drawing_list.h"
+#include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
 #include "engine/stencil_stamp.h"
 #include "platform/clock_random.h"
@@ -125,7 +126,7 @@ QString makeSheets(const BatchRequest& request,
   const BatchStencils stencils = planBatchStencils(request);
   if (!stencils.error.isEmpty()) return stencils.error;
   const std::optional<std::uint64_t> seed = seedFor(request);
-  QtClockTexts clock;
+  QtClockTexts clock(request.madeAt);
   const QString serial = serialLine(clock.dateText(), clock.timeText());
   const auto serialOf = [&](int k) {
     return request.count > 1 ? serial + QStringLiteral("-%1").arg(k) : serial;
@@ -139,9 +140,19 @@ QString makeSheets(const BatchRequest& request,
   };
 
   SheetWriter output(request.format, request.paper);
+  output.setCreationDate(request.madeAt);
   MazeMaker mazes(request, seed, stencils);
   for (int k = 1; k <= request.count; ++k) {
-    const SheetContent sheet(mazes.next(), serialOf(k));
+    const DrawingList& drawing = mazes.next();
+    // Only stamped cells can leave a run without a way; the files are not kept then.
+    if (!request.glyph.isEmpty() && !solveMaze(drawing, request.size).found) {
+      return QCoreApplication::translate(
+                 "velkaro::CommandLine",
+                 "--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。")
+          .arg(request.glyph)
+          .arg(request.size);
+    }
+    const SheetContent sheet(drawing, serialOf(k));
     if (!output.add(sheet, fileOf(k))) return output.error();
     if (progress) progress(k, total);
   }

@@ -1,6 +1,7 @@
 // Sheets made from the command line: a run of new mazes written to PDF, PNG or SVG files.
 #pragma once
 
+#include <QDateTime>
 #include <QPageSize>
 #include <QString>
 #include <cstdint>
@@ -26,6 +27,8 @@ struct BatchRequest {
   QPageSize paper{QPageSize::A4};
   std::optional<std::uint64_t> seed;  // the same seed makes the same mazes; none: the clock
   bool answers = false;  // after all the mazes, an answer sheet for each, in the same order
+  // The moment the sheets say they were made (the serial line, a PDF's date), in UTC; none: now.
+  std::optional<QDateTime> madeAt;
 };
 
 inline constexpr int kMaxSheets = 10000;

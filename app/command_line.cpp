@@ -6,8 +6,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimeZone>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "app/batch.h"
@@ -80,6 +83,20 @@ std::optional<QPageSize> paperOf(const QString& value) {
   return std::nullopt;
 }
 
+// SOURCE_DATE_EPOCH, the moment reproducible files say they were made: nothing inside when it is
+// unset or empty, nullopt when it is no count of seconds.
+std::optional<std::optional<QDateTime>> sourceDate() {
+  const QString value = qEnvironmentVariable("SOURCE_DATE_EPOCH").trimmed();
+  if (value.isEmpty()) return std::optional<QDateTime>{};
+  bool ok = false;
+  const qlonglong seconds = value.toLongLong(&ok);
+  // Up to the year 9999, which the PDF's date has room for.
+  if (!ok || seconds < 0 || seconds > 253402300799LL || !value.front().isDigit()) {
+    return std::nullopt;
+  }
+  return std::optional<QDateTime>{QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc())};
+}
+
 // A bar on the error output, redrawn in place as the sheets are made.
 void showProgress(int done, int total) {
   constexpr int kWidth = 40;
@@ -105,11 +122,14 @@ bool wantsCommandLine(int argc, const char* const* argv) {
   return false;
 }
 
-CommandLineRequest parseBatchRequest(const QStringList& arguments) {
+namespace {
+
+// Reads the arguments with `parser`, which keeps what it found (runCommandLine needs it for the
+// help with Qt's own options).
+CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& arguments) {
   const auto failed = [](const QString& reason) {
     return CommandLineRequest{CommandLineRequest::Kind::Error, {}, reason};
   };
-  QCommandLineParser parser;
   parser.setApplicationDescription(
       CommandLine::tr("印刷用の迷路を作ります。--output "
                       "を付けると、窓を開かずに迷路の用紙をファイルに書き出します。\n"
@@ -161,15 +181,29 @@ CommandLineRequest parseBatchRequest(const QStringList& arguments) {
           "迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF "
           "では後ろのページに、.png と .svg では name-001-answer.png "
           "のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。"));
-  parser.addOptions({output, size, level, glyph, word, picture, count, paper, seed, answers});
+  const QList<QCommandLineOption> options{output, size,  level, glyph,  word,
+                                            picture, count, paper, seed, answers};
+  parser.addOptions(options);
 
   if (!parser.parse(arguments)) return failed(parser.errorText());
+  if (parser.isSet(QStringLiteral("help-all"))) return {CommandLineRequest::Kind::FullHelp, {}, {}};
   if (parser.isSet(help)) return {CommandLineRequest::Kind::Text, {}, parser.helpText()};
   if (parser.isSet(version)) {
     return {CommandLineRequest::Kind::Text,
             {},
             QCoreApplication::applicationName() + QLatin1Char(' ') +
                 QCoreApplication::applicationVersion() + QLatin1Char('\n')};
+  }
+  // A second value would silently win over the first: say so instead.
+  const QStringList found = parser.optionNames();
+  for (const QCommandLineOption& option : options) {
+    const auto times = std::count_if(found.begin(), found.end(), [&option](const QString& name) {
+      return option.names().contains(name);
+    });
+    if (times > 1) {
+      return failed(
+          CommandLine::tr("--%1 は 1 回だけ指定してください。").arg(option.names().last()));
+    }
   }
   if (!parser.positionalArguments().isEmpty()) {
     return failed(
@@ -243,12 +277,43 @@ CommandLineRequest parseBatchRequest(const QStringList& arguments) {
   }
 
   request.answers = parser.isSet(answers);
+  const auto madeAt = sourceDate();
+  if (!madeAt) {
+    return failed(CommandLine::tr("SOURCE_DATE_EPOCH「%1」は 0 以上の整数 (1970 年からの秒数) "
+                                  "にしてください。")
+                      .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+  }
+  request.madeAt = *madeAt;
   return {CommandLineRequest::Kind::Sheets, request, {}};
 }
 
+}  // namespace
+
+CommandLineRequest parseBatchRequest(const QStringList& arguments) {
+  QCommandLineParser parser;
+  return parseWith(parser, arguments);
+}
+
+bool lacksDisplay(const char* display, const char* waylandDisplay, const char* platform) {
+  const auto empty = [](const char* value) { return value == nullptr || *value == '\0'; };
+  if (!empty(display) || !empty(waylandDisplay)) return false;
+  if (empty(platform)) return true;
+  const std::string_view chosen = platform;
+  return chosen.starts_with("xcb") || chosen.starts_with("wayland");
+}
+
+QString noDisplayText() {
+  return CommandLine::tr("画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。");
+}
+
 int runCommandLine(const QStringList& arguments) {
-  const CommandLineRequest asked = parseBatchRequest(arguments);
+  QCommandLineParser parser;
+  const CommandLineRequest asked = parseWith(parser, arguments);
   switch (asked.kind) {
+    case CommandLineRequest::Kind::FullHelp:
+      // Qt's own options are listed only by the parser's own help, which ends the program.
+      parser.process(arguments);
+      return 0;
     case CommandLineRequest::Kind::Text:
       std::fputs(qPrintable(asked.text), stdout);
       return 0;

@@ -15,7 +15,8 @@ bool wantsCommandLine(int argc, const char* const* argv);
 // What the arguments ask for: sheets as `request` says, a text to show (the help or the version)
 // or nothing, for the reason in `text`, one line.
 struct CommandLineRequest {
-  enum class Kind { Sheets, Text, Error };
+  // FullHelp: the help with Qt's own options, which only runCommandLine can show.
+  enum class Kind { Sheets, Text, FullHelp, Error };
   Kind kind = Kind::Error;
   BatchRequest request;
   QString text;
@@ -24,6 +25,12 @@ struct CommandLineRequest {
 // Reads the arguments without acting on them: every value is checked here, before any file is
 // touched.
 CommandLineRequest parseBatchRequest(const QStringList& arguments);
+
+// True when the program cannot open a window: no X or Wayland display named and no platform
+// chosen that needs none. Read from the environment before Qt starts, which would abort.
+bool lacksDisplay(const char* display, const char* waylandDisplay, const char* platform);
+// What the program says then, in one line.
+QString noDisplayText();
 
 // Reads the arguments, makes the sheets and returns the exit status: 0 done, 2 for a request that
 // cannot be made, said in one line on the error output.

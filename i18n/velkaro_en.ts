@@ -144,6 +144,20 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>絵のファイル「%1」を読めません。</source>
         <translation>Cannot read the picture file &quot;%1&quot;.</translation>
+        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
+        <translation>--glyph “%1” blocks every way from the entrance to the exit of a maze of size %2.</translation>
+    </message>
+    <message>
+        <source>--%1 は 1 回だけ指定してください。</source>
+        <translation>--%1 may be given only once.</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH「%1」は 0 以上の整数 (1970 年からの秒数) にしてください。</source>
+        <translation>SOURCE_DATE_EPOCH “%1” must be a whole number from 0 up (seconds since 1970).</translation>
+    </message>
+    <message>
+        <source>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</source>
+        <translation>no display: use -o FILE to make sheets without a window</translation>
     </message>
 </context>
 <context>
@@ -309,6 +323,25 @@ Would you like to save the same sheet as a PDF file instead?</translation>
     <message>
         <source>「%1」はもうあります。置き換えますか？</source>
         <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>print</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>save</translation>
+    </message>
+    <message>
+        <source>この迷路には入口から出口までの道がありません。
+それでも%1しますか？</source>
+        <translation>This maze has no way from the entrance to the exit.
+Do you want to %1 it anyway?</translation>
+    </message>
+    <message>
+        <source>画像をコピー</source>
+        <comment>the verb of the question それでも…しますか</comment>
+        <translation>copy</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,20 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>絵のファイル「%1」を読めません。</source>
         <translation>絵のファイル「%1」を読めません。</translation>
+        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
+        <translation>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</translation>
+    </message>
+    <message>
+        <source>--%1 は 1 回だけ指定してください。</source>
+        <translation>--%1 は 1 回だけ指定してください。</translation>
+    </message>
+    <message>
+        <source>SOURCE_DATE_EPOCH「%1」は 0 以上の整数 (1970 年からの秒数) にしてください。</source>
+        <translation>SOURCE_DATE_EPOCH「%1」は 0 以上の整数 (1970 年からの秒数) にしてください。</translation>
+    </message>
+    <message>
+        <source>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</source>
+        <translation>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</translation>
     </message>
 </context>
 <context>
@@ -309,6 +323,25 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>「%1」はもうあります。置き換えますか？</source>
         <translation>「%1」はもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>この迷路には入口から出口までの道がありません。
+それでも%1しますか？</source>
+        <translation>この迷路には入口から出口までの道がありません。
+それでも%1しますか？</translation>
+    </message>
+    <message>
+        <source>画像をコピー</source>
+        <comment>the verb of the question それでも…しますか</comment>
+        <translation>画像をコピー</translation>
     </message>
 </context>
 <context>

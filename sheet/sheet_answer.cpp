@@ -9,7 +9,10 @@
 namespace velkaro {
 
 SheetAnswer answerOf(const DrawingList& drawing, std::int32_t n) {
-  const MazeWay solved = solveMaze(drawing, n);
+  return answerOf(solveMaze(drawing, n), n);
+}
+
+SheetAnswer answerOf(const MazeWay& solved, std::int32_t n) {
   SheetAnswer answer;
   if (!solved.found) return answer;
   for (const PicturePoint& p : solved.line) answer.way.points.push_back({p.x, p.y});

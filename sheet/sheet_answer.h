@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/drawing_list.h"
+#include "engine/maze_solver.h"
 #include "sheet/sheet.h"
 
 namespace velkaro {
@@ -13,6 +14,8 @@ namespace velkaro {
 // The way out of the maze of n x n cells drawn in `drawing`, read from the drawing itself; without
 // points where there is none.
 SheetAnswer answerOf(const DrawingList& drawing, std::int32_t n);
+// The same from a way already solved for a maze of n x n cells.
+SheetAnswer answerOf(const MazeWay& solved, std::int32_t n);
 
 // The sheet with its answer: the same maze and texts, the way over the maze.
 SheetContent withAnswer(const SheetContent& sheet, std::int32_t n);

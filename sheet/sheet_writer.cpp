@@ -26,7 +26,7 @@ bool SheetWriter::add(const SheetContent& sheet, const QString& fileName) {
   if (!pdf_) {
     QIODevice* device = files_.begin(fileName);
     if (device == nullptr) return stop();
-    pdf_ = std::make_unique<PdfPages>(*device, paper_);
+    pdf_ = std::make_unique<PdfPages>(*device, paper_, createdAt_);
     pdfName_ = fileName;
   }
   if (pdf_->add([&sheet](QPainter& painter, const QRectF& printable) {

@@ -2,9 +2,11 @@
 // staged together so that none replaces a file on the disk before every one is complete.
 #pragma once
 
+#include <QDateTime>
 #include <QPageSize>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "sheet/sheet_files.h"
 #include "sheet/staged_files.h"
@@ -20,6 +22,8 @@ class SheetWriter {
   // Without finish(), removes what was written and leaves every file on the disk as it was.
   ~SheetWriter();
   SheetWriter(const SheetWriter&) = delete;
+  // A PDF then says it was made at `at` rather than now, so the same sheets give the same bytes.
+  void setCreationDate(std::optional<QDateTime> at) { createdAt_ = std::move(at); }
   SheetWriter& operator=(const SheetWriter&) = delete;
 
   // Writes `sheet` into the file `fileName`: for a PDF the next page of the document of that name
@@ -42,6 +46,7 @@ class SheetWriter {
   StagedFiles files_;
   std::unique_ptr<PdfPages> pdf_;  // writes into the file files_ has open, so it goes first
   QString pdfName_;
+  std::optional<QDateTime> createdAt_;
   bool stopped_ = false;
 };
 

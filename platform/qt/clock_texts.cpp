@@ -8,7 +8,8 @@
 namespace velkaro {
 
 std::string QtClockTexts::dateText() {
-  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+  const QDate date = at_ ? at_->date() : QDate::currentDate();
+  return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
 }
 
 std::string QtClockTexts::timeText() {
@@ -22,7 +23,8 @@ std::string QtClockTexts::timeText() {
       format = QStringLiteral("HH:mm:ss");
     }
   }
-  return QLocale::system().toString(QTime::currentTime(), format).toStdString();
+  const QTime time = at_ ? at_->time() : QTime::currentTime();
+  return QLocale::system().toString(time, format).toStdString();
 }
 
 }  // namespace velkaro

@@ -20,6 +20,10 @@ bool Dialogs::ask(QWidget* /*parent*/, const QString& /*title*/, const QString& 
   return false;
 }
 
+bool Dialogs::askNoByDefault(QWidget* parent, const QString& title, const QString& text) {
+  return ask(parent, title, text);
+}
+
 QString Dialogs::saveFileName(QWidget* /*parent*/, const QString& /*title*/,
                               const QString& /*suggested*/, const QString& /*filter*/) {
   return {};
@@ -42,6 +46,11 @@ void QtDialogs::warn(QWidget* parent, const QString& title, const QString& text)
 bool QtDialogs::ask(QWidget* parent, const QString& title, const QString& text) {
   return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool QtDialogs::askNoByDefault(QWidget* parent, const QString& title, const QString& text) {
+  return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QString& suggested,

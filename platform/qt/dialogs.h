@@ -14,6 +14,9 @@ class Dialogs {
   virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
   // A question answered with yes or no; true for yes. A stand-in that does not answer says no.
   virtual bool ask(QWidget* parent, const QString& title, const QString& text);
+  // The same question with no as the answer Enter gives, for a step that is seldom wanted. A
+  // stand-in answers it as ask().
+  virtual bool askNoByDefault(QWidget* parent, const QString& title, const QString& text);
   // The standard dialog for choosing a file to write; an empty name when cancelled. A stand-in
   // that does not answer cancels. The real dialog adds the chosen type's extension to a name
   // typed without one before it asks whether to replace an existing file.
@@ -33,6 +36,7 @@ class QtDialogs final : public Dialogs {
  public:
   void warn(QWidget* parent, const QString& title, const QString& text) override;
   bool ask(QWidget* parent, const QString& title, const QString& text) override;
+  bool askNoByDefault(QWidget* parent, const QString& title, const QString& text) override;
   QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                        const QString& filter) override;
   QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,

@@ -143,6 +143,33 @@ void RetainedPicture::paintEvent(QPaintEvent* event) {
       QRectF(event->rect()), cache_.image,
       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
   paintAnswer(painter, cache_);
+  if (hasFocus()) paintFocusMark(painter);
+}
+
+void RetainedPicture::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  update();
+}
+
+void RetainedPicture::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void RetainedPicture::paintFocusMark(QPainter& painter) const {
+  // Black and white dots in turn, so the mark shows on the black border and on a white corner
+  // square alike.
+  const QRectF edge = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawRect(edge);
+  QPen dots(Qt::white, 1, Qt::CustomDashLine);
+  dots.setDashPattern({1, 1});
+  painter.setPen(dots);
+  painter.drawRect(edge);
+  painter.restore();
 }
 
 void RetainedPicture::showWay(WayLine way) {

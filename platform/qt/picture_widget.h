@@ -60,6 +60,8 @@ class RetainedPicture final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   struct CellGeometry {
@@ -95,6 +97,9 @@ class RetainedPicture final : public QWidget {
   ScreenRaster emptyRaster(qreal devicePixelRatio) const;
   // Paints the answer over a raster's image with `painter`, which works in logical pixels.
   void paintAnswer(QPainter& painter, const ScreenRaster& raster) const;
+  // A dotted frame along the widget's edge while the picture has the keyboard focus: on the screen
+  // only, over the picture, so the drawing list and the sheets never see it.
+  void paintFocusMark(QPainter& painter) const;
   // Fills in the entries drawn since the raster last caught up.
   void catchUp(ScreenRaster& raster) const;
   void bringCacheUpToDate();

@@ -13,6 +13,32 @@ namespace {
 
 const QString kDocumentName = QStringLiteral("velkaro");
 
+// Passes every byte on to `target` but the creation date's digits, which Qt writes from the clock
+// in one piece, "/CreationDate (D:" and fourteen digits: they become `digits`. The length stays,
+// so the offsets Qt counts for the document's index stay right.
+class DatedDevice final : public QIODevice {
+ public:
+  DatedDevice(QIODevice& target, QByteArray digits) : target_(target), digits_(std::move(digits)) {
+    open(QIODevice::WriteOnly);
+  }
+
+ protected:
+  qint64 readData(char* /*data*/, qint64 /*size*/) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    static const QByteArray kKey = QByteArrayLiteral("/CreationDate (D:");
+    QByteArray piece(data, static_cast<qsizetype>(size));
+    const qsizetype at = piece.indexOf(kKey);
+    if (at >= 0 && at + kKey.size() + digits_.size() <= piece.size()) {
+      piece.replace(at + kKey.size(), digits_.size(), digits_);
+    }
+    return target_.write(piece);
+  }
+
+ private:
+  QIODevice& target_;
+  QByteArray digits_;
+};
+
 // Qt hands the finished page to the print system when the painter ends and drops the answer, so a
 // queue that refuses the job would pass for a print. The print system's library is already loaded
 // by Qt's print support; its last answer on this thread tells whether the job was taken.
@@ -95,7 +121,13 @@ QPageLayout sheetFileLayout(const QPageSize& paper) {
   return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
 
-PdfPages::PdfPages(QIODevice& device, const QPageSize& paper) : writer_(&device) {
+PdfPages::PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDateTime> createdAt)
+    : dated_(createdAt
+                 ? std::make_unique<DatedDevice>(
+                       device,
+                       createdAt->toUTC().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1())
+                 : nullptr),
+      writer_(dated_ ? dated_.get() : &device) {
   writer_.setResolution(1200);
   writer_.setPageLayout(sheetFileLayout(paper));
   writer_.setTitle(kDocumentName);

@@ -1,10 +1,13 @@
 // The default printer, any printer the user chose, and PDF documents written into any device.
 #pragma once
 
+#include <QDateTime>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/qt/sheet_printer.h"
@@ -32,7 +35,9 @@ QPageLayout sheetFileLayout(const QPageSize& paper);
 // A PDF document written into an open device: vector pages at 1200 dpi, one `paint` per page.
 class PdfPages {
  public:
-  PdfPages(QIODevice& device, const QPageSize& paper);
+  // With `createdAt` (UTC), the document says it was made then rather than now, so the same
+  // pages give the same bytes.
+  PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDateTime> createdAt = {});
   ~PdfPages();
   PdfPages(const PdfPages&) = delete;
   PdfPages& operator=(const PdfPages&) = delete;
@@ -43,6 +48,7 @@ class PdfPages {
   bool finish();
 
  private:
+  std::unique_ptr<QIODevice> dated_;  // between the writer and `device` when a date is given
   QPdfWriter writer_;
   QPainter painter_;
   bool started_ = false;

@@ -54,6 +54,13 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"-o", "x.pdf", "--word", " \\n "}, "--word"},
            {{"-o", "x.pdf", "--picture", ""}, "--picture"},
            {{"-o", "x.pdf", "--picture", "no-such-picture.png"}, "no-such-picture.png"},
+           // Given twice, whichever spelling: the second would silently win.
+           {{"-o", "a.pdf", "-o", "b.pdf"}, "--output"},
+           {{"-o", "a.pdf", "--output=b.pdf"}, "--output"},
+           {{"-o", "x.pdf", "--size", "10", "--size", "20"}, "--size"},
+           {{"-o", "x.pdf", "--size", "10", "--size", "10"}, "--size"},
+           {{"-o", "x.pdf", "--answers", "--answers"}, "--answers"},
+           {{"-o", "x.pdf", "--glyph", "a", "--glyph=b"}, "--glyph"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const CommandLineRequest asked = parse(c.arguments);
@@ -199,9 +206,80 @@ TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
       EXPECT_TRUE(asked.text.contains(QLatin1String(option))) << option;
     }
   }
+  for (const QStringList& arguments :
+       {QStringList{"--help-all"}, QStringList{"-o", "x.pdf", "--help-all"}}) {
+    EXPECT_EQ(parse(arguments).kind, Kind::FullHelp) << arguments.join(' ').toStdString();
+  }
   const CommandLineRequest version = parse({"--version"});
   ASSERT_EQ(version.kind, Kind::Text);
   EXPECT_EQ(version.text, QStringLiteral("velkaro 9.8.7\n"));
+}
+
+TEST(BatchRequest, SourceDateEpochIsTheMomentTheSheetsSayTheyWereMade) {
+  struct Case {
+    const char* value;  // nullptr: unset
+    bool refused;
+    std::optional<qint64> seconds;
+  };
+  for (const Case& c : std::vector<Case>{
+           {nullptr, false, std::nullopt},
+           {"", false, std::nullopt},
+           {"0", false, 0},
+           {"1700000000", false, 1700000000},
+           {" 1700000000 ", false, 1700000000},
+           {"-1", true, std::nullopt},
+           {"+5", true, std::nullopt},
+           {"12abc", true, std::nullopt},
+           {"1.5", true, std::nullopt},
+           {"253402300800", true, std::nullopt},  // past the year 9999
+       }) {
+    SCOPED_TRACE(c.value ? c.value : "unset");
+    if (c.value) {
+      qputenv("SOURCE_DATE_EPOCH", c.value);
+    } else {
+      qunsetenv("SOURCE_DATE_EPOCH");
+    }
+    const CommandLineRequest asked = parse({"-o", "x.pdf"});
+    qunsetenv("SOURCE_DATE_EPOCH");
+    if (c.refused) {
+      ASSERT_EQ(asked.kind, Kind::Error);
+      EXPECT_TRUE(asked.text.contains(QStringLiteral("SOURCE_DATE_EPOCH")));
+      EXPECT_FALSE(asked.text.contains('\n'));
+      continue;
+    }
+    ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
+    ASSERT_EQ(asked.request.madeAt.has_value(), c.seconds.has_value());
+    if (c.seconds) {
+      EXPECT_EQ(asked.request.madeAt->toSecsSinceEpoch(), *c.seconds);
+      EXPECT_EQ(asked.request.madeAt->offsetFromUtc(), 0);
+    }
+  }
+}
+
+TEST(BatchRequest, AWindowNeedsADisplayOrAPlatformThatNeedsNone) {
+  struct Case {
+    const char* display;
+    const char* wayland;
+    const char* platform;
+    bool lacks;
+  };
+  for (const Case& c : std::vector<Case>{
+           {nullptr, nullptr, nullptr, true},
+           {"", "", "", true},
+           {nullptr, nullptr, "xcb", true},
+           {nullptr, nullptr, "wayland", true},
+           {nullptr, nullptr, "wayland-egl", true},
+           {":0", nullptr, nullptr, false},
+           {nullptr, "wayland-0", nullptr, false},
+           {":0", nullptr, "xcb", false},
+           {nullptr, nullptr, "offscreen", false},
+           {nullptr, nullptr, "vnc", false},
+       }) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.display ? c.display : "-") << " " << (c.wayland ? c.wayland : "-") << " "
+                 << (c.platform ? c.platform : "-"));
+    EXPECT_EQ(lacksDisplay(c.display, c.wayland, c.platform), c.lacks);
+  }
 }
 
 }  // namespace

@@ -24,8 +24,10 @@ struct Outcome {
 };
 
 // Runs the program in `folder` with no display and no platform chosen, in the session's language
-// or in `locale`'s.
-Outcome velkaro(const QStringList& arguments, const QString& folder, const QString& locale = {}) {
+// or in `locale`'s; `unset` names variables taken out of its environment besides, and `set` holds
+// "NAME=value" pairs put in.
+Outcome velkaro(const QStringList& arguments, const QString& folder, const QString& locale = {},
+                const QStringList& unset = {}, const QStringList& set = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
     environment.remove(QLatin1String(name));
@@ -42,6 +44,10 @@ Outcome velkaro(const QStringList& arguments, const QString& folder, const QStri
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
                        QDir::temp().filePath(QStringLiteral("velkaro-runtime")));
+  }
+  for (const QString& name : unset) environment.remove(name);
+  for (const QString& pair : set) {
+    environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
   }
   QProcess process;
   process.setProcessEnvironment(environment);
@@ -141,6 +147,9 @@ TEST_F(CommandLineTest, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
            // Refused when the sheets are written.
            {{"-o", "plain/x.pdf"}, "plain/x.pdf"},
            {{"-o", "no-such-folder/x.png", "--count", "3"}, "no-such-folder/x"},
+           // A glyph that covers the only cell leaves no way to the exit.
+           {{"-o", "x.pdf", "--size", "1", "--glyph", "■"}, "--glyph"},
+           {{"-o", "x.png", "--size", "1", "--glyph", "■", "--count", "3"}, "--glyph"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const Outcome run = velkaro(c.arguments, folder.path());
@@ -369,6 +378,68 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerOnTheirOwn) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out.trimmed(), QStringLiteral("velkaro " VELKARO_VERSION));
   EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+}
+
+// 1700000000 seconds: 2023-11-14 22:13:20 UTC, whatever the time zone of the run.
+TEST_F(CommandLineTest, SourceDateEpochMakesTheSameBytesInEveryFormat) {
+  for (const char* zone : {"UTC", "Asia/Tokyo", "America/New_York"}) {
+    for (const char* name : {"a.pdf", "a.png", "a.svg"}) {
+      const QString file = QStringLiteral("%1-%2").arg(QString::fromLatin1(zone).section('/', -1),
+                                                       QLatin1String(name));
+      const Outcome run =
+          velkaro({"-o", file, "--seed", "4", "--size", "12", "--answers"}, folder.path(),
+                  QStringLiteral("C.UTF-8"), {},
+                  {"SOURCE_DATE_EPOCH=1700000000", QStringLiteral("TZ=%1").arg(zone)});
+      ASSERT_EQ(run.status, 0) << run.err.toStdString();
+      EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+  }
+  for (const char* name : {"a.pdf", "a.png", "a-answer.png", "a.svg", "a-answer.svg"}) {
+    SCOPED_TRACE(name);
+    const QByteArray utc =
+        contentsOf(folder.filePath(QStringLiteral("UTC-") + QLatin1String(name)));
+    ASSERT_FALSE(utc.isEmpty());
+    for (const char* other : {"Tokyo-", "New_York-"}) {
+      EXPECT_EQ(utc, contentsOf(folder.filePath(QLatin1String(other) + QLatin1String(name))))
+          << other;
+    }
+  }
+  const QByteArray pdf = contentsOf(folder.filePath(QStringLiteral("UTC-a.pdf")));
+  EXPECT_TRUE(pdf.contains("/CreationDate (D:20231114221320Z)"));
+  EXPECT_TRUE(contentsOf(folder.filePath(QStringLiteral("UTC-a.svg"))).contains("22:13:20"));
+  EXPECT_FALSE(runTool(QStringLiteral("qpdf"),
+                       {QStringLiteral("--check"), folder.filePath(QStringLiteral("UTC-a.pdf"))})
+                   .isEmpty())
+      << "the document's index still points at its objects";
+}
+
+TEST_F(CommandLineTest, HelpAllListsQtsOptionsToo) {
+  const Outcome help = velkaro({"--help-all"}, folder.path());
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
+  for (const char* part : {"--output", "--answers", "-platform", "-reverse"}) {
+    EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part;
+  }
+  EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+}
+
+TEST_F(CommandLineTest, WithoutARuntimeFolderASuccessfulRunSaysNothing) {
+  const Outcome run = velkaro({"-o", "quiet.pdf", "--size", "5"}, folder.path(), {},
+                              {QStringLiteral("XDG_RUNTIME_DIR")});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+  EXPECT_EQ(filesIn(folder.path()), QStringList{QStringLiteral("quiet.pdf")});
+}
+
+TEST_F(CommandLineTest, AWindowWithoutADisplayIsOneLineAndStatusTwo) {
+  for (const QStringList& arguments : {QStringList{}, QStringList{"-platform", "xcb"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const Outcome run = velkaro(arguments, folder.path(), QStringLiteral("C.UTF-8"));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("-o FILE"))) << run.err.toStdString();
+    EXPECT_TRUE(filesIn(folder.path()).isEmpty());
+  }
 }
 
 }  // namespace

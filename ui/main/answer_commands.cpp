@@ -38,7 +38,11 @@ void AnswerCommands::showAnswer(bool shown) {
     picture_.hideAnswer();
     return;
   }
-  const SheetAnswer answer = answerOf(picture_.drawing(), maze_.state().n);
+  showWay(solveMaze(picture_.drawing(), maze_.state().n));
+}
+
+void AnswerCommands::showWay(const MazeWay& way) {
+  const SheetAnswer answer = answerOf(way, maze_.state().n);
   if (answer.way.points.empty()) {
     picture_.showNoWay(noWayText());
   } else {
@@ -46,8 +50,8 @@ void AnswerCommands::showAnswer(bool shown) {
   }
 }
 
-void AnswerCommands::follow() {
-  if (showAnswerAction_ != nullptr && showAnswerAction_->isChecked()) showAnswer(true);
+void AnswerCommands::follow(const MazeWay& way) {
+  if (showAnswerAction_ != nullptr && showAnswerAction_->isChecked()) showWay(way);
 }
 
 QString AnswerCommands::information() const {

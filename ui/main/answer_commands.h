@@ -12,6 +12,7 @@ namespace velkaro {
 
 class Maze;
 class MazeMenu;
+struct MazeWay;
 class RetainedPicture;
 
 class AnswerCommands final : public QObject {
@@ -23,9 +24,9 @@ class AnswerCommands final : public QObject {
   // Puts 解答を表示 (checkable, Ctrl+R) and 迷路の情報… at their places in the menu.
   void addTo(MazeMenu& menu);
 
-  // Called after every command: while the answer is shown it is found again for the maze as it
-  // is now.
-  void follow();
+  // Called after every command with the way solved for the maze as it is now: while the answer is
+  // shown, it shows that way.
+  void follow(const MazeWay& way);
   // The figures window's text for the maze as it is now.
   QString information() const;
   // Opens the figures window without waiting for it to close.
@@ -33,6 +34,7 @@ class AnswerCommands final : public QObject {
 
  private:
   void showAnswer(bool shown);
+  void showWay(const MazeWay& way);
 
   QWidget& window_;
   RetainedPicture& picture_;

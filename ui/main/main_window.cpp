@@ -2,10 +2,12 @@
 #include "ui/main/main_window.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/maze_solver.h"
 #include "engine/size_text.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
@@ -18,6 +20,7 @@
 #include "sheet/design_fonts.h"
 #include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_answer.h"
 #include "ui/main/answer_commands.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
@@ -45,6 +48,24 @@ QString buttonStyle(Rgb c) {
       .arg(c.g * 7 / 8)
       .arg(c.b * 7 / 8);
 }
+
+// Enter and Return press the focused button as Space does; a key held down presses it once.
+class EnterPresses final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    const Qt::KeyboardModifiers others =
+        key->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    if (others != Qt::KeyboardModifiers()) return false;
+    if (!key->isAutoRepeat()) static_cast<QPushButton*>(watched)->click();
+    return true;
+  }
+};
 
 QString captionOf(const ControlDesign& d) {
   return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
@@ -96,6 +117,7 @@ MainWindow::MainWindow(MainWindowServices services)
   };
   sheetCommands_ =
       new SheetCommands(*this, sheetContent, *maze_, *services_.dialogs, *services_.printDialog);
+  sheetCommands_->setNoWayCheck([this] { return noWay_; });
   answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_);
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
@@ -112,6 +134,8 @@ QPushButton* MainWindow::makeButton(const ControlDesign& d) {
   auto* button = new QPushButton(captionOf(d), this);
   button->setStyleSheet(buttonStyle(*d.background));
   button->setFocusPolicy(Qt::StrongFocus);
+  if (enterPresses_ == nullptr) enterPresses_ = new EnterPresses(this);
+  button->installEventFilter(enterPresses_);
   place(button, d);
   return button;
 }
@@ -240,6 +264,7 @@ void MainWindow::resetFromSizeBox() {
     return;
   }
   maze_->reset(*n);
+  noWay_ = false;
   const MazeState& maze = maze_->state();
   mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
 }
@@ -250,7 +275,15 @@ void MainWindow::runLevel(Level level) {
 }
 
 void MainWindow::afterCommand() {
-  if (answerCommands_ != nullptr) answerCommands_->follow();
+  // Solved once per command, for the title and the answer on the screen alike. Until a level run
+  // has painted the entrance and the exit, the picture is no maze to find a way through yet, so a
+  // black square fresh from the reset is not said to lack one.
+  const MazeWay way =
+      maze_->state().levelRuns > 0 ? solveMaze(mazePicture_->drawing(), maze_->state().n) : MazeWay{};
+  noWay_ = maze_->state().levelRuns > 0 && !way.found;
+  // The title says it, so nothing covers the maze and no control moves.
+  setWindowTitle(noWay_ ? kWindowTitle + QStringLiteral(" — ") + noWayText() : kWindowTitle);
+  if (answerCommands_ != nullptr) answerCommands_->follow(way);
 }
 
 void MainWindow::onBeginnerClicked() { runLevel(Level::Beginner); }
@@ -281,6 +314,7 @@ void MainWindow::onStampClicked() {
 }
 
 void MainWindow::onPrintClicked() {
+  if (!sheetCommands_->goOnWithoutWay(SheetCommands::tr("印刷"))) return;
   // The controls leave the sheet in this order and come back in the second.
   const std::array<QWidget*, 11> hideOrder{
       beginnerButton_, intermediateButton_, advancedButton_, stampButton_, glyphPicture_, glyphBox_,

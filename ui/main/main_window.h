@@ -48,6 +48,10 @@ class MainWindow final : public QWidget {
   void onStampClicked();
   void onPrintClicked();
 
+  // True when the maze has had a level run and the last command left it without a way from the
+  // entrance to the exit; the title says so.
+  bool hasNoWay() const { return noWay_; }
+
   const Maze& maze() const { return *maze_; }
   Maze& maze() { return *maze_; }
   RetainedPicture& mazePicture() const { return *mazePicture_; }
@@ -93,9 +97,11 @@ class MainWindow final : public QWidget {
   RasterPicture* glyphPicture_ = nullptr;
   RetainedPicture* mazePicture_ = nullptr;
   std::unique_ptr<Maze> maze_;
+  QObject* enterPresses_ = nullptr;                    // Enter and Return on every button
   std::map<const ControlDesign*, QWidget*> controls_;  // by design row, for the stacking and tabs
   SheetCommands* sheetCommands_ = nullptr;
   AnswerCommands* answerCommands_ = nullptr;
+  bool noWay_ = false;  // run, and no way from the entrance to the exit
 };
 
 }  // namespace velkaro

@@ -75,11 +75,26 @@ std::vector<SheetCommands::FileType> SheetCommands::fileTypes() {
           {SheetFormat::Svg, tr("SVG 画像 (*.svg)")}};
 }
 
-void SheetCommands::save() { saveSheets(fileTypes(), false); }
-void SheetCommands::saveWithAnswer() { saveSheets(fileTypes(), true); }
+void SheetCommands::save() {
+  if (goOnWithoutWay(tr("保存"))) saveSheets(fileTypes(), false);
+}
+void SheetCommands::saveWithAnswer() {
+  if (goOnWithoutWay(tr("保存"))) saveSheets(fileTypes(), true);
+}
 
-void SheetCommands::print() { printSheets(false); }
-void SheetCommands::printWithAnswer() { printSheets(true); }
+void SheetCommands::print() {
+  if (goOnWithoutWay(tr("印刷"))) printSheets(false);
+}
+void SheetCommands::printWithAnswer() {
+  if (goOnWithoutWay(tr("印刷"))) printSheets(true);
+}
+
+bool SheetCommands::goOnWithoutWay(const QString& doing) {
+  if (!noWay_ || !noWay_()) return true;
+  return dialogs_.askNoByDefault(
+      &window_, window_.windowTitle(),
+      tr("この迷路には入口から出口までの道がありません。\nそれでも%1しますか？").arg(doing));
+}
 
 void SheetCommands::offerPdfInstead(const QString& failure) {
   if (dialogs_.ask(&window_, window_.windowTitle(),
@@ -152,6 +167,7 @@ void SheetCommands::printSheets(bool withAnswer) {
 }
 
 void SheetCommands::copyImage() {
+  if (!goOnWithoutWay(tr("画像をコピー", "the verb of the question それでも…しますか"))) return;
   const QImage sheet = sheetImage(content(), QPageSize(QPageSize::A4));
   const double scale = sheet.width() / sheetSize().width();
   const QRect picture = mazePictureRect();

@@ -46,6 +46,12 @@ class SheetCommands final : public QObject {
   void printWithAnswer();
   // The maze picture, as sharp as on the sheet, onto the clipboard.
   void copyImage();
+  // Set by the window: true while the maze has been run and has no way from the entrance to the
+  // exit. Unset, every maze counts as having one.
+  void setNoWayCheck(std::function<bool()> noWay) { noWay_ = std::move(noWay); }
+  // Before a sheet of a maze without a way leaves the program, by `doing` (印刷, 保存, ...): asks
+  // whether to go on, no by default. True to go on; always true for a maze with a way.
+  bool goOnWithoutWay(const QString& doing);
   // After the 印刷 button's page could not be printed (`failure` says why): asks whether to save
   // the same sheet as a PDF file instead, and if so, the save dialog for PDF.
   void offerPdfInstead(const QString& failure);
@@ -68,6 +74,7 @@ class SheetCommands final : public QObject {
   const Maze& maze_;
   Dialogs& dialogs_;
   PrintDialog& printDialog_;
+  std::function<bool()> noWay_;
 };
 
 }  // namespace velkaro

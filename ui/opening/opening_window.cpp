@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 
 #include "engine/numeric.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/twips.h"
 #include "ui/main/main_window.h"
+#include "ui/opening/animation_clock.h"
 #include "ui/opening/opening_layout.h"
 
 namespace velkaro {
@@ -34,8 +34,8 @@ QLabel* pictureBox(QWidget* parent, const QString& name, const opening::BoxDesig
 
 }  // namespace
 
-OpeningWindow::OpeningWindow(MainWindowFactory makeMainWindow)
-    : makeMainWindow_(std::move(makeMainWindow)) {
+OpeningWindow::OpeningWindow(MainWindowFactory makeMainWindow, AnimationClock* clock)
+    : makeMainWindow_(std::move(makeMainWindow)), clock_(clock) {
   if (!makeMainWindow_) makeMainWindow_ = [] { return new MainWindow(); };
 
   setObjectName(QStringLiteral("OpeningWindow"));
@@ -64,15 +64,16 @@ OpeningWindow::OpeningWindow(MainWindowFactory makeMainWindow)
   load();
 }
 
-OpeningWindow::~OpeningWindow() = default;
+// A clock of the caller's may outlive the window: it must not call it any more.
+OpeningWindow::~OpeningWindow() { clock_->stop(); }
 
 void OpeningWindow::buildControls() {
-  // Starts at 50 ms; never early, so the animation keeps its schedule.
-  timer_ = new QTimer(this);
-  timer_->setObjectName(QStringLiteral("animationTimer"));
-  timer_->setTimerType(Qt::PreciseTimer);
-  timer_->setInterval(50);
-  connect(timer_, &QTimer::timeout, this, &OpeningWindow::onTimer);
+  if (clock_ == nullptr) {
+    ownClock_ = std::make_unique<TimerClock>(this, QStringLiteral("animationTimer"));
+    clock_ = ownClock_.get();
+  }
+  clock_->setInterval(50);
+  clock_->onEvent([this] { onTimer(); });
 
   // The title is white like the window; the boxes inside it take the system window colour.
   title_ = pictureBox(this, QStringLiteral("titlePicture"), opening::kTitle, QPalette::Window,
@@ -96,8 +97,8 @@ void OpeningWindow::buildControls() {
 
 void OpeningWindow::load() {
   tick_ = 0;
-  timer_->start();
-  timer_->setInterval(50);
+  clock_->start();
+  clock_->setInterval(50);
   for (std::size_t k = 0; k < frameBoxes_.size(); ++k) {
     frameBoxes_[k]->setVisible(false);
     coverBoxes_[k]->setVisible(true);
@@ -112,7 +113,7 @@ void OpeningWindow::onTimer() {
     coverBoxes_[at]->setVisible(false);
     // The square in 16 bits, the rest in double; the result rounds to the nearest whole ms.
     const auto square = static_cast<std::int16_t>(tick_ * tick_);
-    timer_->setInterval(roundTo32(square / 3.0 + 50.0));
+    clock_->setInterval(roundTo32(square / 3.0 + 50.0));
     ++tick_;
   }
   if (tick_ >= 12) {
@@ -135,13 +136,13 @@ void OpeningWindow::handOver() {
 }
 
 void OpeningWindow::unload() {
-  timer_->stop();
+  clock_->stop();
   deleteLater();
 }
 
 void OpeningWindow::closeEvent(QCloseEvent* event) {
   // Closed before the hand-over: the timer ends with the window, so the main window never comes.
-  timer_->stop();
+  clock_->stop();
   event->accept();
 }
 

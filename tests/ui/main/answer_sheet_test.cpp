@@ -157,6 +157,7 @@ TEST_F(AnswerSheetTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSoAndNoWay) {
   // Two full blocks cover the maze's lower right, the exit cell with it.
   open(39, "beginnerButton", QStringLiteral("██"));
   ASSERT_FALSE(hasWay());
+  dialogs.answerYes = true;  // save it all the same
   saveWithAnswer(QStringLiteral("none.pdf"));
   saveWithAnswer(QStringLiteral("none.png"));
   EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();

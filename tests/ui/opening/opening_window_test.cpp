@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <string>
 #include <vector>
+
+#include "ui/opening/animation_clock.h"
 
 namespace velkaro {
 namespace {
@@ -25,14 +26,43 @@ QLabel* coverBox(const QWidget& w, int k) { return box(w, QStringLiteral("coverB
 
 bool isDark(QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }
 
-// An opening window whose hand-over makes a plain stand-in main window and counts them.
+// A clock the test drives: each fire() is the next event, one interval after the one before.
+class ManualClock final : public AnimationClock {
+ public:
+  void onEvent(std::function<void()> handler) override { handler_ = std::move(handler); }
+  void start() override { active_ = true; }
+  void stop() override { active_ = false; }
+  void setInterval(int ms) override { interval_ = ms; }
+  int interval() const override { return interval_; }
+  bool isActive() const override { return active_; }
+
+  // The next event, if the clock runs; false if it does not.
+  bool fire() {
+    if (!active_ || !handler_) return false;
+    now += interval_;
+    handler_();
+    return true;
+  }
+  int now = 0;  // nominal milliseconds since the window loaded
+
+ private:
+  std::function<void()> handler_;
+  int interval_ = 0;
+  bool active_ = false;
+};
+
+// An opening window on a clock the test drives, whose hand-over makes a plain stand-in main window
+// and counts them.
 struct Opening {
+  ManualClock clock;
   std::vector<QPointer<QWidget>> mains;
-  QPointer<OpeningWindow> window = new OpeningWindow([this] {
-    auto* w = new QWidget;
-    mains.emplace_back(w);
-    return w;
-  });
+  QPointer<OpeningWindow> window = new OpeningWindow(
+      [this] {
+        auto* w = new QWidget;
+        mains.emplace_back(w);
+        return w;
+      },
+      &clock);
 
   ~Opening() {
     delete window.data();
@@ -73,19 +103,18 @@ TEST(OpeningWindow, PlaysTheScheduleAndHandsOverAtTheTwentySixthEvent) {
   Opening opening;
   OpeningWindow& w = *opening.window;
   w.show();
-  const auto* timer = w.findChild<QTimer*>(QStringLiteral("animationTimer"));
-  ASSERT_NE(timer, nullptr);
-  EXPECT_TRUE(timer->isActive());
+  const ManualClock& timer = opening.clock;
+  EXPECT_TRUE(timer.isActive());
 
   for (const Step& s : kSchedule) {
     SCOPED_TRACE(testing::Message() << "event " << s.event);
     EXPECT_EQ(w.tick(), s.tickBefore);
     if (s.event > 0) {
       EXPECT_NE(w.tick(), 12);
-      w.onTimer();
+      ASSERT_TRUE(opening.clock.fire());
     }
     EXPECT_EQ(w.tick(), s.tickAfter);
-    EXPECT_EQ(timer->interval(), s.interval);
+    EXPECT_EQ(timer.interval(), s.interval);
     for (int k = 0; k < 12; ++k) {
       EXPECT_EQ(frameBox(w, k)->isVisible(), k == s.frame) << "frame box " << k;
       EXPECT_EQ(coverBox(w, k)->isVisible(), k >= s.uncovered) << "cover box " << k;
@@ -94,12 +123,13 @@ TEST(OpeningWindow, PlaysTheScheduleAndHandsOverAtTheTwentySixthEvent) {
     EXPECT_TRUE(opening.mains.empty());
   }
 
-  w.onTimer();
+  ASSERT_TRUE(opening.clock.fire());
   EXPECT_EQ(w.tick(), 27);
   ASSERT_EQ(opening.mains.size(), 1u);
   EXPECT_TRUE(opening.mains[0]->isVisible());
   EXPECT_FALSE(w.isVisible());
-  EXPECT_FALSE(timer->isActive());
+  EXPECT_FALSE(timer.isActive());
+  EXPECT_FALSE(opening.clock.fire()) << "no event after the hand-over";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(opening.window.isNull()) << "the opening window is unloaded";
   ASSERT_EQ(opening.mains.size(), 1u);
@@ -191,35 +221,48 @@ TEST(OpeningWindow, ClosedBeforeTheHandOverEndsTheProgramWithoutTheMainWindow) {
   EXPECT_EQ(execWithDeadline(5000), 0) << "the program did not end";
   EXPECT_TRUE(opening.window.isNull());
   EXPECT_TRUE(opening.mains.empty());
+  EXPECT_FALSE(opening.clock.fire()) << "the clock stopped with the window";
 }
 
-TEST(OpeningWindow, HandsOverToTheMainWindowAboutTwoSecondsAfterLoading) {
-  QElapsedTimer clock;
-  clock.start();
-  QPointer<OpeningWindow> opening = new OpeningWindow();
+// The schedule's nominal times: the real main window appears at the 26th event, 1986 ms after
+// load, and only once.
+TEST(OpeningWindow, HandsOverToTheMainWindowAtTheTwentySixthEventAfter1986Milliseconds) {
+  const auto mainWindows = [] {
+    std::vector<QWidget*> found;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == QStringLiteral("MainWindow") && w->isVisible()) found.push_back(w);
+    }
+    return found;
+  };
+  ManualClock clock;
+  QPointer<OpeningWindow> opening = new OpeningWindow({}, &clock);
   opening->show();
-  QPointer<QWidget> mainWindow;
-  const bool appeared = QTest::qWaitFor(
-      [&mainWindow] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-          if (w->objectName() == QStringLiteral("MainWindow") && w->isVisible()) mainWindow = w;
-        }
-        return !mainWindow.isNull();
-      },
-      6000);
-  const qint64 elapsed = clock.elapsed();
-  ASSERT_TRUE(appeared);
-  RecordProperty("main_window_after_ms", static_cast<int>(elapsed));
-  EXPECT_GE(elapsed, 1900);
-  EXPECT_LE(elapsed, 2600);
-  QTest::qWait(200);  // later events would make a second main window
-  int mainWindows = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    mainWindows += w->objectName() == QStringLiteral("MainWindow") ? 1 : 0;
+  EXPECT_EQ(clock.interval(), 50);
+  for (int event = 1; event <= 25; ++event) {
+    ASSERT_TRUE(clock.fire()) << "event " << event;
+    ASSERT_TRUE(mainWindows().empty()) << "event " << event;
   }
-  EXPECT_EQ(mainWindows, 1);
+  EXPECT_EQ(clock.now, 1896);
+  ASSERT_TRUE(clock.fire());
+  EXPECT_EQ(clock.now, 1986);
+  const std::vector<QWidget*> shown = mainWindows();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_FALSE(clock.fire()) << "later events would make a second main window";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(opening.isNull());
-  delete mainWindow.data();
+  EXPECT_EQ(mainWindows().size(), 1u);
+  delete shown.front();
+}
+
+// The real timer: loaded, it runs at 50 ms and is named for the window's children.
+TEST(OpeningWindow, RunsOnAPreciseQtTimerOfItsOwnByDefault) {
+  QPointer<OpeningWindow> opening = new OpeningWindow([] { return new QWidget; });
+  const auto* timer = opening->findChild<QTimer*>(QStringLiteral("animationTimer"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 50);
+  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+  delete opening.data();
 }
 
 }  // namespace
