@@ -51,4 +51,28 @@ class MazeWalk {
   std::optional<int> shortest_;
 };
 
+// The cells walked so far, the first where the walk began: a step back onto the cell before the
+// last takes the last step off the trail, any other step goes on it. Every step counts.
+class WalkTrail {
+ public:
+  explicit WalkTrail(CellPos start = {1, 1}) : cells_{start} {}
+
+  const std::vector<CellPos>& cells() const { return cells_; }
+  CellPos at() const { return cells_.back(); }
+  int steps() const { return steps_; }
+  // `next` is a cell a step from at() reaches.
+  void walkTo(CellPos next) {
+    ++steps_;
+    if (cells_.size() >= 2 && cells_[cells_.size() - 2] == next) {
+      cells_.pop_back();
+    } else {
+      cells_.push_back(next);
+    }
+  }
+
+ private:
+  std::vector<CellPos> cells_;
+  int steps_ = 0;
+};
+
 }  // namespace velkaro

@@ -16,6 +16,8 @@ QString suffixOfFilter(const QString& filter) {
 
 }  // namespace
 
+void Dialogs::inform(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) {}
+
 bool Dialogs::ask(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) {
   return false;
 }
@@ -32,6 +34,10 @@ QString Dialogs::saveFileOfType(QWidget* parent, const QString& title, const QSt
 
 void QtDialogs::warn(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::warning(parent, title, text);
+}
+
+void QtDialogs::inform(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::information(parent, title, text);
 }
 
 bool QtDialogs::ask(QWidget* parent, const QString& title, const QString& text) {

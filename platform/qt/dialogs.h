@@ -12,6 +12,9 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
+  // A message that tells of something done, closed with OK. A stand-in that does not override it
+  // shows nothing.
+  virtual void inform(QWidget* parent, const QString& title, const QString& text);
   // A question answered with yes or no; true for yes. A stand-in that does not answer says no.
   virtual bool ask(QWidget* parent, const QString& title, const QString& text);
   // The standard dialog for choosing a file to write; an empty name when cancelled. A stand-in
@@ -30,6 +33,7 @@ class QtDialogs final : public Dialogs {
  public:
   void warn(QWidget* parent, const QString& title, const QString& text) override;
   bool ask(QWidget* parent, const QString& title, const QString& text) override;
+  void inform(QWidget* parent, const QString& title, const QString& text) override;
   QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                        const QString& filter) override;
   QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,

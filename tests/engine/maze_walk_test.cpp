@@ -183,5 +183,30 @@ TEST(MazeWalk, AgreesWithTheSolverOnLevelRuns) {
   }
 }
 
+TEST(WalkTrail, StepsBackOverTheTrailTakeItBackAndEveryStepCounts) {
+  struct Case {
+    const char* what;
+    std::vector<CellPos> walked;  // after the start at (1, 1)
+    std::vector<CellPos> trail;
+  };
+  const std::vector<Case> cases{
+      {"nothing walked", {}, {{1, 1}}},
+      {"along a corridor", {{2, 1}, {3, 1}}, {{1, 1}, {2, 1}, {3, 1}}},
+      {"one step back", {{2, 1}, {3, 1}, {2, 1}}, {{1, 1}, {2, 1}}},
+      {"back to the start", {{2, 1}, {1, 1}}, {{1, 1}}},
+      {"back and on another way", {{2, 1}, {3, 1}, {2, 1}, {2, 2}}, {{1, 1}, {2, 1}, {2, 2}}},
+      {"round a loop onto the trail",
+       {{2, 1}, {2, 2}, {1, 2}, {1, 1}},
+       {{1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}}},
+  };
+  for (const Case& c : cases) {
+    WalkTrail trail;
+    for (const CellPos& p : c.walked) trail.walkTo(p);
+    EXPECT_EQ(trail.cells(), c.trail) << c.what;
+    EXPECT_EQ(trail.at(), c.trail.back()) << c.what;
+    EXPECT_EQ(trail.steps(), static_cast<int>(c.walked.size())) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -15,6 +15,7 @@
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
+#include "platform/stopwatch.h"
 #include "sheet/design_fonts.h"
 #include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
@@ -22,6 +23,7 @@
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/play_commands.h"
 #include "ui/main/sheet_commands.h"
 #include "ui/main/tooltips.h"
 
@@ -65,6 +67,7 @@ struct MainWindow::OwnedServices {
   QtDialogs dialogs;
   QtSheetPrinter printer;
   QtPrintDialog printDialog;
+  SteadyStopwatch stopwatch;
 };
 
 MainWindow::MainWindow(MainWindowServices services)
@@ -74,6 +77,7 @@ MainWindow::MainWindow(MainWindowServices services)
   if (services_.dialogs == nullptr) services_.dialogs = &owned_->dialogs;
   if (services_.printer == nullptr) services_.printer = &owned_->printer;
   if (services_.printDialog == nullptr) services_.printDialog = &owned_->printDialog;
+  if (services_.stopwatch == nullptr) services_.stopwatch = &owned_->stopwatch;
 
   setWindowTitle(QStringLiteral("velkaro"));
   setObjectName(QStringLiteral("MainWindow"));
@@ -99,6 +103,9 @@ MainWindow::MainWindow(MainWindowServices services)
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
+  playCommands_ =
+      new PlayCommands(*this, *mazePicture_, *maze_, *services_.dialogs, *services_.stopwatch);
+  playCommands_->addTo(*menu);
 }
 
 MainWindow::~MainWindow() = default;
@@ -245,6 +252,8 @@ void MainWindow::runLevel(Level level) {
 }
 
 void MainWindow::afterCommand() {
+  // The walk on the screen belongs to the maze as it was.
+  if (playCommands_ != nullptr) playCommands_->mazeChanged();
   if (answerCommands_ != nullptr) answerCommands_->follow();
 }
 

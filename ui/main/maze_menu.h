@@ -19,6 +19,7 @@ class MazeMenu final : public QObject {
   // The entries in the menu's order; each command that owns one puts its action there.
   enum class Entry {
     ShowAnswer,       // 解答を表示
+    Play,             // 画面で遊ぶ
     Save,             // 保存…
     SaveWithAnswer,   // 解答つきで保存…
     Print,            // 印刷…
@@ -41,7 +42,7 @@ class MazeMenu final : public QObject {
   QWidget& window_;
   QWidget& picture_;
   QMenu* menu_;
-  std::array<QAction*, 7> actions_{};
+  std::array<QAction*, 8> actions_{};
 };
 
 }  // namespace velkaro
