@@ -94,6 +94,8 @@ void PlayCommands::start() {
   startedAt_ = stopwatch_.milliseconds();
   lastStepAt_ = startedAt_ - kRepeatMilliseconds;
   restingDescription_ = picture_.accessibleDescription();
+  drawnOps_ = picture_.drawing().ops().size();
+  drawnGeneration_ = picture_.drawing().generation();
   picture_.setFocus(Qt::ShortcutFocusReason);
   showWalk();
   if (!walk_->shortestSteps()) {
@@ -152,7 +154,13 @@ QString PlayCommands::description() const {
   return tr("%1, %2に進めます").arg(where, joined);
 }
 
+bool PlayCommands::mazeRedrawn() const {
+  return picture_.drawing().ops().size() != drawnOps_ ||
+         picture_.drawing().generation() != drawnGeneration_;
+}
+
 bool PlayCommands::step(Direction d, bool held) {
+  if (walk_ && mazeRedrawn()) mazeChanged();
   if (!walk_ || finished_) return false;
   const std::int64_t now = stopwatch_.milliseconds();
   // A held key goes no faster than a child can follow.
@@ -215,6 +223,12 @@ void PlayCommands::walkToward(CellPos target) {
 
 bool PlayCommands::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &picture_ || !walk_) return QObject::eventFilter(watched, event);
+  // A command that draws on the maze ends the walk even where it does not say so: the walk
+  // belongs to the maze as it was.
+  if (mazeRedrawn()) {
+    mazeChanged();
+    return false;
+  }
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -59,6 +60,8 @@ class PlayCommands final : public QObject {
   void stop();
   void showWalk();
   void reachExit();
+  // Whether anything was drawn on the maze since the walk began.
+  bool mazeRedrawn() const;
   // The cell under a point of the picture, in its logical pixels.
   CellPos cellAt(const QPoint& at) const;
   // Steps toward `target` while a step brings it closer; stops at a wall.
@@ -78,6 +81,8 @@ class PlayCommands final : public QObject {
   std::int64_t startedAt_ = 0;
   std::int64_t lastStepAt_ = 0;
   QString restingDescription_;  // the picture's description outside a walk
+  std::size_t drawnOps_ = 0;    // the drawing list as the walk found it
+  std::size_t drawnGeneration_ = 0;
 };
 
 }  // namespace velkaro

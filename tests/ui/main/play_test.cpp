@@ -312,6 +312,18 @@ TEST_F(PlayTest, EveryCommandThatChangesTheMazeEndsTheWalk) {
   }
 }
 
+TEST_F(PlayTest, AnythingDrawnOnTheMazeEndsTheWalkAtTheNextRepaint) {
+  open(4, 10);
+  click("advancedButton");
+  playAction()->trigger();
+  ASSERT_TRUE(play().playing());
+  picture().surface().fillBox(0, 0, 600, 600, kBlack);
+  picture().repaint();
+  EXPECT_FALSE(play().playing());
+  EXPECT_FALSE(playAction()->isChecked());
+  EXPECT_FALSE(picture().showsWalk());
+}
+
 TEST_F(PlayTest, NothingOfTheWalkReachesTheDrawingOrASheet) {
   open(6, 10);
   click("advancedButton");
