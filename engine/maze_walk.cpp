@@ -33,7 +33,8 @@ MazeWalk::MazeWalk(const DrawingList& picture, std::int32_t n) {
   const auto openAt = [&lattice](int i, int j) { return lattice.isOpen(lattice.element(i, j)); };
   for (int y = 1; y <= n; ++y) {
     for (int x = 1; x <= n; ++x) {
-      auto& bits = open_[static_cast<std::size_t>((y - 1) * n + (x - 1))];
+      auto& bits = open_[static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(n) +
+                         static_cast<std::size_t>(x - 1)];
       // From the last interval of this cell's inner square over the wall strip to the first of
       // the next cell's: the line has to touch both inner squares.
       if (x < n && columns.inner(x).second > columns.inner(x).first &&
@@ -74,7 +75,10 @@ std::optional<CellPos> MazeWalk::step(CellPos from, Direction d) const {
 
 std::optional<int> MazeWalk::searchShortest() const {
   const int n = geometry_.n;
-  const auto index = [n](CellPos c) { return static_cast<std::size_t>((c.y - 1) * n + (c.x - 1)); };
+  const auto index = [n](CellPos c) {
+    return static_cast<std::size_t>(c.y - 1) * static_cast<std::size_t>(n) +
+           static_cast<std::size_t>(c.x - 1);
+  };
   std::vector<int> distance(open_.size(), -1);
   std::vector<CellPos> queue;
   queue.reserve(open_.size());

@@ -42,7 +42,8 @@ class MazeWalk {
     return c.x >= 1 && c.y >= 1 && c.x <= geometry_.n && c.y <= geometry_.n;
   }
   std::uint8_t opens(CellPos c) const {
-    return open_[static_cast<std::size_t>((c.y - 1) * geometry_.n + (c.x - 1))];
+    return open_[static_cast<std::size_t>(c.y - 1) * static_cast<std::size_t>(geometry_.n) +
+                 static_cast<std::size_t>(c.x - 1)];
   }
   std::optional<int> searchShortest() const;
 
