@@ -249,13 +249,16 @@ TEST_F(PlayTest, AHeldKeyMovesAtMostEightCellsASecond) {
   EXPECT_EQ(play().marker().x, 4);
 }
 
-// At every size and at both device pixel ratios the trail is pure blue, only over white, and it
-// reaches every cell it passed; the marker keeps at least three pixels a side.
+// At every size and at both device pixel ratios, with or without a stamped character, the trail is
+// pure blue, only over white, and it reaches every cell it passed; the marker keeps at least three
+// pixels a side.
 TEST_F(PlayTest, TheTrailIsPureBlueOnWhiteAtEverySizeAndRatio) {
   open(3, 10);
   for (const int size : {1, 2, 3, 7, 10, 33, 74, 75, 76, 120, 163, 199}) {
     sizeBox()->setText(QString::number(size));
     click("eraseButton");
+    // Every third size with the stamped character, whose cells are walls.
+    if (size % 3 == 0) click("stampButton");
     click(size % 2 == 0 ? "advancedButton" : "beginnerButton");
     const std::vector<Direction> way = wayDirections();
     playAction()->trigger();
