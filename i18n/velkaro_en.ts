@@ -228,6 +228,69 @@ The maze has been left as it was.</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::PlayCommands</name>
+    <message>
+        <source>画面で遊ぶ</source>
+        <translation>Play on Screen</translation>
+    </message>
+    <message>
+        <source>この迷路には出口までの道がありません。ゴールには着けません。</source>
+        <translation>This maze has no way to the exit. The goal cannot be reached.</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>%1 列 %2 行</source>
+        <translation>column %1, row %2</translation>
+    </message>
+    <message>
+        <source>%1, ゴールです</source>
+        <translation>%1: the goal</translation>
+    </message>
+    <message>
+        <source>%1, どこにも進めません</source>
+        <translation>%1: no way on</translation>
+    </message>
+    <message>
+        <source>%1と%2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2に進めます</source>
+        <translation>%1: you can go %2</translation>
+    </message>
+    <message>
+        <source>%1 歩でゴール! いちばん近い道は %2 歩</source>
+        <translation>Goal in %1 steps! The shortest way is %2 steps</translation>
+    </message>
+    <message>
+        <source>かかった時間: %1 分 %2 秒</source>
+        <translation>Time taken: %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>ゴール!</source>
+        <translation>Goal!</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::Printer</name>
     <message>
         <source>プリンター「%1」で印刷を始められませんでした。</source>

@@ -228,6 +228,69 @@ MIT ライセンスのもとで配布されています。</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::PlayCommands</name>
+    <message>
+        <source>画面で遊ぶ</source>
+        <translation>画面で遊ぶ</translation>
+    </message>
+    <message>
+        <source>この迷路には出口までの道がありません。ゴールには着けません。</source>
+        <translation>この迷路には出口までの道がありません。ゴールには着けません。</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>%1 列 %2 行</source>
+        <translation>%1 列 %2 行</translation>
+    </message>
+    <message>
+        <source>%1, ゴールです</source>
+        <translation>%1, ゴールです</translation>
+    </message>
+    <message>
+        <source>%1, どこにも進めません</source>
+        <translation>%1, どこにも進めません</translation>
+    </message>
+    <message>
+        <source>%1と%2</source>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, %2に進めます</source>
+        <translation>%1, %2に進めます</translation>
+    </message>
+    <message>
+        <source>%1 歩でゴール! いちばん近い道は %2 歩</source>
+        <translation>%1 歩でゴール! いちばん近い道は %2 歩</translation>
+    </message>
+    <message>
+        <source>かかった時間: %1 分 %2 秒</source>
+        <translation>かかった時間: %1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>ゴール!</source>
+        <translation>ゴール!</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::Printer</name>
     <message>
         <source>プリンター「%1」で印刷を始められませんでした。</source>

@@ -16,6 +16,8 @@ QString suffixOfFilter(const QString& filter) {
 
 }  // namespace
 
+void Dialogs::inform(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) {}
+
 bool Dialogs::ask(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) {
   return false;
 }
@@ -41,6 +43,10 @@ QString Dialogs::openFileName(QWidget* /*parent*/, const QString& /*title*/,
 
 void QtDialogs::warn(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox::warning(parent, title, text);
+}
+
+void QtDialogs::inform(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox::information(parent, title, text);
 }
 
 bool QtDialogs::ask(QWidget* parent, const QString& title, const QString& text) {

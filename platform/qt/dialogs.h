@@ -12,6 +12,9 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   virtual void warn(QWidget* parent, const QString& title, const QString& text) = 0;
+  // A message that tells of something done, closed with OK. A stand-in that does not override it
+  // shows nothing.
+  virtual void inform(QWidget* parent, const QString& title, const QString& text);
   // A question answered with yes or no; true for yes. A stand-in that does not answer says no.
   virtual bool ask(QWidget* parent, const QString& title, const QString& text);
   // The same question with no as the answer Enter gives, for a step that is seldom wanted. A
@@ -37,6 +40,7 @@ class QtDialogs final : public Dialogs {
   void warn(QWidget* parent, const QString& title, const QString& text) override;
   bool ask(QWidget* parent, const QString& title, const QString& text) override;
   bool askNoByDefault(QWidget* parent, const QString& title, const QString& text) override;
+  void inform(QWidget* parent, const QString& title, const QString& text) override;
   QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                        const QString& filter) override;
   QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,

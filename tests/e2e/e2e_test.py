@@ -353,6 +353,61 @@ class RealProgram(unittest.TestCase):
         os.remove(path)
         os.rmdir(folder)
 
+    def test_8_walking_the_maze_with_the_keys_reaches_the_goal(self):
+        n = 10
+        self.erase_at(str(n))
+        img = self.level("advancedButton")
+        # The corridors as the screen shows them: a cell's centre and the middle of the wall strip
+        # to its neighbour are white where a step joins them.
+        unit = 6000 // n
+
+        def open_between(a, b):
+            mx = (a[0] + b[0] - 1) / 2 * unit
+            my = (a[1] + b[1] - 1) / 2 * unit
+            return white(img.pixel(px(mx), px(my)))
+
+        start, goal = (1, 1), (n, n)
+        came = {start: None}
+        queue = [start]
+        moves = {"Right": (1, 0), "Left": (-1, 0), "Down": (0, 1), "Up": (0, -1)}
+        for cell in queue:
+            for key, (dx, dy) in moves.items():
+                nxt = (cell[0] + dx, cell[1] + dy)
+                if not (1 <= nxt[0] <= n and 1 <= nxt[1] <= n) or nxt in came:
+                    continue
+                if open_between(cell, nxt):
+                    came[nxt] = (cell, key)
+                    queue.append(nxt)
+        self.assertIn(goal, came, "no way to the exit on the screen")
+        keys, cell = [], goal
+        while came[cell] is not None:
+            cell, key = came[cell]
+            keys.insert(0, key)
+
+        self.display.xdotool("windowfocus", "--sync", str(self.main))
+        self.display.xdotool("key", "ctrl+g")
+        time.sleep(0.3)
+        self.display.xdotool("key", "--delay", "40", *keys)
+        boxes = wait_until(lambda: self.display.windows("^(ゴール!|Goal!)$"), 30,
+                           "the goal message")
+        self.assertTrue(wait_until(lambda: self.shows_text(boxes[0]), 10, "the message's text"))
+        self.display.xdotool("windowfocus", "--sync", str(boxes[0]))
+        self.display.xdotool("key", "Return")
+        wait_until(lambda: not self.display.windows("^(ゴール!|Goal!)$"), 30,
+                   "the goal message to close")
+        walked = self.picture()
+        blue = sum(1 for y in range(MAZE_PX) for x in range(MAZE_PX)
+                   if walked.pixel(x, y) == (0, 0, 255))
+        # Half a corridor wide along every step: some 10 pixels by 40 a step.
+        if blue < 100 * len(keys):
+            walked.save_ppm("walked.ppm")
+        self.assertGreater(blue, 100 * len(keys), "no blue trail")
+        self.display.xdotool("windowfocus", "--sync", str(self.main))
+        self.display.xdotool("key", "Escape")
+        left = wait_until(lambda: self.picture().rgb == img.rgb and self.picture(), 10,
+                          "the walk to leave the screen")
+        self.assertTrue(left)
+
     def test_9_closing_the_window_ends_the_program_cleanly(self):
         self.display.close_window(self.main)
         self.assertEqual(self.program.wait(timeout=60), 0)

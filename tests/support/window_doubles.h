@@ -3,11 +3,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
 #include "platform/clock_texts.h"
 #include "platform/qt/dialogs.h"
+#include "platform/stopwatch.h"
 
 QT_BEGIN_NAMESPACE
 // Readable QStrings in test failures.
@@ -22,6 +24,13 @@ class FixedClock final : public ClockTexts {
   std::string timeText() override { return "21:10:05"; }
 };
 
+// A stopwatch that moves only when a test moves it.
+class FakeStopwatch final : public Stopwatch {
+ public:
+  std::int64_t milliseconds() override { return now; }
+  std::int64_t now = 1'000'000;
+};
+
 // The message boxes, questions and save dialogs, answered as a test sets them up, with everything
 // they were asked kept for the test to read.
 class FakeDialogs final : public Dialogs {
@@ -29,6 +38,10 @@ class FakeDialogs final : public Dialogs {
   void warn(QWidget*, const QString& title, const QString& text) override {
     warningTitles << title;
     warnings << text;
+  }
+  void inform(QWidget*, const QString& title, const QString& text) override {
+    messageTitles << title;
+    messages << text;
   }
   bool ask(QWidget*, const QString&, const QString& text) override {
     questions << text;
@@ -63,6 +76,8 @@ class FakeDialogs final : public Dialogs {
   // name and the types the last one offered.
   QStringList warningTitles;
   QStringList warnings;
+  QStringList messageTitles;  // each message that tells of something done, and its text
+  QStringList messages;
   QStringList questions;
   QStringList suggestions;
   QString offered;

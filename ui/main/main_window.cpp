@@ -17,6 +17,7 @@
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
 #include "platform/qt/twips.h"
+#include "platform/stopwatch.h"
 #include "sheet/design_fonts.h"
 #include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
@@ -25,6 +26,7 @@
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/play_commands.h"
 #include "ui/main/sheet_commands.h"
 #include "ui/main/stencil_commands.h"
 #include "ui/main/tooltips.h"
@@ -87,6 +89,7 @@ struct MainWindow::OwnedServices {
   QtDialogs dialogs;
   QtSheetPrinter printer;
   QtPrintDialog printDialog;
+  SteadyStopwatch stopwatch;
 };
 
 MainWindow::MainWindow(MainWindowServices services)
@@ -96,6 +99,7 @@ MainWindow::MainWindow(MainWindowServices services)
   if (services_.dialogs == nullptr) services_.dialogs = &owned_->dialogs;
   if (services_.printer == nullptr) services_.printer = &owned_->printer;
   if (services_.printDialog == nullptr) services_.printDialog = &owned_->printDialog;
+  if (services_.stopwatch == nullptr) services_.stopwatch = &owned_->stopwatch;
 
   setWindowTitle(QStringLiteral("velkaro"));
   setObjectName(QStringLiteral("MainWindow"));
@@ -126,6 +130,9 @@ MainWindow::MainWindow(MainWindowServices services)
   auto* stencils =
       new StencilCommands(*this, *maze_, *services_.dialogs, [this] { afterCommand(); });
   stencils->addTo(*menu);
+  playCommands_ =
+      new PlayCommands(*this, *mazePicture_, *maze_, *services_.dialogs, *services_.stopwatch);
+  playCommands_->addTo(*menu);
 }
 
 MainWindow::~MainWindow() = default;
@@ -283,6 +290,8 @@ void MainWindow::afterCommand() {
   noWay_ = maze_->state().levelRuns > 0 && !way.found;
   // The title says it, so nothing covers the maze and no control moves.
   setWindowTitle(noWay_ ? kWindowTitle + QStringLiteral(" — ") + noWayText() : kWindowTitle);
+  // The walk on the screen belongs to the maze as it was.
+  if (playCommands_ != nullptr) playCommands_->mazeChanged();
   if (answerCommands_ != nullptr) answerCommands_->follow(way);
 }
 

@@ -18,11 +18,13 @@ class AnswerCommands;
 struct ControlDesign;
 class ClockTexts;
 class Dialogs;
+class PlayCommands;
 class PrintDialog;
 class RasterPicture;
 class RetainedPicture;
 class SheetCommands;
 class SheetPrinter;
+class Stopwatch;
 
 // What the window calls on outside itself. Any left null is made with the real implementation.
 struct MainWindowServices {
@@ -31,6 +33,7 @@ struct MainWindowServices {
   Dialogs* dialogs = nullptr;
   SheetPrinter* printer = nullptr;
   PrintDialog* printDialog = nullptr;
+  Stopwatch* stopwatch = nullptr;
 };
 
 class MainWindow final : public QWidget {
@@ -102,6 +105,7 @@ class MainWindow final : public QWidget {
   SheetCommands* sheetCommands_ = nullptr;
   AnswerCommands* answerCommands_ = nullptr;
   bool noWay_ = false;  // run, and no way from the entrance to the exit
+  PlayCommands* playCommands_ = nullptr;
 };
 
 }  // namespace velkaro

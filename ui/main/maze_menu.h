@@ -19,6 +19,7 @@ class MazeMenu final : public QObject {
   // The entries in the menu's order; each command that owns one puts its action there.
   enum class Entry {
     ShowAnswer,       // 解答を表示
+    Play,             // 画面で遊ぶ
     Save,             // 保存…
     SaveWithAnswer,   // 解答つきで保存…
     Print,            // 印刷…
@@ -28,7 +29,7 @@ class MazeMenu final : public QObject {
     WordStencil,      // 文字を入れる…
     PictureStencil,   // 絵を入れる…
   };
-  static constexpr std::size_t kEntries = 9;
+  static constexpr std::size_t kEntries = 10;
 
   MazeMenu(QWidget& window, QWidget& picture);
 

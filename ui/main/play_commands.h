@@ -1,0 +1,88 @@
+// Walking the maze on the screen (画面で遊ぶ): a marker from the entrance cell along the open
+// corridors, with the arrow keys, WASD, the numeric keypad or the mouse, leaving a blue trail, up
+// to a message at the exit cell. Only an overlay on the screen: the maze, its drawing list and
+// every sheet stay as they are.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "engine/grid.h"
+#include "engine/maze_walk.h"
+#include "engine/restart_index.h"
+
+class QAction;
+class QWidget;
+
+namespace velkaro {
+
+class Dialogs;
+class Maze;
+class MazeMenu;
+class RetainedPicture;
+class Stopwatch;
+
+class PlayCommands final : public QObject {
+  Q_OBJECT
+
+ public:
+  // Held keys move the marker at most this often: a cell every 125 ms, 8 a second.
+  static constexpr std::int64_t kRepeatMilliseconds = 125;
+
+  PlayCommands(QWidget& window, RetainedPicture& picture, const Maze& maze, Dialogs& dialogs,
+               Stopwatch& stopwatch);
+
+  // Puts 画面で遊ぶ (checkable, Ctrl+G) at its place in the menu.
+  void addTo(MazeMenu& menu);
+
+  // Called after every command that changes the maze: the walk ends.
+  void mazeChanged();
+
+  bool playing() const { return walk_.has_value(); }
+  // Where the marker stands, and the trail from the entrance cell to it.
+  CellPos marker() const { return trail_.at(); }
+  const WalkTrail& trail() const { return trail_; }
+  // One step of the marker toward `d`, as a key press makes it (`held`: the key's auto-repeat);
+  // false where it did not move.
+  bool step(Direction d, bool held = false);
+  // The marker's cell and where it can go, as the picture's accessible description reads.
+  QString description() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void play(bool on);
+  void start();
+  void stop();
+  void showWalk();
+  void reachExit();
+  // Whether anything was drawn on the maze since the walk began.
+  bool mazeRedrawn() const;
+  // The cell under a point of the picture, in its logical pixels.
+  CellPos cellAt(const QPoint& at) const;
+  // Steps toward `target` while a step brings it closer; stops at a wall.
+  void walkToward(CellPos target);
+
+  QWidget& window_;
+  RetainedPicture& picture_;
+  const Maze& maze_;
+  Dialogs& dialogs_;
+  Stopwatch& stopwatch_;
+  QAction* playAction_ = nullptr;
+
+  std::optional<MazeWalk> walk_;
+  WalkTrail trail_;
+  bool finished_ = false;
+  bool dragging_ = false;
+  std::int64_t startedAt_ = 0;
+  std::int64_t lastStepAt_ = 0;
+  QString restingDescription_;  // the picture's description outside a walk
+  std::size_t drawnOps_ = 0;    // the drawing list as the walk found it
+  std::size_t drawnGeneration_ = 0;
+};
+
+}  // namespace velkaro
