@@ -3,6 +3,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,7 +24,15 @@ struct BatchRequest {
   QPageSize paper{QPageSize::A4};
   std::optional<std::uint64_t> seed;  // the same seed makes the same mazes; none: the clock
   bool answers = false;  // after all the mazes, an answer sheet for each, in the same order
+  // Each maze within this many percent of the set's median difficulty, drawn from up to
+  // kCandidatesPerSheet * count candidates; none: the mazes as they come.
+  std::optional<double> match;
+  QString figures;  // a table of each sheet's figures (.csv); empty for none
+  QString layout;   // how the pages are laid out, and their title, for the pages to take
+  QString title;
 };
+
+inline constexpr int kCandidatesPerSheet = 20;
 
 inline constexpr int kMaxSheets = 10000;
 
@@ -33,10 +42,14 @@ QString numberedName(const QString& output, int index, int count);
 
 // Makes the sheets: one new maze each, with the run's serial line and, when there are several,
 // the sheet's number after it; then, if asked, the answer sheets: in a PDF the pages after the
-// mazes', otherwise a file beside each maze's named with "-answer" before the extension. Nothing
-// is left on the disk unless every sheet was written. `progress` hears of each sheet done.
-// Returns an empty text on success, otherwise the reason in one line.
+// mazes', otherwise a file beside each maze's named with "-answer" before the extension, and the
+// figures file. Nothing is left on the disk unless every file was written. Each maze is made
+// from a seed of its own: the run's seed for the first candidate, one more for each next one,
+// so `--seed S --count 1` makes again the maze drawn from S. `progress` hears of each sheet done;
+// a set `cancel` stops the run between two mazes, leaving nothing. Returns an empty text on
+// success, otherwise the reason in one line.
 QString makeSheets(const BatchRequest& request,
-                   const std::function<void(int done, int total)>& progress = {});
+                   const std::function<void(int done, int total)>& progress = {},
+                   const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace velkaro
