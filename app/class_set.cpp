@@ -1,8 +1,12 @@
 // A class set of equally hard mazes.
 #include "app/class_set.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 #include <numeric>
+
+#include "app/batch.h"
 
 namespace velkaro {
 
@@ -92,6 +96,41 @@ QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level) {
              QByteArray::number(d.value) + '\n';
   }
   return table;
+}
+
+namespace {
+
+class ClassSetText {
+  Q_DECLARE_TR_FUNCTIONS(velkaro::ClassSetText)
+};
+
+}  // namespace
+
+QString makeClassSet(const ClassSetChoice& choice,
+                     const std::function<void(int done, int total)>& progress,
+                     const std::atomic<bool>& cancel) {
+  BatchRequest request;
+  request.output = choice.file;
+  const auto format = sheetFormatOf(choice.file);
+  if (!format) {
+    return ClassSetText::tr(
+               "「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
+        .arg(choice.file);
+  }
+  request.format = *format;
+  request.count = choice.count;
+  request.size = choice.size;
+  request.level = choice.level;
+  request.match = choice.match;
+  request.layout = choice.layout;
+  request.title = choice.title;
+  request.answers = choice.answers;
+  if (choice.figures) {
+    const QFileInfo info(choice.file);
+    request.figures =
+        choice.file.left(choice.file.size() - info.suffix().size()) + QStringLiteral("csv");
+  }
+  return makeSheets(request, progress, &cancel);
 }
 
 }  // namespace velkaro

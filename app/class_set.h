@@ -9,6 +9,7 @@
 
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
+#include "ui/main/class_set_dialog.h"
 
 namespace velkaro {
 
@@ -38,5 +39,10 @@ QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level);
 
 // The level's name as the command line takes it: 初級, 中級 or 上級.
 QString levelName(Level level);
+
+// The dialog's set made by the command line's run (makeSheets), with a seed from the clock.
+QString makeClassSet(const ClassSetChoice& choice,
+                     const std::function<void(int done, int total)>& progress,
+                     const std::atomic<bool>& cancel);
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 // asked on the command line, writes maze sheets to files without a window.
 #include <QApplication>
 
+#include "app/class_set.h"
 #include "app/command_line.h"
 #include "platform/qt/translations.h"
 #include "ui/opening/opening_window.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
   if (commandLine) {
     return velkaro::runCommandLine(QCoreApplication::arguments());
   }
+  velkaro::setClassSetMaker(velkaro::makeClassSet);
   // Deletes itself when it is closed or has handed over.
   auto* opening = new velkaro::OpeningWindow();
   opening->show();

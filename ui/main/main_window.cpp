@@ -19,6 +19,7 @@
 #include "sheet/main_window_layout.h"
 #include "sheet/sheet.h"
 #include "ui/main/answer_commands.h"
+#include "ui/main/class_set_dialog.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(MainWindowServices services)
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
+  (new ClassSetCommand(*this, *maze_))->addTo(*menu);
 }
 
 MainWindow::~MainWindow() = default;

@@ -10,8 +10,8 @@ namespace velkaro {
 namespace {
 
 // The entries fall into groups set apart by separators: the answer on the screen, the files and
-// prints, the clipboard, the information.
-constexpr std::array<int, 7> kGroupOf{0, 1, 1, 1, 1, 2, 3};
+// prints, the clipboard, the information, the class set.
+constexpr std::array<int, 8> kGroupOf{0, 1, 1, 1, 1, 2, 3, 4};
 
 }  // namespace
 

@@ -25,6 +25,7 @@ class MazeMenu final : public QObject {
     PrintWithAnswer,  // 解答つきで印刷…
     CopyImage,        // 画像をコピー
     MazeInfo,         // 迷路の情報…
+    ClassSet,         // クラス分の迷路…
   };
 
   MazeMenu(QWidget& window, QWidget& picture);
@@ -41,7 +42,7 @@ class MazeMenu final : public QObject {
   QWidget& window_;
   QWidget& picture_;
   QMenu* menu_;
-  std::array<QAction*, 7> actions_{};
+  std::array<QAction*, 8> actions_{};
 };
 
 }  // namespace velkaro
