@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/class_set.h"
 #include "engine/drawing_list.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
@@ -28,18 +29,12 @@ class Batch {
 
 namespace {
 
-// The answer sheets come after all the mazes, so each maze is made a second time for its answer
-// sheet rather than kept: a run may be thousands of large mazes. That needs a stream that can be
-// started again, so a run with answers and no seed takes its seed from the clock once.
-std::optional<std::uint64_t> seedFor(const BatchRequest& request) {
-  if (request.seed || !request.answers) return request.seed;
+// The run's first seed: the one asked for, or one from the clock, so that each maze can be made
+// again from its own seed.
+std::uint64_t firstSeed(const BatchRequest& request) {
+  if (request.seed) return *request.seed;
   ClockRandom clock;
   return static_cast<std::uint64_t>(clock.draw() * 0x1.0p53);
-}
-
-std::unique_ptr<Random> randomFor(const std::optional<std::uint64_t>& seed) {
-  if (seed) return std::make_unique<SeededRandom>(*seed);
-  return std::make_unique<ClockRandom>();
 }
 
 }  // namespace
@@ -57,21 +52,21 @@ QString numberedName(const QString& output, int index, int count) {
 
 namespace {
 
-// The run's mazes, one after another, each as the request makes it.
+// Mazes as the request makes them, each from a seed of its own.
 class MazeMaker {
  public:
-  MazeMaker(const BatchRequest& request, const std::optional<std::uint64_t>& seed,
-            const BatchStencils& stencils)
+  MazeMaker(const BatchRequest& request, const BatchStencils& stencils)
       : request_(request),
         stencils_(stencils),
-        random_(randomFor(seed)),
+        random_(0),
         picture_(static_cast<float>(mazePictureUnits().width()),
                  static_cast<float>(mazePictureUnits().height())),
-        maze_(picture_, *random_),
+        maze_(picture_, random_),
         glyph_(request.glyph.isEmpty() ? QImage() : drawGlyph(request.glyph)) {}
 
-  // The next maze's drawing, until the next call.
-  const DrawingList& next() {
+  // The maze of `seed`'s drawing, until the next call.
+  const DrawingList& make(std::uint64_t seed) {
+    random_ = SeededRandom(seed);
     maze_.reset(request_.size);
     if (!glyph_.isNull()) stampGlyph(glyph_, maze_);
     if (!stencils_.word.empty()) stampCells(maze_, stencils_.word);
@@ -83,11 +78,19 @@ class MazeMaker {
  private:
   const BatchRequest& request_;
   const BatchStencils& stencils_;
-  std::unique_ptr<Random> random_;
+  SeededRandom random_;
   RecordingSurface picture_;
   Maze maze_;
   QImage glyph_;  // drawn as the window draws it, so a text blocks the same cells
 };
+
+class BatchText {
+  Q_DECLARE_TR_FUNCTIONS(velkaro::BatchText)
+};
+
+bool cancelled(const std::atomic<bool>* cancel) {
+  return cancel != nullptr && cancel->load(std::memory_order_relaxed);
+}
 
 }  // namespace
 
@@ -122,16 +125,52 @@ BatchStencils planBatchStencils(const BatchRequest& request) {
 }
 
 QString makeSheets(const BatchRequest& request,
-                   const std::function<void(int done, int total)>& progress) {
+                   const std::function<void(int done, int total)>& progress,
+                   const std::atomic<bool>* cancel) {
   const BatchStencils stencils = planBatchStencils(request);
   if (!stencils.error.isEmpty()) return stencils.error;
-  const std::optional<std::uint64_t> seed = seedFor(request);
+  const std::uint64_t first = firstSeed(request);
   QtClockTexts clock(request.madeAt);
   const QString serial = serialLine(clock.dateText(), clock.timeText());
   const auto serialOf = [&](int k) {
     return request.count > 1 ? serial + QStringLiteral("-%1").arg(k) : serial;
   };
   const int total = request.answers ? 2 * request.count : request.count;
+  const QString stopped = BatchText::tr("取り消しました。");
+  MazeMaker mazes(request, stencils);
+
+  // Which seeds make the sheets, with their figures where they are asked for.
+  const bool measure = request.match || !request.figures.isEmpty();
+  std::vector<SheetFigures> sheets;
+  if (request.match) {
+    const int bound = kCandidatesPerSheet * request.count;
+    std::vector<std::int32_t> difficulties;
+    std::vector<MazeFigures> candidates;
+    std::vector<std::size_t> picked;
+    for (int k = 0; k < bound && picked.empty(); ++k) {
+      if (cancelled(cancel)) return stopped;
+      candidates.push_back(
+          measureMaze(mazes.make(first + static_cast<std::uint64_t>(k)), request.size));
+      difficulties.push_back(candidates.back().difficulty.value);
+      if (k + 1 >= request.count) picked = matchedSet(difficulties, request.count, *request.match);
+    }
+    if (picked.empty()) {
+      return BatchText::tr(
+                 "%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 "
+                 "個に届きませんでした。")
+          .arg(bound)
+          .arg(*request.match)
+          .arg(mostMatched(difficulties, *request.match))
+          .arg(request.count);
+    }
+    for (const std::size_t k : picked) {
+      sheets.push_back({static_cast<int>(sheets.size()) + 1, first + k, candidates[k]});
+    }
+  } else {
+    for (int k = 1; k <= request.count; ++k) {
+      sheets.push_back({k, first + static_cast<std::uint64_t>(k - 1), {}});
+    }
+  }
 
   // A PDF has every sheet as a page; otherwise each sheet is a file of its own.
   const bool oneDocument = request.format == SheetFormat::Pdf;
@@ -141,9 +180,9 @@ QString makeSheets(const BatchRequest& request,
 
   SheetWriter output(request.format, request.paper);
   output.setCreationDate(request.madeAt);
-  MazeMaker mazes(request, seed, stencils);
-  for (int k = 1; k <= request.count; ++k) {
-    const DrawingList& drawing = mazes.next();
+  for (SheetFigures& s : sheets) {
+    if (cancelled(cancel)) return stopped;
+    const DrawingList& drawing = mazes.make(s.seed);
     // Only stamped cells can leave a run without a way; the files are not kept then.
     if (!request.glyph.isEmpty() && !solveMaze(drawing, request.size).found) {
       return QCoreApplication::translate(
@@ -152,22 +191,28 @@ QString makeSheets(const BatchRequest& request,
           .arg(request.glyph)
           .arg(request.size);
     }
-    const SheetContent sheet(drawing, serialOf(k));
-    if (!output.add(sheet, fileOf(k))) return output.error();
-    if (progress) progress(k, total);
+    if (measure && !request.match) s.figures = measureMaze(drawing, request.size);
+    const SheetContent sheet(drawing, serialOf(s.sheet));
+    if (!output.add(sheet, fileOf(s.sheet))) return output.error();
+    if (progress) progress(s.sheet, total);
   }
   if (request.answers) {
-    // The same mazes again, from the same seed, in the same order.
-    MazeMaker again(request, seed, stencils);
-    for (int k = 1; k <= request.count; ++k) {
-      const SheetContent sheet(again.next(), serialOf(k));
+    // The same mazes again, from their seeds, in the same order.
+    for (const SheetFigures& s : sheets) {
+      if (cancelled(cancel)) return stopped;
+      const SheetContent sheet(mazes.make(s.seed), serialOf(s.sheet));
       const SheetContent answer = withAnswer(sheet, request.size);
-      if (!output.add(answer, oneDocument ? fileOf(k) : answerFileName(fileOf(k)))) {
+      if (!output.add(answer, oneDocument ? fileOf(s.sheet) : answerFileName(fileOf(s.sheet)))) {
         return output.error();
       }
-      if (progress) progress(request.count + k, total);
+      if (progress) progress(request.count + s.sheet, total);
     }
   }
+  if (!request.figures.isEmpty() &&
+      !output.addFile(request.figures, figuresTable(sheets, request.level))) {
+    return output.error();
+  }
+  if (cancelled(cancel)) return stopped;
   if (!output.finish()) return output.error();
   return {};
 }

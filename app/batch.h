@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPageSize>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,7 +30,15 @@ struct BatchRequest {
   bool answers = false;  // after all the mazes, an answer sheet for each, in the same order
   // The moment the sheets say they were made (the serial line, a PDF's date), in UTC; none: now.
   std::optional<QDateTime> madeAt;
+  // Each maze within this many percent of the set's median difficulty, drawn from up to
+  // kCandidatesPerSheet * count candidates; none: the mazes as they come.
+  std::optional<double> match;
+  QString figures;  // a table of each sheet's figures (.csv); empty for none
+  QString layout;   // how the pages are laid out, and their title, for the pages to take
+  QString title;
 };
+
+inline constexpr int kCandidatesPerSheet = 20;
 
 inline constexpr int kMaxSheets = 10000;
 
@@ -49,11 +58,15 @@ BatchStencils planBatchStencils(const BatchRequest& request);
 
 // Makes the sheets: one new maze each, with the run's serial line and, when there are several,
 // the sheet's number after it; then, if asked, the answer sheets: in a PDF the pages after the
-// mazes', otherwise a file beside each maze's named with "-answer" before the extension. Nothing
-// is left on the disk unless every sheet was written; a word or picture that cannot be stamped
-// stops the run before any file is begun. `progress` hears of each sheet done.
-// Returns an empty text on success, otherwise the reason in one line.
+// mazes', otherwise a file beside each maze's named with "-answer" before the extension, and the
+// figures file. Nothing is left on the disk unless every file was written; a word or picture
+// that cannot be stamped stops the run before any file is begun. Each maze is made
+// from a seed of its own: the run's seed for the first candidate, one more for each next one,
+// so `--seed S --count 1` makes again the maze drawn from S. `progress` hears of each sheet done;
+// a set `cancel` stops the run between two mazes, leaving nothing. Returns an empty text on
+// success, otherwise the reason in one line.
 QString makeSheets(const BatchRequest& request,
-                   const std::function<void(int done, int total)>& progress = {});
+                   const std::function<void(int done, int total)>& progress = {},
+                   const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace velkaro

@@ -28,9 +28,9 @@ namespace {
 
 // The options that turn the program into a command: a window never needs them.
 constexpr std::array<std::string_view, 16> kCommandOptions{
-    "-o",        "--output",   "--size",  "--level",  "--glyph",   "--word",
-    "--picture", "--count",    "--paper", "--seed",   "--answers", "-h",
-    "--help",    "--help-all", "-v",      "--version"};
+    "-o",        "--output",  "--size",   "--level", "--glyph",    "--word",
+    "--picture", "--count",   "--paper",  "--seed",  "--answers",  "--match",
+    "--figures", "-h",        "--help",   "--help-all", "-v",      "--version"};
 
 int fail(const QString& reason) {
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -181,8 +181,19 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
           "迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF "
           "では後ろのページに、.png と .svg では name-001-answer.png "
           "のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書きます。"));
-  const QList<QCommandLineOption> options{output, size,  level, glyph,  word,
-                                            picture, count, paper, seed, answers};
+  const QCommandLineOption match(
+      QStringLiteral("match"),
+      CommandLine::tr("どの迷路の難しさも、組の難しさの中央値から ±PERCENT % "
+                      "に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。"),
+      QStringLiteral("PERCENT"));
+  const QCommandLineOption figures(
+      QStringLiteral("figures"),
+      CommandLine::tr("用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) "
+                      "を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 "
+                      "と一緒に渡すと、その迷路がもう一度できます。"),
+      QStringLiteral("FILE.csv"));
+  const QList<QCommandLineOption> options{output, size,  level, glyph,   word,    picture,
+                                            count,  paper, seed,  answers, match,   figures};
   parser.addOptions(options);
 
   if (!parser.parse(arguments)) return failed(parser.errorText());
@@ -284,6 +295,21 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
                       .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
   }
   request.madeAt = *madeAt;
+  if (parser.isSet(match)) {
+    const double percent = parser.value(match).trimmed().toDouble(&ok);
+    if (!ok || !(percent > 0 && percent <= 100)) {
+      return failed(CommandLine::tr("揃える幅「%1」は 0 より大きく 100 以下の数にしてください。")
+                        .arg(parser.value(match)));
+    }
+    request.match = percent;
+  }
+  if (parser.isSet(figures)) {
+    request.figures = parser.value(figures);
+    if (!request.figures.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+      return failed(CommandLine::tr("数字のファイル「%1」の名前は .csv で終えてください。")
+                        .arg(request.figures));
+    }
+  }
   return {CommandLineRequest::Kind::Sheets, request, {}};
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/maze_difficulty.h"
 #include "engine/maze_lattice.h"
 #include "engine/way_line.h"
 #include "engine/zero_one_search.h"
@@ -93,6 +94,8 @@ MazeFigures measureMaze(const DrawingList& picture, std::int32_t n) {
   };
   std::vector<std::uint8_t> carved(side * side);
   std::vector<std::uint8_t> ways(carved.size());
+  CellWays joins{n, std::vector<std::uint8_t>(carved.size()),
+                 std::vector<std::uint8_t>(carved.size())};
   MazeFigures f;
   f.n = n;
   for (int y = 1; y <= n; ++y) {
@@ -111,6 +114,7 @@ MazeFigures measureMaze(const DrawingList& picture, std::int32_t n) {
             static_cast<std::uint8_t>(here & carved[index(x + 1, y)] &
                                       static_cast<std::uint8_t>(lattice.allOpen(
                                           lattice.columns().wall(x), lattice.rows().inner(y))));
+        joins.right[index(x, y)] = right;
         ways[index(x, y)] = static_cast<std::uint8_t>(ways[index(x, y)] + right);
         ways[index(x + 1, y)] = static_cast<std::uint8_t>(ways[index(x + 1, y)] + right);
       }
@@ -119,6 +123,7 @@ MazeFigures measureMaze(const DrawingList& picture, std::int32_t n) {
             static_cast<std::uint8_t>(here & carved[index(x, y + 1)] &
                                       static_cast<std::uint8_t>(lattice.allOpen(
                                           lattice.columns().inner(x), lattice.rows().wall(y))));
+        joins.down[index(x, y)] = down;
         ways[index(x, y)] = static_cast<std::uint8_t>(ways[index(x, y)] + down);
         ways[index(x, y + 1)] = static_cast<std::uint8_t>(ways[index(x, y + 1)] + down);
       }
@@ -132,6 +137,7 @@ MazeFigures measureMaze(const DrawingList& picture, std::int32_t n) {
   f.wayCells = way.found ? static_cast<std::int32_t>(way.cells.size()) : 0;
   f.wayShare =
       f.carvedCells > 0 ? static_cast<double>(f.wayCells) / static_cast<double>(f.carvedCells) : 0;
+  if (way.found) f.difficulty = measureDifficulty(joins, way.cells);
   return f;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/drawing_list.h"
+#include "engine/maze_difficulty.h"
 #include "engine/maze_geometry.h"
 #include "engine/restart_index.h"
 
@@ -35,6 +36,7 @@ struct MazeFigures {
   double wayShare = 0;           // of the carved cells
   std::int32_t deadEnds = 0;     // carved cells with one way to a neighbouring cell
   std::int32_t junctions = 0;    // carved cells with three or four
+  Difficulty difficulty;         // all 0 without a way
 };
 
 // Both read the boxes of `picture` (texts are ignored) as a maze of n x n cells at the geometry

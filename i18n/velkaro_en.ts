@@ -36,6 +36,14 @@
     <message>
         <source>--picture: %1</source>
         <translation>--picture: %1</translation>
+    <name>velkaro::BatchText</name>
+    <message>
+        <source>取り消しました。</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 個に届きませんでした。</source>
+        <translation>Of %1 mazes, at most %3 lie within ±%2 % of one another&apos;s difficulty, short of %4.</translation>
     </message>
 </context>
 <context>
@@ -51,6 +59,123 @@
     <message>
         <source>%1 マスをふさぎます。</source>
         <translation>Blocks %1 cells.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::ClassSetCommand</name>
+    <message>
+        <source>クラス分の迷路…</source>
+        <translation>Mazes for a Class…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::ClassSetDialog</name>
+    <message>
+        <source>クラス分の迷路</source>
+        <translation>Mazes for a Class</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>書き出すファイル</source>
+        <translation>File to Write</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;PNG (*.png);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;PNG (*.png);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>ファイル:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>枚数:</source>
+        <translation>Sheets:</translation>
+    </message>
+    <message>
+        <source>大きさ:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>レベル:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>難しさを揃える (中央値から ±)</source>
+        <translation>Equally hard (± of the median)</translation>
+    </message>
+    <message>
+        <source>揃える:</source>
+        <translation>Match:</translation>
+    </message>
+    <message>
+        <source>割り付け:</source>
+        <translation>Layout:</translation>
+    </message>
+    <message>
+        <source>題:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>解答の用紙もつける</source>
+        <translation>Add answer sheets</translation>
+    </message>
+    <message>
+        <source>迷路ごとの数字を CSV でも書く</source>
+        <translation>Also write each maze&apos;s figures as CSV</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>書き出すファイルを指定してください。</source>
+        <translation>Please name the file to write.</translation>
+    </message>
+    <message>
+        <source>難しさの揃った迷路を選んでいます…</source>
+        <translation>Picking equally hard mazes…</translation>
+    </message>
+    <message>
+        <source>迷路を作っています…</source>
+        <translation>Making the mazes…</translation>
+    </message>
+    <message>
+        <source>できました。</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>取り消しました。ファイルは書いていません。</source>
+        <translation>Cancelled. No file was written.</translation>
+    </message>
+    <message>
+        <source>取り消しています…</source>
+        <translation>Cancelling…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::ClassSetText</name>
+    <message>
+        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
+        <translation>The extension of &quot;%1&quot; is not known. Please use .pdf, .png or .svg.</translation>
     </message>
 </context>
 <context>
@@ -158,6 +283,20 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</source>
         <translation>no display: use -o FILE to make sheets without a window</translation>
+        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
+        <translation>Makes every maze&apos;s difficulty lie within ±PERCENT % of the set&apos;s median difficulty, picked from up to 20 candidate mazes per sheet.</translation>
+    </message>
+    <message>
+        <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
+        <translation>Writes each sheet&apos;s maze figures (seed, way cells, decisions, side cells, dead ends, difficulty) to a CSV file. Give a row&apos;s seed to --seed with --count 1 to make that maze again.</translation>
+    </message>
+    <message>
+        <source>揃える幅「%1」は 0 より大きく 100 以下の数にしてください。</source>
+        <translation>The match tolerance &quot;%1&quot; must be a number above 0 and at most 100.</translation>
+    </message>
+    <message>
+        <source>数字のファイル「%1」の名前は .csv で終えてください。</source>
+        <translation>The figures file &quot;%1&quot; must end in .csv.</translation>
     </message>
 </context>
 <context>
@@ -194,6 +333,14 @@ The maze has been left as it was.</translation>
     <message>
         <source>分かれ道 (3 方向か 4 方向): %1</source>
         <translation>Junctions (three or four ways): %1</translation>
+    </message>
+    <message>
+        <source>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</source>
+        <translation>Difficulty: %1 (way %2 cells + %3 decisions × %4 + side branches %5 cells ÷ %6)</translation>
+    </message>
+    <message>
+        <source>難しさ: 出口までの道がないので、ありません</source>
+        <translation>Difficulty: none, as there is no way to the exit</translation>
     </message>
 </context>
 <context>

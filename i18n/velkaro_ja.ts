@@ -36,6 +36,14 @@
     <message>
         <source>--picture: %1</source>
         <translation>--picture: %1</translation>
+    <name>velkaro::BatchText</name>
+    <message>
+        <source>取り消しました。</source>
+        <translation>取り消しました。</translation>
+    </message>
+    <message>
+        <source>%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 個に届きませんでした。</source>
+        <translation>%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 個に届きませんでした。</translation>
     </message>
 </context>
 <context>
@@ -51,6 +59,123 @@
     <message>
         <source>%1 マスをふさぎます。</source>
         <translation>%1 マスをふさぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::ClassSetCommand</name>
+    <message>
+        <source>クラス分の迷路…</source>
+        <translation>クラス分の迷路…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::ClassSetDialog</name>
+    <message>
+        <source>クラス分の迷路</source>
+        <translation>クラス分の迷路</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>書き出すファイル</source>
+        <translation>書き出すファイル</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;PNG (*.png);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;PNG (*.png);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>ファイル:</source>
+        <translation>ファイル:</translation>
+    </message>
+    <message>
+        <source>枚数:</source>
+        <translation>枚数:</translation>
+    </message>
+    <message>
+        <source>大きさ:</source>
+        <translation>大きさ:</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>レベル:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>難しさを揃える (中央値から ±)</source>
+        <translation>難しさを揃える (中央値から ±)</translation>
+    </message>
+    <message>
+        <source>揃える:</source>
+        <translation>揃える:</translation>
+    </message>
+    <message>
+        <source>割り付け:</source>
+        <translation>割り付け:</translation>
+    </message>
+    <message>
+        <source>題:</source>
+        <translation>題:</translation>
+    </message>
+    <message>
+        <source>解答の用紙もつける</source>
+        <translation>解答の用紙もつける</translation>
+    </message>
+    <message>
+        <source>迷路ごとの数字を CSV でも書く</source>
+        <translation>迷路ごとの数字を CSV でも書く</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>書き出すファイルを指定してください。</source>
+        <translation>書き出すファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>難しさの揃った迷路を選んでいます…</source>
+        <translation>難しさの揃った迷路を選んでいます…</translation>
+    </message>
+    <message>
+        <source>迷路を作っています…</source>
+        <translation>迷路を作っています…</translation>
+    </message>
+    <message>
+        <source>できました。</source>
+        <translation>できました。</translation>
+    </message>
+    <message>
+        <source>取り消しました。ファイルは書いていません。</source>
+        <translation>取り消しました。ファイルは書いていません。</translation>
+    </message>
+    <message>
+        <source>取り消しています…</source>
+        <translation>取り消しています…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::ClassSetText</name>
+    <message>
+        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
+        <translation>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</translation>
     </message>
 </context>
 <context>
@@ -158,6 +283,20 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</source>
         <translation>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</translation>
+        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
+        <translation>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</translation>
+    </message>
+    <message>
+        <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
+        <translation>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</translation>
+    </message>
+    <message>
+        <source>揃える幅「%1」は 0 より大きく 100 以下の数にしてください。</source>
+        <translation>揃える幅「%1」は 0 より大きく 100 以下の数にしてください。</translation>
+    </message>
+    <message>
+        <source>数字のファイル「%1」の名前は .csv で終えてください。</source>
+        <translation>数字のファイル「%1」の名前は .csv で終えてください。</translation>
     </message>
 </context>
 <context>
@@ -194,6 +333,14 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>分かれ道 (3 方向か 4 方向): %1</source>
         <translation>分かれ道 (3 方向か 4 方向): %1</translation>
+    </message>
+    <message>
+        <source>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</source>
+        <translation>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</translation>
+    </message>
+    <message>
+        <source>難しさ: 出口までの道がないので、ありません</source>
+        <translation>難しさ: 出口までの道がないので、ありません</translation>
     </message>
 </context>
 <context>

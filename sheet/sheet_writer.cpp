@@ -1,6 +1,7 @@
 // Sheets written as files.
 #include "sheet/sheet_writer.h"
 
+#include <QIODevice>
 #include <QPainter>
 
 #include "platform/qt/qt_sheet_printer.h"
@@ -37,6 +38,15 @@ bool SheetWriter::add(const SheetContent& sheet, const QString& fileName) {
   pdf_.reset();
   files_.end(false);
   return stop();
+}
+
+bool SheetWriter::addFile(const QString& fileName, const QByteArray& bytes) {
+  if (stopped_) return false;
+  if (pdf_ && !endDocument()) return stop();
+  QIODevice* device = files_.begin(fileName);
+  if (device == nullptr) return stop();
+  const bool written = device->write(bytes) == bytes.size();
+  return files_.end(written) || stop();
 }
 
 bool SheetWriter::finish() {

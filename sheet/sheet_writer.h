@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QByteArray>
 #include <QPageSize>
 #include <QString>
 #include <memory>
@@ -31,6 +32,10 @@ class SheetWriter {
   // own, closed before add() returns. False with error() when it cannot be written; after that
   // nothing more is written.
   bool add(const SheetContent& sheet, const QString& fileName);
+  // Writes `bytes` as the file `fileName`, staged with the sheets (a table beside them). Ends
+  // the PDF document being written, so it comes after that document's last sheet. False with
+  // error().
+  bool addFile(const QString& fileName, const QByteArray& bytes);
   // Ends the last document and moves every file onto its name, all of them or none. False with
   // error().
   bool finish();

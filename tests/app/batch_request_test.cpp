@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QTemporaryDir>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,11 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"-o", "x.pdf", "--size", "10", "--size", "10"}, "--size"},
            {{"-o", "x.pdf", "--answers", "--answers"}, "--answers"},
            {{"-o", "x.pdf", "--glyph", "a", "--glyph=b"}, "--glyph"},
+           {{"-o", "x.pdf", "--match", "0"}, "0"},
+           {{"-o", "x.pdf", "--match", "-5"}, "-5"},
+           {{"-o", "x.pdf", "--match", "101"}, "101"},
+           {{"-o", "x.pdf", "--match", "ten"}, "ten"},
+           {{"-o", "x.pdf", "--figures", "set.txt"}, "set.txt"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const CommandLineRequest asked = parse(c.arguments);
@@ -192,6 +198,19 @@ TEST(BatchRequest, AWordTakesItsLineBreaksAndAPictureMustBeAFileThatCanBeRead) {
     EXPECT_EQ(no.kind, Kind::Error) << refused.toStdString();
     EXPECT_TRUE(no.text.contains(refused)) << no.text.toStdString();
   }
+}
+
+TEST(BatchRequest, MatchAndFiguresAreTaken) {
+  const CommandLineRequest plain = parse({"-o", "x.pdf"});
+  EXPECT_FALSE(plain.request.match.has_value());
+  EXPECT_TRUE(plain.request.figures.isEmpty());
+  const CommandLineRequest asked =
+      parse({"-o", "x.pdf", "--count", "30", "--match", "7.5", "--figures", "set.CSV"});
+  ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
+  EXPECT_EQ(asked.request.match, 7.5);
+  EXPECT_EQ(asked.request.figures, QStringLiteral("set.CSV"));
+  EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--match", "5"}.data()));
+  EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--figures=a.csv"}.data()));
 }
 
 TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {

@@ -604,6 +604,12 @@ TEST(SolverTest, FiguresOfAHandDrawnMaze) {
   EXPECT_DOUBLE_EQ(f.wayShare, 39.0 / 78.0);
   EXPECT_EQ(f.deadEnds, 1);   // the spur's end
   EXPECT_EQ(f.junctions, 1);  // where the spur leaves the ring
+  // (1, 1) offers both sides of the ring; the top side also passes the spur.
+  const bool alongTop = solveMaze(ring().list(), 20).cells.at(1) == CellPos{2, 1};
+  EXPECT_EQ(f.difficulty.wayCells, 39);
+  EXPECT_EQ(f.difficulty.decisions, alongTop ? 2 : 1);
+  EXPECT_EQ(f.difficulty.sideCells, 39);
+  EXPECT_EQ(f.difficulty.value, difficultyOf(39, alongTop ? 2 : 1, 39));
 }
 
 // At n = 60 the corner squares cover no wall strip whole, so the picture's ways between cells

@@ -23,6 +23,7 @@
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
 #include "ui/main/answer_commands.h"
+#include "ui/main/class_set_dialog.h"
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
@@ -126,6 +127,7 @@ MainWindow::MainWindow(MainWindowServices services)
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   answerCommands_->addTo(*menu);
+  (new ClassSetCommand(*this, *maze_))->addTo(*menu);
   // A word or picture stamped is followed like 描字: the answer and the figures see it.
   auto* stencils =
       new StencilCommands(*this, *maze_, *services_.dialogs, [this] { afterCommand(); });

@@ -35,6 +35,19 @@ QString mazeInformation(const MazeFigures& figures, int levelRuns) {
   }
   lines << MazeInformation::tr("行き止まり: %1").arg(figures.deadEnds);
   lines << MazeInformation::tr("分かれ道 (3 方向か 4 方向): %1").arg(figures.junctions);
+  if (figures.wayCells > 0) {
+    const Difficulty& d = figures.difficulty;
+    lines << MazeInformation::tr(
+                 "難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)")
+                 .arg(d.value)
+                 .arg(d.wayCells)
+                 .arg(d.decisions)
+                 .arg(kDecisionCells)
+                 .arg(d.sideCells)
+                 .arg(kSideCellsPerCell);
+  } else {
+    lines << MazeInformation::tr("難しさ: 出口までの道がないので、ありません");
+  }
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -267,10 +267,12 @@ TEST(MazeInformationTest, TheFiguresOfASmallMazeInWords) {
            {true,
             "大きさ: 2 × 2 マス\nレベルの実行: 1 回\n掘ったマス: 3 (75.0 %)\n"
             "出口までの道: 3 マス (掘ったマスの 100.0 %)\n行き止まり: 2\n"
-            "分かれ道 (3 方向か 4 方向): 0"},
+            "分かれ道 (3 方向か 4 方向): 0\n"
+            "難しさ: 3 (道 3 マス + 選ぶ所 0 か所 × 3 + 脇道 0 マス ÷ 4)"},
            {false,
             "大きさ: 2 × 2 マス\nレベルの実行: 1 回\n掘ったマス: 3 (75.0 %)\n"
-            "出口までの道はありません\n行き止まり: 2\n分かれ道 (3 方向か 4 方向): 0"},
+            "出口までの道はありません\n行き止まり: 2\n分かれ道 (3 方向か 4 方向): 0\n"
+            "難しさ: 出口までの道がないので、ありません"},
        }) {
     constexpr auto kEdge = static_cast<float>(kPictureExtent);
     constexpr auto kIn = static_cast<float>(kEntranceSquare.hi);

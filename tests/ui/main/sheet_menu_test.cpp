@@ -54,11 +54,9 @@ class MazeMenuTest : public ::testing::Test {
 
 TEST_F(MazeMenuTest, OpensOnTheMazePictureByMouseOrKeyboardWithItsEntriesInOrder) {
   ASSERT_NE(menu(), nullptr);
-  const QStringList expected{"解答を表示", "画面で遊ぶ",      "-",
-                             "保存…",      "解答つきで保存…", "印刷…",
-                             "解答つきで印刷…", "-",          "画像をコピー",
-                             "-",          "迷路の情報…",    "-",
-                             "文字を入れる…", "絵を入れる…"};
+  const QStringList expected{"解答を表示", "画面で遊ぶ", "-", "保存…", "解答つきで保存…", "印刷…",
+                             "解答つきで印刷…", "-", "画像をコピー", "-", "迷路の情報…", "-",
+                             "クラス分の迷路…", "-", "文字を入れる…", "絵を入れる…"};
   EXPECT_EQ(entries(), expected);
 
   struct Opening {

@@ -1,0 +1,136 @@
+// A class set of equally hard mazes.
+#include "app/class_set.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <algorithm>
+#include <numeric>
+
+#include "app/batch.h"
+
+namespace velkaro {
+
+double medianOf(std::vector<std::int32_t> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  if (values.size() % 2 == 1) return values[mid];
+  return (static_cast<double>(values[mid - 1]) + static_cast<double>(values[mid])) / 2;
+}
+
+namespace {
+
+bool within(double value, double median, double percent) {
+  const double slack = median * percent / 100;
+  return value >= median - slack && value <= median + slack;
+}
+
+}  // namespace
+
+std::vector<std::size_t> matchedSet(const std::vector<std::int32_t>& difficulties, int count,
+                                    double percent) {
+  std::vector<std::size_t> order;
+  for (std::size_t k = 0; k < difficulties.size(); ++k) {
+    if (difficulties[k] > 0) order.push_back(k);
+  }
+  const auto wanted = static_cast<std::size_t>(count);
+  if (count < 1 || order.size() < wanted) return {};
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return difficulties[a] < difficulties[b]; });
+
+  std::size_t best = order.size();
+  double bestSpread = 0;
+  std::vector<std::int32_t> window(wanted);
+  for (std::size_t s = 0; s + wanted <= order.size(); ++s) {
+    for (std::size_t k = 0; k < wanted; ++k) window[k] = difficulties[order[s + k]];
+    const double median = medianOf(window);
+    if (!within(window.front(), median, percent) || !within(window.back(), median, percent)) {
+      continue;
+    }
+    const double spread = (window.back() - window.front()) / median;
+    if (best == order.size() || spread < bestSpread) {
+      best = s;
+      bestSpread = spread;
+    }
+  }
+  if (best == order.size()) return {};
+  std::vector<std::size_t> picked(order.begin() + static_cast<std::ptrdiff_t>(best),
+                                  order.begin() + static_cast<std::ptrdiff_t>(best + wanted));
+  std::sort(picked.begin(), picked.end());
+  return picked;
+}
+
+int mostMatched(const std::vector<std::int32_t>& difficulties, double percent) {
+  int most = 0;
+  for (const std::int32_t centre : difficulties) {
+    if (centre <= 0) continue;
+    const auto near = std::count_if(difficulties.begin(), difficulties.end(), [&](std::int32_t d) {
+      return d > 0 && within(d, centre, percent);
+    });
+    most = std::max(most, static_cast<int>(near));
+  }
+  return most;
+}
+
+QString levelName(Level level) {
+  switch (level) {
+    case Level::Beginner:
+      return QStringLiteral("初級");
+    case Level::Intermediate:
+      return QStringLiteral("中級");
+    case Level::Advanced:
+      break;
+  }
+  return QStringLiteral("上級");
+}
+
+QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level) {
+  QByteArray table("sheet,seed,size,level,way_cells,decisions,side_cells,dead_ends,difficulty\n");
+  const QByteArray levelText = levelName(level).toUtf8();
+  for (const SheetFigures& s : sheets) {
+    const Difficulty& d = s.figures.difficulty;
+    table += QByteArray::number(s.sheet) + ',' + QByteArray::number(s.seed) + ',' +
+             QByteArray::number(s.figures.n) + ',' + levelText + ',' +
+             QByteArray::number(d.wayCells) + ',' + QByteArray::number(d.decisions) + ',' +
+             QByteArray::number(d.sideCells) + ',' + QByteArray::number(s.figures.deadEnds) + ',' +
+             QByteArray::number(d.value) + '\n';
+  }
+  return table;
+}
+
+namespace {
+
+class ClassSetText {
+  Q_DECLARE_TR_FUNCTIONS(velkaro::ClassSetText)
+};
+
+}  // namespace
+
+QString makeClassSet(const ClassSetChoice& choice,
+                     const std::function<void(int done, int total)>& progress,
+                     const std::atomic<bool>& cancel) {
+  BatchRequest request;
+  request.output = choice.file;
+  const auto format = sheetFormatOf(choice.file);
+  if (!format) {
+    return ClassSetText::tr(
+               "「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
+        .arg(choice.file);
+  }
+  request.format = *format;
+  request.count = choice.count;
+  request.size = choice.size;
+  request.level = choice.level;
+  request.match = choice.match;
+  request.layout = choice.layout;
+  request.title = choice.title;
+  request.answers = choice.answers;
+  if (choice.figures) {
+    const QFileInfo info(choice.file);
+    request.figures =
+        choice.file.left(choice.file.size() - info.suffix().size()) + QStringLiteral("csv");
+  }
+  return makeSheets(request, progress, &cancel);
+}
+
+}  // namespace velkaro

@@ -1,0 +1,48 @@
+// A class set: mazes that are equally hard, picked by their difficulty, and the table of their
+// figures.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "engine/maze.h"
+#include "engine/maze_solver.h"
+#include "ui/main/class_set_dialog.h"
+
+namespace velkaro {
+
+// One sheet's maze and its figures; `seed` makes that maze again on its own (--seed S --count 1).
+struct SheetFigures {
+  int sheet = 0;
+  std::uint64_t seed = 0;
+  MazeFigures figures;
+};
+
+// The median of a set of difficulties: the middle one, or halfway between the two middle ones.
+double medianOf(std::vector<std::int32_t> values);
+
+// Among the candidates' difficulties, `count` of them that each lie within ±percent % of the
+// median of those `count`: the tightest such window over the sorted difficulties, the first
+// drawn where two are as tight. Their indices in drawing order; empty when no window holds.
+// Candidates without a way (difficulty 0) are never picked.
+std::vector<std::size_t> matchedSet(const std::vector<std::int32_t>& difficulties, int count,
+                                    double percent);
+
+// The most candidates that lie within ±percent % of one of them: what a run that found no
+// matched set reports.
+int mostMatched(const std::vector<std::int32_t>& difficulties, double percent);
+
+// The figures file: a header line, then one line per sheet.
+QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level);
+
+// The level's name as the command line takes it: 初級, 中級 or 上級.
+QString levelName(Level level);
+
+// The dialog's set made by the command line's run (makeSheets), with a seed from the clock.
+QString makeClassSet(const ClassSetChoice& choice,
+                     const std::function<void(int done, int total)>& progress,
+                     const std::atomic<bool>& cancel);
+
+}  // namespace velkaro

@@ -1,0 +1,40 @@
+// How hard a maze is to solve, from its way and the cells around it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/restart_index.h"
+
+namespace velkaro {
+
+// The cells of an n x n maze and the open ways between neighbours, row by row from (1, 1):
+// right[k] joins cell k to the cell to its right, down[k] to the cell below. Cells that are not
+// carved simply have no way open.
+struct CellWays {
+  std::int32_t n = 0;
+  std::vector<std::uint8_t> right;
+  std::vector<std::uint8_t> down;
+};
+
+struct Difficulty {
+  std::int32_t wayCells = 0;  // the way's length in cells, 0 without a way
+  std::int32_t decisions =
+      0;  // cells of the way, the last but one at most, with more than one way on
+  std::int32_t sideCells = 0;  // cells joined to the way but off it: the side branches
+  std::int32_t value = 0;      // the one figure; 0 without a way
+};
+
+// The figure from its parts: the way's length, plus kDecisionCells for each decision on the
+// way, plus one for every kSideCellsPerCell cells of side branches.
+inline constexpr std::int32_t kDecisionCells = 3;
+inline constexpr std::int32_t kSideCellsPerCell = 4;
+std::int32_t difficultyOf(std::int32_t wayCells, std::int32_t decisions, std::int32_t sideCells);
+
+// Reads the parts off `ways` and the way's cells (entrance end first). Consecutive cells of the
+// way are joined even where they are not neighbours: a corner square can join cells past a wall.
+// A cell of the way has as many ways on as it has joins, less the one it was entered by; the
+// first cell is entered from the entrance, and the last needs no choice, the exit being in view.
+Difficulty measureDifficulty(const CellWays& ways, const std::vector<CellPos>& way);
+
+}  // namespace velkaro

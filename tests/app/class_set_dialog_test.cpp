@@ -1,0 +1,114 @@
+// クラス分の迷路… on the offscreen platform, running the command line's own run: a set made with
+// its progress shown to the end, a cancelled set that leaves nothing, and a bad file name said in
+// the dialog.
+#include "ui/main/class_set_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/class_set.h"
+
+namespace velkaro {
+namespace {
+
+template <class T>
+T* child(QWidget& dialog, const char* name) {
+  auto* found = dialog.findChild<T*>(QLatin1String(name));
+  EXPECT_NE(found, nullptr) << name;
+  return found;
+}
+
+// Runs the dialog's set to its end; whether it was made.
+bool runToEnd(ClassSetDialog& dialog) {
+  QSignalSpy done(&dialog, &ClassSetDialog::finished);
+  QTest::mouseClick(child<QPushButton>(dialog, "classSetMake"), Qt::LeftButton);
+  EXPECT_TRUE(dialog.running());
+  EXPECT_TRUE(done.wait(60000));
+  EXPECT_FALSE(dialog.running());
+  return !done.isEmpty() && done.front().front().toBool();
+}
+
+TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
+  QTemporaryDir dir;
+  ClassSetChoice start;
+  start.count = 1;
+  ClassSetDialog dialog(start, makeClassSet);
+  dialog.show();
+  child<QLineEdit>(dialog, "classSetFile")->setText(dir.filePath(QStringLiteral("class.svg")));
+  child<QSpinBox>(dialog, "classSetCount")->setValue(6);
+  child<QSpinBox>(dialog, "classSetSize")->setValue(16);
+  child<QComboBox>(dialog, "classSetLevel")->setCurrentIndex(1);
+  child<QDoubleSpinBox>(dialog, "classSetMatch")->setValue(15);
+  child<QLineEdit>(dialog, "classSetTitle")->setText(QStringLiteral("三年二組"));
+  dialog.findChild<QWidget*>(QStringLiteral("classSetFigures"))->setProperty("checked", true);
+
+  const ClassSetChoice asked = dialog.choice();
+  EXPECT_EQ(asked.count, 6);
+  EXPECT_EQ(asked.size, 16);
+  EXPECT_EQ(asked.level, Level::Intermediate);
+  EXPECT_EQ(asked.match, 15.0);
+  EXPECT_EQ(asked.title, QStringLiteral("三年二組"));
+  EXPECT_TRUE(asked.answers);
+
+  ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
+  auto* bar = child<QProgressBar>(dialog, "classSetProgress");
+  EXPECT_EQ(bar->maximum(), 12);
+  EXPECT_EQ(bar->value(), 12);
+  // Six mazes, six answers, and the table.
+  const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+  EXPECT_EQ(files.size(), 13) << files.join(' ').toStdString();
+  EXPECT_TRUE(files.contains(QStringLiteral("class-006-answer.svg")));
+  EXPECT_TRUE(files.contains(QStringLiteral("class.csv")));
+}
+
+TEST(ClassSetDialogTest, CancelLeavesNothingOnTheDisk) {
+  QTemporaryDir dir;
+  ClassSetChoice start;
+  start.file = dir.filePath(QStringLiteral("class.pdf"));
+  start.count = 2000;
+  start.size = 60;
+  start.match.reset();
+  ClassSetDialog dialog(start, makeClassSet);
+  dialog.show();
+  QSignalSpy done(&dialog, &ClassSetDialog::finished);
+  QTest::mouseClick(child<QPushButton>(dialog, "classSetMake"), Qt::LeftButton);
+  // Wait for the first sheets, so that a file is begun, then cancel.
+  auto* bar = child<QProgressBar>(dialog, "classSetProgress");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() >= 2; }, 30000));
+  QTest::mouseClick(child<QPushButton>(dialog, "classSetCancel"), Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible()) << "Cancel stops the run first; the dialog stays";
+  ASSERT_TRUE(done.wait(30000));
+  EXPECT_FALSE(done.front().front().toBool());
+  EXPECT_LT(bar->value(), 2000);
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  EXPECT_EQ(child<QLabel>(dialog, "classSetStatus")->text(), dialog.outcome());
+
+  // Without a run, Cancel closes.
+  QTest::mouseClick(child<QPushButton>(dialog, "classSetCancel"), Qt::LeftButton);
+  EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST(ClassSetDialogTest, ABadFileIsSaidInTheDialog) {
+  QTemporaryDir dir;
+  ClassSetChoice start;
+  start.file = dir.filePath(QStringLiteral("class.txt"));
+  start.count = 2;
+  ClassSetDialog dialog(start, makeClassSet);
+  EXPECT_FALSE(runToEnd(dialog));
+  EXPECT_TRUE(dialog.outcome().contains(QStringLiteral("class.txt")));
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,217 @@
+// A class set of equally hard mazes: the pick among candidates, the run that makes it with its
+// figures file, the run that finds no set, and a cancelled run.
+#include "app/class_set.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/batch.h"
+#include "engine/drawing_list.h"
+#include "engine/maze.h"
+#include "engine/maze_solver.h"
+#include "engine/seeded_random.h"
+#include "sheet/sheet_layout.h"
+
+namespace velkaro {
+namespace {
+
+TEST(ClassSetTest, MedianIsTheMiddleOrHalfwayBetweenTheTwoMiddles) {
+  EXPECT_EQ(medianOf({}), 0);
+  EXPECT_EQ(medianOf({7}), 7);
+  EXPECT_EQ(medianOf({9, 1, 5}), 5);
+  EXPECT_EQ(medianOf({10, 1, 4, 6}), 5);
+}
+
+TEST(ClassSetTest, PicksTheTightestSetThatHoldsAroundItsMedian) {
+  struct Case {
+    std::string name;
+    std::vector<std::int32_t> difficulties;
+    int count;
+    double percent;
+    std::vector<std::size_t> picked;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"all within", {100, 105, 95}, 3, 10, {0, 1, 2}},
+           {"one far off is left out", {100, 300, 105, 95}, 3, 10, {0, 2, 3}},
+           {"the tighter of two groups", {100, 200, 130, 202, 90, 199}, 3, 10, {1, 3, 5}},
+           {"just at the edge holds", {90, 100, 110}, 3, 10, {0, 1, 2}},
+           {"just past the edge does not", {89, 100, 110}, 3, 10, {}},
+           {"no way is never picked", {0, 0, 100}, 2, 50, {}},
+           {"fewer candidates than sheets", {100}, 2, 10, {}},
+           {"kept in drawing order", {120, 100, 110, 500}, 3, 10, {0, 1, 2}},
+       }) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(matchedSet(c.difficulties, c.count, c.percent), c.picked);
+  }
+  EXPECT_EQ(mostMatched({100, 105, 300, 95, 310}, 10), 3);
+  EXPECT_EQ(mostMatched({0, 0}, 10), 0);
+}
+
+// The maze `--seed S --count 1` makes.
+DrawingList mazeOfSeed(std::uint64_t seed, int n, Level level) {
+  SeededRandom random(seed);
+  RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
+                           static_cast<float>(mazePictureUnits().height()));
+  Maze maze(picture, random);
+  maze.reset(n);
+  maze.runLevel(level);
+  return picture.list();
+}
+
+std::vector<QList<QByteArray>> rowsOf(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  std::vector<QList<QByteArray>> rows;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    if (!line.isEmpty()) rows.push_back(line.split(','));
+  }
+  return rows;
+}
+
+TEST(ClassSetTest, MatchedSetHoldsItsToleranceAndItsFiguresAreThePictures) {
+  QTemporaryDir dir;
+  BatchRequest request;
+  request.output = dir.filePath(QStringLiteral("set.pdf"));
+  request.size = 30;
+  request.level = Level::Intermediate;
+  request.count = 12;
+  request.seed = 5;
+  request.answers = true;
+  request.match = 5;
+  request.figures = dir.filePath(QStringLiteral("set.csv"));
+  int reported = 0;
+  ASSERT_EQ(makeSheets(request,
+                       [&](int done, int total) {
+                         EXPECT_EQ(total, 24);
+                         reported = done;
+                       }),
+            QString());
+  EXPECT_EQ(reported, 24);
+
+  const auto rows = rowsOf(request.figures);
+  ASSERT_EQ(rows.size(), 13U);
+  EXPECT_EQ(rows[0].join(','),
+            "sheet,seed,size,level,way_cells,decisions,side_cells,dead_ends,"
+            "difficulty");
+  std::vector<std::int32_t> difficulties;
+  for (std::size_t k = 1; k < rows.size(); ++k) difficulties.push_back(rows[k][8].toInt());
+  const double median = medianOf(difficulties);
+  bool drawnPast = false;
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    const auto& row = rows[k];
+    SCOPED_TRACE("sheet " + row[0].toStdString());
+    ASSERT_EQ(row.size(), 9);
+    EXPECT_EQ(row[0].toInt(), static_cast<int>(k));
+    EXPECT_EQ(row[2], "30");
+    EXPECT_EQ(QString::fromUtf8(row[3]), QStringLiteral("中級"));
+    EXPECT_LE(std::abs(row[8].toInt() - median), median * 0.05);
+    const std::uint64_t seed = row[1].toULongLong();
+    drawnPast = drawnPast || seed >= 5 + 12;
+    const DrawingList maze = mazeOfSeed(seed, 30, Level::Intermediate);
+    const MazeWay way = solveMaze(maze, 30);
+    ASSERT_TRUE(way.found);
+    EXPECT_EQ(row[4].toInt(), static_cast<int>(way.cells.size()));
+    const MazeFigures f = measureMaze(maze, 30);
+    EXPECT_EQ(row[5].toInt(), f.difficulty.decisions);
+    EXPECT_EQ(row[6].toInt(), f.difficulty.sideCells);
+    EXPECT_EQ(row[7].toInt(), f.deadEnds);
+    EXPECT_EQ(row[8].toInt(), f.difficulty.value);
+  }
+  EXPECT_TRUE(drawnPast) << "a 5 % set of 12 took no more than the first 12 candidates";
+
+  // The same seed, the same set.
+  QTemporaryDir again;
+  const QByteArray first = [&] {
+    QFile f(request.figures);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  request.output = again.filePath(QStringLiteral("set.pdf"));
+  request.figures = again.filePath(QStringLiteral("set.csv"));
+  ASSERT_EQ(makeSheets(request), QString());
+  QFile second(request.figures);
+  ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+  EXPECT_EQ(second.readAll(), first);
+}
+
+TEST(ClassSetTest, WithoutMatchTheFiguresFollowTheSheetsSeedBySeed) {
+  QTemporaryDir dir;
+  BatchRequest request;
+  request.output = dir.filePath(QStringLiteral("m.svg"));
+  request.format = SheetFormat::Svg;
+  request.size = 12;
+  request.level = Level::Beginner;
+  request.count = 3;
+  request.seed = 40;
+  request.figures = dir.filePath(QStringLiteral("m.csv"));
+  ASSERT_EQ(makeSheets(request), QString());
+  const auto rows = rowsOf(request.figures);
+  ASSERT_EQ(rows.size(), 4U);
+  for (std::size_t k = 1; k < rows.size(); ++k) {
+    EXPECT_EQ(rows[k][1].toULongLong(), 40 + k - 1);
+    const MazeFigures f = measureMaze(mazeOfSeed(40 + k - 1, 12, Level::Beginner), 12);
+    EXPECT_EQ(rows[k][8].toInt(), f.difficulty.value);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+// How many of the first `candidates` 初級 mazes from `seed` lie within ±percent % of one of them.
+int mostMatchedOfFirst(int candidates, std::uint64_t seed, int n, double percent) {
+  std::vector<std::int32_t> difficulties;
+  for (int k = 0; k < candidates; ++k) {
+    difficulties.push_back(
+        measureMaze(mazeOfSeed(seed + static_cast<std::uint64_t>(k), n, Level::Beginner), n)
+            .difficulty.value);
+  }
+  return mostMatched(difficulties, percent);
+}
+
+TEST(ClassSetTest, ASetTheBoundCannotMeetSaysSoAndWritesNothing) {
+  QTemporaryDir dir;
+  BatchRequest request;
+  request.output = dir.filePath(QStringLiteral("set.pdf"));
+  // Ten 初級 mazes of one difficulty to the cell: of 200 candidates at most 7 are.
+  request.size = 40;
+  request.level = Level::Beginner;
+  request.count = 10;
+  request.seed = 1;
+  request.match = 0.01;
+  request.figures = dir.filePath(QStringLiteral("set.csv"));
+  const QString error = makeSheets(request);
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(error.contains('\n'));
+  EXPECT_TRUE(error.contains(QString::number(kCandidatesPerSheet * 10))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QString::number(mostMatchedOfFirst(200, 1, 40, 0.01))))
+      << error.toStdString();
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(ClassSetTest, ACancelledRunLeavesNothing) {
+  for (const bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "with answers" : "without");
+    QTemporaryDir dir;
+    BatchRequest request;
+    request.output = dir.filePath(QStringLiteral("c.png"));
+    request.format = SheetFormat::Png;
+    request.size = 10;
+    request.count = 4;
+    request.seed = 2;
+    request.answers = answers;
+    request.figures = dir.filePath(QStringLiteral("c.csv"));
+    std::atomic<bool> cancel = false;
+    const QString error = makeSheets(
+        request, [&](int done, int) { cancel = done >= (answers ? 6 : 2); }, &cancel);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -1,0 +1,230 @@
+// The class-set dialog.
+#include "ui/main/class_set_dialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QThread>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "engine/maze_geometry.h"
+#include "ui/main/maze_menu.h"
+
+namespace velkaro {
+namespace {
+
+ClassSetMaker& installed() {
+  static ClassSetMaker maker;
+  return maker;
+}
+
+}  // namespace
+
+void setClassSetMaker(ClassSetMaker maker) { installed() = std::move(maker); }
+const ClassSetMaker& classSetMaker() { return installed(); }
+
+ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, QWidget* parent)
+    : QDialog(parent), maker_(std::move(maker)) {
+  setWindowTitle(tr("クラス分の迷路"));
+  auto* form = new QFormLayout;
+
+  file_ = new QLineEdit(start.file);
+  file_->setObjectName(QStringLiteral("classSetFile"));
+  auto* browse = new QPushButton(tr("参照…"));
+  connect(browse, &QPushButton::clicked, this, [this] {
+    const QString chosen = QFileDialog::getSaveFileName(
+        this, tr("書き出すファイル"), file_->text(), tr("PDF (*.pdf);;PNG (*.png);;SVG (*.svg)"));
+    if (!chosen.isEmpty()) file_->setText(chosen);
+  });
+  auto* fileRow = new QHBoxLayout;
+  fileRow->addWidget(file_);
+  fileRow->addWidget(browse);
+  form->addRow(tr("ファイル:"), fileRow);
+
+  count_ = new QSpinBox;
+  count_->setObjectName(QStringLiteral("classSetCount"));
+  count_->setRange(1, 10000);
+  count_->setValue(start.count);
+  form->addRow(tr("枚数:"), count_);
+
+  size_ = new QSpinBox;
+  size_->setObjectName(QStringLiteral("classSetSize"));
+  size_->setRange(kMinSize, kMaxSize);
+  size_->setValue(start.size);
+  form->addRow(tr("大きさ:"), size_);
+
+  level_ = new QComboBox;
+  level_->setObjectName(QStringLiteral("classSetLevel"));
+  level_->addItems({tr("初級"), tr("中級"), tr("上級")});
+  level_->setCurrentIndex(static_cast<int>(start.level));
+  form->addRow(tr("レベル:"), level_);
+
+  matchOn_ = new QCheckBox(tr("難しさを揃える (中央値から ±)"));
+  matchOn_->setObjectName(QStringLiteral("classSetMatchOn"));
+  matchOn_->setChecked(start.match.has_value());
+  match_ = new QDoubleSpinBox;
+  match_->setObjectName(QStringLiteral("classSetMatch"));
+  match_->setRange(0.1, 100);
+  match_->setSuffix(QStringLiteral(" %"));
+  match_->setValue(start.match.value_or(10.0));
+  match_->setEnabled(start.match.has_value());
+  connect(matchOn_, &QCheckBox::toggled, match_, &QWidget::setEnabled);
+  auto* matchRow = new QHBoxLayout;
+  matchRow->addWidget(matchOn_);
+  matchRow->addWidget(match_);
+  form->addRow(tr("揃える:"), matchRow);
+
+  layout_ = new QComboBox;
+  layout_->setObjectName(QStringLiteral("classSetLayout"));
+  for (const char* name : {"sheet", "worksheet", "2up", "4up"}) {
+    layout_->addItem(QString::fromLatin1(name));
+  }
+  if (!start.layout.isEmpty()) layout_->setCurrentText(start.layout);
+  form->addRow(tr("割り付け:"), layout_);
+
+  title_ = new QLineEdit(start.title);
+  title_->setObjectName(QStringLiteral("classSetTitle"));
+  form->addRow(tr("題:"), title_);
+
+  answers_ = new QCheckBox(tr("解答の用紙もつける"));
+  answers_->setObjectName(QStringLiteral("classSetAnswers"));
+  answers_->setChecked(start.answers);
+  form->addRow(QString(), answers_);
+  figures_ = new QCheckBox(tr("迷路ごとの数字を CSV でも書く"));
+  figures_->setObjectName(QStringLiteral("classSetFigures"));
+  figures_->setChecked(start.figures);
+  form->addRow(QString(), figures_);
+
+  bar_ = new QProgressBar;
+  bar_->setObjectName(QStringLiteral("classSetProgress"));
+  bar_->setRange(0, 1);
+  bar_->setValue(0);
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("classSetStatus"));
+  status_->setWordWrap(true);
+
+  auto* buttons = new QDialogButtonBox;
+  make_ = buttons->addButton(tr("作成"), QDialogButtonBox::AcceptRole);
+  make_->setObjectName(QStringLiteral("classSetMake"));
+  cancel_ = buttons->addButton(tr("キャンセル"), QDialogButtonBox::RejectRole);
+  cancel_->setObjectName(QStringLiteral("classSetCancel"));
+  connect(make_, &QPushButton::clicked, this, &ClassSetDialog::start);
+  connect(cancel_, &QPushButton::clicked, this, &ClassSetDialog::cancelOrClose);
+
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(form);
+  column->addWidget(bar_);
+  column->addWidget(status_);
+  column->addWidget(buttons);
+}
+
+ClassSetDialog::~ClassSetDialog() {
+  if (worker_ != nullptr) {
+    stop_ = true;
+    worker_->wait();
+  }
+}
+
+ClassSetChoice ClassSetDialog::choice() const {
+  ClassSetChoice c;
+  c.file = file_->text().trimmed();
+  c.count = count_->value();
+  c.size = size_->value();
+  c.level = static_cast<Level>(level_->currentIndex());
+  c.match = matchOn_->isChecked() ? std::optional<double>(match_->value()) : std::nullopt;
+  c.layout = layout_->currentText();
+  c.title = title_->text();
+  c.answers = answers_->isChecked();
+  c.figures = figures_->isChecked();
+  return c;
+}
+
+void ClassSetDialog::start() {
+  if (worker_ != nullptr || !maker_) return;
+  if (file_->text().trimmed().isEmpty()) {
+    status_->setText(tr("書き出すファイルを指定してください。"));
+    return;
+  }
+  const ClassSetChoice c = choice();
+  stop_ = false;
+  outcome_.clear();
+  bar_->setRange(0, c.answers ? 2 * c.count : c.count);
+  bar_->setValue(0);
+  status_->setText(c.match ? tr("難しさの揃った迷路を選んでいます…") : tr("迷路を作っています…"));
+  make_->setEnabled(false);
+  // The run paints only on images and files of its own; the widgets hear of it through queued
+  // calls, so the window stays responsive.
+  worker_ = QThread::create([this, c] {
+    const QString error = maker_(
+        c,
+        [this](int done, int total) {
+          QMetaObject::invokeMethod(
+              this,
+              [this, done, total] {
+                bar_->setRange(0, total);
+                bar_->setValue(done);
+              },
+              Qt::QueuedConnection);
+        },
+        stop_);
+    QMetaObject::invokeMethod(
+        this, [this, error] { ended(error); }, Qt::QueuedConnection);
+  });
+  worker_->start();
+}
+
+void ClassSetDialog::ended(const QString& error) {
+  worker_->wait();
+  delete worker_;
+  worker_ = nullptr;
+  make_->setEnabled(true);
+  // A cancel that came after the last maze is too late: the files are there.
+  const bool made = error.isEmpty();
+  if (made) {
+    outcome_ = tr("できました。");
+  } else {
+    outcome_ = stop_ ? tr("取り消しました。ファイルは書いていません。") : error;
+  }
+  status_->setText(outcome_);
+  emit finished(made);
+}
+
+void ClassSetDialog::cancelOrClose() {
+  if (worker_ != nullptr) {
+    stop_ = true;
+    status_->setText(tr("取り消しています…"));
+    return;
+  }
+  QDialog::reject();
+}
+
+void ClassSetDialog::reject() { cancelOrClose(); }
+
+ClassSetCommand::ClassSetCommand(QWidget& window, const Maze& maze)
+    : QObject(&window), window_(window), maze_(maze) {}
+
+void ClassSetCommand::addTo(MazeMenu& menu) {
+  auto* action = new QAction(tr("クラス分の迷路…"), this);
+  action->setObjectName(QStringLiteral("classSetAction"));
+  connect(action, &QAction::triggered, this, [this] {
+    ClassSetChoice start;
+    if (isMazeSize(maze_.state().n)) start.size = maze_.state().n;
+    auto* dialog = new ClassSetDialog(start, classSetMaker(), &window_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+  });
+  menu.setAction(MazeMenu::Entry::ClassSet, action);
+}
+
+}  // namespace velkaro
