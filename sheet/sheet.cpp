@@ -3,7 +3,6 @@
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <vector>
@@ -18,15 +17,18 @@
 namespace velkaro {
 namespace {
 
-// Rectangles as one path that fills their union: all turn the same way and the path fills by
-// winding, so overlapping ones (the way's boxes) do not cancel.
-QPainterPath areaPath(const std::vector<AreaRect>& rects) {
-  QPainterPath path;
-  path.setFillRule(Qt::WindingFill);
-  for (const AreaRect& r : rects) {
-    path.addRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
-  }
-  return path;
+// Rectangles filled as one area: a PDF gets them as one path of rectangles and a single fill,
+// which fills their union by winding, so overlapping ones (the way's boxes) do not cancel.
+void fillArea(QPainter& painter, const std::vector<AreaRect>& rects, const QColor& colour) {
+  std::vector<QRectF> boxes;
+  boxes.reserve(rects.size());
+  for (const AreaRect& r : rects)
+    boxes.emplace_back(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawRects(boxes.data(), static_cast<int>(boxes.size()));
+  painter.restore();
 }
 
 }  // namespace
@@ -78,7 +80,7 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
   // The areas tile the picture, black included: a colour painted over another would leave a
   // trace of it along edges that fall between the pixels.
   for (const ColourArea& painted : paintedAreas(drawing, kBlack, true)) {
-    painter.fillPath(areaPath(painted.rects), toQColor(painted.colour));
+    fillArea(painter, painted.rects, toQColor(painted.colour));
   }
   DrawingList texts(drawing.width(), drawing.height());
   for (const DrawOp& op : drawing.ops()) {
@@ -95,7 +97,7 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
       way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
     }
     for (const ColourArea& painted : paintedAreas(way, kBlack)) {
-      painter.fillPath(areaPath(painted.rects), toQColor(painted.colour));
+      fillArea(painter, painted.rects, toQColor(painted.colour));
     }
   }
   painter.restore();
