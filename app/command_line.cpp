@@ -67,11 +67,13 @@ std::optional<QPageSize> paperOf(const QString& value) {
     const char* name;
     QPageSize::PageSizeId id;
   };
-  static constexpr std::array<Name, 6> kNames{{
+  // B5 is the Japanese B5 (182 x 257 mm) that schools print on; ISO-B5 is 176 x 250 mm.
+  static constexpr std::array<Name, 7> kNames{{
       {"A4", QPageSize::A4},
       {"A3", QPageSize::A3},
       {"A5", QPageSize::A5},
-      {"B5", QPageSize::B5},
+      {"B5", QPageSize::JisB5},
+      {"ISO-B5", QPageSize::B5},
       {"Letter", QPageSize::Letter},
       {"Legal", QPageSize::Legal},
   }};
@@ -168,9 +170,11 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("count"),
       CommandLine::tr("用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),
       QStringLiteral("K"), QStringLiteral("1"));
-  const QCommandLineOption paper(QStringLiteral("paper"),
-                                 CommandLine::tr("用紙の大きさ: A4、A3、A5、B5、Letter、Legal。"),
-                                 QStringLiteral("PAPER"), QStringLiteral("A4"));
+  const QCommandLineOption paper(
+      QStringLiteral("paper"),
+      CommandLine::tr(
+          "用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。"),
+      QStringLiteral("PAPER"), QStringLiteral("A4"));
   const QCommandLineOption seed(
       QStringLiteral("seed"),
       CommandLine::tr("乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。"),
@@ -272,10 +276,9 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
   }
   const auto chosenPaper = paperOf(parser.value(paper));
   if (!chosenPaper) {
-    return failed(
-        CommandLine::tr(
-            "用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。")
-            .arg(parser.value(paper)));
+    return failed(CommandLine::tr("用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal "
+                                  "のどれかにしてください。")
+                      .arg(parser.value(paper)));
   }
   request.paper = *chosenPaper;
   if (parser.isSet(seed)) {

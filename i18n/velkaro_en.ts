@@ -207,8 +207,8 @@ Distributed under the MIT licence.</translation>
         <translation>The number of sheets (1 to 10000). Each sheet has a new maze.</translation>
     </message>
     <message>
-        <source>用紙の大きさ: A4、A3、A5、B5、Letter、Legal。</source>
-        <translation>The paper size: A4, A3, A5, B5, Letter or Legal.</translation>
+        <source>用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。</source>
+        <translation>The paper size: A4, A3, A5, B5 (182×257 mm), ISO-B5 (176×250 mm), Letter or Legal.</translation>
     </message>
     <message>
         <source>乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。</source>
@@ -243,8 +243,8 @@ Distributed under the MIT licence.</translation>
         <translation>The number of sheets &quot;%1&quot; must be a whole number from 1 to %2.</translation>
     </message>
     <message>
-        <source>用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。</source>
-        <translation>The paper &quot;%1&quot; is not known. Please use A4, A3, A5, B5, Letter or Legal.</translation>
+        <source>用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal のどれかにしてください。</source>
+        <translation>The paper &quot;%1&quot; is not known. Please use A4, A3, A5, B5, ISO-B5, Letter or Legal.</translation>
     </message>
     <message>
         <source>乱数の種「%1」は 0 以上の整数にしてください。</source>

@@ -207,8 +207,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。</translation>
     </message>
     <message>
-        <source>用紙の大きさ: A4、A3、A5、B5、Letter、Legal。</source>
-        <translation>用紙の大きさ: A4、A3、A5、B5、Letter、Legal。</translation>
+        <source>用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。</source>
+        <translation>用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。</translation>
     </message>
     <message>
         <source>乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。</source>
@@ -243,8 +243,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>枚数「%1」は 1 から %2 までの整数にしてください。</translation>
     </message>
     <message>
-        <source>用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。</source>
-        <translation>用紙「%1」が分かりません。A4、A3、A5、B5、Letter、Legal のどれかにしてください。</translation>
+        <source>用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal のどれかにしてください。</source>
+        <translation>用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal のどれかにしてください。</translation>
     </message>
     <message>
         <source>乱数の種「%1」は 0 以上の整数にしてください。</source>

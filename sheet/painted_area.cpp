@@ -22,7 +22,7 @@ struct Run {
 
 }  // namespace
 
-std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background) {
+std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background, bool withBackground) {
   // The background first; the others in the order they first appear.
   std::vector<Rgb> palette{background};
   for (const DrawOp& op : list.ops()) {
@@ -37,10 +37,11 @@ std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background) {
   const int rows = grid.ys.intervals();
 
   std::vector<ColourArea> areas;
-  for (std::size_t c = 1; c < palette.size(); ++c) areas.push_back({palette[c], {}});
+  const std::size_t first = withBackground ? 0 : 1;
+  for (std::size_t c = first; c < palette.size(); ++c) areas.push_back({palette[c], {}});
   const auto close = [&](const Run& run, int bottomRow) {
-    areas[run.colour - 1u].rects.push_back({grid.xs.line(run.first), grid.ys.line(run.topRow),
-                                            grid.xs.line(run.last), grid.ys.line(bottomRow)});
+    areas[run.colour - first].rects.push_back({grid.xs.line(run.first), grid.ys.line(run.topRow),
+                                               grid.xs.line(run.last), grid.ys.line(bottomRow)});
   };
   std::vector<Run> open;
   std::vector<Run> current;
@@ -50,7 +51,7 @@ std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background) {
       const std::uint8_t colour = grid.at(x, y);
       int end = x + 1;
       while (end < columns && grid.at(end, y) == colour) ++end;
-      if (colour != 0) current.push_back({x, end, colour, y});
+      if (colour != 0 || withBackground) current.push_back({x, end, colour, y});
       x = end;
     }
     // Both lists run left to right: a run equal to one of the row above continues its rectangle;

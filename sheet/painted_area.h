@@ -20,8 +20,10 @@ struct ColourArea {
 
 // Every box painted over the ones before it, on a picture filled with `background`: for each
 // other colour that remains, its area as disjoint rectangles, in the order the colours first
-// appear. Texts are left out. Box edges are taken as they are and clipped to the picture.
-std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background);
+// appear; with `withBackground`, first the background's own area too, so that the areas tile the
+// picture. Texts are left out. Box edges are taken as they are and clipped to the picture.
+std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background,
+                                     bool withBackground = false);
 
 // The same picture as `list` in far fewer entries: the background over the whole picture, each
 // colour's area as merged boxes, then the texts in their order. A text that a later box covered

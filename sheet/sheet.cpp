@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <vector>
 
+#include "platform/qt/colours.h"
 #include "platform/qt/replay_drawing.h"
 #include "platform/qt/twips.h"
 #include "sheet/main_window_layout.h"
@@ -13,6 +15,23 @@
 #include "sheet/sheet_layout.h"
 
 namespace velkaro {
+namespace {
+
+// Rectangles filled as one area: a PDF gets them as one path of rectangles and a single fill,
+// which fills their union by winding, so overlapping ones (the way's boxes) do not cancel.
+void fillArea(QPainter& painter, const std::vector<AreaRect>& rects, const QColor& colour) {
+  std::vector<QRectF> boxes;
+  boxes.reserve(rects.size());
+  for (const AreaRect& r : rects)
+    boxes.emplace_back(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colour);
+  painter.drawRects(boxes.data(), static_cast<int>(boxes.size()));
+  painter.restore();
+}
+
+}  // namespace
 
 QString serialLine(const std::string& date, const std::string& time) {
   return QStringLiteral("No.") + QString::fromStdString(date) + QStringLiteral("-") +
@@ -31,7 +50,16 @@ QRectF sheetRect(const QRectF& area) {
   return {area.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted};
 }
 
-void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& area) {
+QRectF pageArea(const QRectF& paper, double dpi) {
+  const double margin = kPageMarginMm / 25.4 * dpi;
+  return paper.adjusted(margin, margin, -margin, -margin);
+}
+
+void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper) {
+  paintSheetInto(painter, content, pageArea(paper, painter.device()->logicalDpiY()));
+}
+
+void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
   const QRectF placed = sheetRect(area);
   const double dpi = painter.device()->logicalDpiY();
   painter.save();
@@ -44,27 +72,38 @@ void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& ar
   painter.save();
   painter.setClipRect(picture);
   painter.translate(picture.topLeft());
-  painter.fillRect(QRect(QPoint(0, 0), picture.size()), Qt::black);
-  // The boxes merged into the area they leave: the same picture in a third of the boxes. The
-  // painter works in the drawing's own units, whole numbers for a maze, so a PDF page writes each
-  // box in a few digits; a large maze's page stays small and quick to make and to show.
-  const DrawingList drawing = mergedDrawing(content.drawing, kBlack);
+  // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
+  // so corridors that meet show no seam where one box ended and the next began.
+  const DrawingList& drawing = content.drawing;
   const double unitsPerPixel = drawing.width() / static_cast<double>(picture.width());
   painter.scale(1 / unitsPerPixel, picture.height() / static_cast<double>(drawing.height()));
-  replayDrawing(painter, drawing, 0, QTransform(),
+  // The areas tile the picture, black included: a colour painted over another would leave a
+  // trace of it along edges that fall between the pixels.
+  for (const ColourArea& painted : paintedAreas(drawing, kBlack, true)) {
+    fillArea(painter, painted.rects, toQColor(painted.colour));
+  }
+  DrawingList texts(drawing.width(), drawing.height());
+  for (const DrawOp& op : drawing.ops()) {
+    if (op.kind == DrawOp::Kind::Text) texts.add(op);
+  }
+  replayDrawing(painter, texts, 0, QTransform(),
                 scaledFont(fontForDevice(mazePictureFont(), dpi), unitsPerPixel), Qt::white);
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   if (content.answer) {
+    // The way's boxes overlap where it turns; their union as disjoint rectangles keeps the path
+    // simple for every viewer.
+    DrawingList way(drawing.width(), drawing.height());
     for (const UnitBox& b : wayBoxes(content.answer->way)) {
-      painter.fillRect(QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom)),
-                       QColor(255, 0, 0));
+      way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
+    }
+    for (const ColourArea& painted : paintedAreas(way, kBlack)) {
+      fillArea(painter, painted.rects, toQColor(painted.colour));
     }
   }
   painter.restore();
 
   for (const SheetText& t : sheetTexts(content)) {
     painter.save();
-    painter.setClipRect(t.place);
     painter.fillRect(t.place, t.background);
     painter.setPen(t.colour);
     painter.setFont(fontForDevice(t.font, dpi));

@@ -45,9 +45,21 @@ QSizeF sheetSize();
 // Where the sheet lies in `area`: centred and as large as fits, its aspect kept.
 QRectF sheetRect(const QRectF& area);
 
-// Paints the sheet into `area` (painter coordinates): the window's white area, the maze picture's
-// drawing as vector boxes, and its texts at their places; no controls, no frames. Boxes are
-// filled without smoothing.
-void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& area);
+// The blank every page keeps around what it shows, on every side: many printers cannot print the
+// paper's outer few millimetres.
+inline constexpr double kPageMarginMm = 10;
+
+// The part of `paper` (a page in device units of `dpi`) that a page may print on: the paper less
+// its margin on every side, centred.
+QRectF pageArea(const QRectF& paper, double dpi);
+
+// Paints the sheet as a page: `paper` is the whole paper in painter coordinates, and the sheet
+// lies centred on it, as large as fits inside the margins.
+void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper);
+
+// Paints the sheet into `area` (painter coordinates), centred and as large as fits: the window's
+// white area, the maze picture's drawing as one filled area per colour, and its texts at their
+// places; no controls, no frames. Nothing is smoothed but the texts.
+void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area);
 
 }  // namespace velkaro

@@ -3,9 +3,13 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QList>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "platform/qt/qt_sheet_printer.h"
 #include "sheet/sheet.h"
@@ -16,7 +20,40 @@ namespace {
 
 constexpr std::array kFormats{SheetFormat::Pdf, SheetFormat::Png, SheetFormat::Svg};
 constexpr double kPointsPerInch = 72;
-constexpr double kMillimetresPerPoint = 25.4 / kPointsPerInch;
+
+// The page's colours in one byte: greys from black to white for the texts' smoothed edges, red
+// fading to white and to black for red texts, pure black, white and red among them.
+constexpr int kGreys = 128;
+constexpr int kReds = 64;
+
+QList<QRgb> pagePalette() {
+  QList<QRgb> palette;
+  for (int k = 0; k < kGreys; ++k) {
+    const int v = qRound(k * 255.0 / (kGreys - 1));
+    palette.push_back(qRgb(v, v, v));
+  }
+  for (int k = 0; k < kReds; ++k) {  // red to white
+    const int v = qRound(k * 255.0 / (kReds - 1));
+    palette.push_back(qRgb(255, v, v));
+  }
+  for (int k = 0; k < kReds; ++k) {  // black to red
+    palette.push_back(qRgb(qRound(k * 255.0 / (kReds - 1)), 0, 0));
+  }
+  return palette;
+}
+
+uchar paletteIndex(QRgb c) {
+  const int r = qRed(c);
+  const int g = qGreen(c);
+  const int b = qBlue(c);
+  if (r == g && g == b) return static_cast<uchar>(qRound(r * (kGreys - 1) / 255.0));
+  if (r > (g + b) / 2 + 8) {
+    // A red: towards white when its red is full, towards black otherwise.
+    if (r >= 250) return static_cast<uchar>(kGreys + qRound((g + b) / 2 * (kReds - 1) / 255.0));
+    return static_cast<uchar>(kGreys + kReds + qRound(r * (kReds - 1) / 255.0));
+  }
+  return static_cast<uchar>(qRound(qGray(c) * (kGreys - 1) / 255.0));
+}
 
 }  // namespace
 
@@ -45,7 +82,8 @@ QString withSuffix(const QString& path, SheetFormat format) {
 }
 
 QSizeF sheetSizeOnPaper(const QPageSize& paper) {
-  return sheetRect(sheetFileLayout(paper).paintRect(QPageLayout::Point)).size();
+  return sheetRect(pageArea(QRectF(QPointF(0, 0), paper.size(QPageSize::Point)), kPointsPerInch))
+      .size();
 }
 
 QImage sheetImage(const SheetContent& content, const QPageSize& paper, int dpi) {
@@ -56,8 +94,58 @@ QImage sheetImage(const SheetContent& content, const QPageSize& paper, int dpi) 
   image.setDotsPerMeterY(dotsPerMeter);
   image.fill(Qt::white);
   QPainter painter(&image);
-  paintSheet(painter, content, QRectF(image.rect()));
+  paintSheetInto(painter, content, QRectF(image.rect()));
   return image;
+}
+
+QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi) {
+  const QSize size = paper.sizePixels(dpi);
+  // Painted in bands and kept as one byte a pixel: a page at 300 dpi never needs four.
+  const bool coloured = content.answer.has_value();
+  QImage page(size, coloured ? QImage::Format_Indexed8 : QImage::Format_Grayscale8);
+  if (coloured) page.setColorTable(pagePalette());
+  const int dotsPerMeter = qRound(dpi / 0.0254);
+  page.setDotsPerMeterX(dotsPerMeter);
+  page.setDotsPerMeterY(dotsPerMeter);
+  constexpr int kBandRows = 256;
+  QImage band(size.width(), kBandRows, QImage::Format_RGB32);
+  band.setDotsPerMeterX(dotsPerMeter);
+  band.setDotsPerMeterY(dotsPerMeter);
+  const QRectF whole(QPointF(0, 0), QSizeF(size));
+  // The same greys as the palette's, so that a sheet and its answer differ only by the way.
+  std::array<uchar, 256> greys{};
+  const QList<QRgb> palette = pagePalette();
+  for (int v = 0; v < 256; ++v) {
+    greys[static_cast<std::size_t>(v)] =
+        static_cast<uchar>(qRed(palette[paletteIndex(qRgb(v, v, v))]));
+  }
+  for (int top = 0; top < size.height(); top += kBandRows) {
+    band.fill(Qt::white);
+    {
+      QPainter painter(&band);
+      painter.translate(0, -top);
+      paintSheet(painter, content, whole);
+    }
+    const int rows = std::min(kBandRows, size.height() - top);
+    for (int y = 0; y < rows; ++y) {
+      const auto* from = reinterpret_cast<const QRgb*>(band.constScanLine(y));
+      uchar* to = page.scanLine(top + y);
+      for (int x = 0; x < size.width(); ++x) {
+        to[x] = coloured ? paletteIndex(from[x]) : greys[static_cast<std::size_t>(qGray(from[x]))];
+      }
+    }
+  }
+  return page;
+}
+
+QByteArray pngOf(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  QImageWriter writer(&buffer, "png");
+  // Fast deflate: a page is mostly long runs of one byte, which even the fastest level packs well.
+  writer.setQuality(89);  // deflate level 1 (quality maps onto the levels 9 to 0)
+  if (!writer.write(image)) return {};
+  return png;
 }
 
 bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
@@ -65,19 +153,18 @@ bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& conte
   switch (format) {
     case SheetFormat::Pdf: {
       PdfPages pdf(device, paper);
-      return pdf.add([&content](QPainter& painter, const QRectF& printable) {
-        paintSheet(painter, content, printable);
+      return pdf.add([&content](QPainter& painter, const QRectF& whole) {
+        paintSheet(painter, content, whole);
       }) && pdf.finish();
     }
     case SheetFormat::Png: {
       // Encoded in memory first: Qt's PNG writer leaks its row table when a write to the file
       // fails halfway, and a full disk must not cost memory.
-      QByteArray png;
-      QBuffer buffer(&png);
-      return sheetImage(content, paper).save(&buffer, "PNG") && device.write(png) == png.size();
+      const QByteArray png = pngOf(pageImage(content, paper));
+      return !png.isEmpty() && device.write(png) == png.size();
     }
     case SheetFormat::Svg:
-      return writeSvgSheet(device, content, sheetSizeOnPaper(paper) * kMillimetresPerPoint);
+      return writeSvgSheet(device, content, paper.size(QPageSize::Millimeter));
   }
   return false;
 }

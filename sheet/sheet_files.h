@@ -21,15 +21,19 @@ QString suffixOf(SheetFormat format);
 // The path with the format's extension added when it has none of the three.
 QString withSuffix(const QString& path, SheetFormat format);
 
-// The sheet's size in points on `paper`: as large as the printable area of a sheet file allows.
+// The sheet's size in points on `paper`: as large as fits inside the page's margins.
 QSizeF sheetSizeOnPaper(const QPageSize& paper);
 
-// The sheet alone (no page margins) as an image at the size it has on `paper` at `dpi`, on white.
-// Boxes are not smoothed, so every edge of the maze stays sharp.
+// The sheet alone (no page margins, as the picture is copied) as an image at the size it has on
+// `paper` at `dpi`, on white. Boxes are not smoothed, so every edge of the maze stays sharp.
 QImage sheetImage(const SheetContent& content, const QPageSize& paper, int dpi = 300);
 
-// Writes one sheet into `device`: a one-page PDF on `paper`, the PNG image, or the SVG document at
-// its size on `paper`. False when the device refused the data.
+// The whole page of `paper` at `dpi` with the sheet centred on it: 8-bit grey, or with a palette of
+// greys and reds (pure red among them) for an answer sheet.
+QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi = 300);
+
+// Writes one sheet into `device` as a page of `paper`: a one-page PDF, the PNG image of the page,
+// or the SVG document of the page. False when the device refused the data.
 bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
                 const QPageSize& paper);
 

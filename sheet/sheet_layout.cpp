@@ -79,19 +79,32 @@ std::vector<SheetText> sheetTexts(const SheetContent& content) {
                                textOf(designOf("arrowBox"), content.entrance)};
   if (!content.answer) return texts;
 
-  // "解答" one blank after the serial line, in its box, font and colours; pushed back to the box's
-  // right edge should a long serial line leave no room after it.
+  // "解答" one blank after the serial line, in its box, font and colours. Where a long serial line
+  // or a long translation leaves no room in the box, the mark goes on a plate of its own under the
+  // box's right end: it never covers any of the serial line.
   const SheetText& serial = texts[1];
   const QFontMetricsF metrics(serial.font, &sheetDevice());
   const QString mark = answerMarkText();
   const int markWidth = static_cast<int>(std::ceil(metrics.horizontalAdvance(mark)));
+  const double gap = std::max(metrics.horizontalAdvance(QLatin1Char(' ')), 3.0);
   const int after = static_cast<int>(
-      std::ceil(serial.line.left() + metrics.horizontalAdvance(serial.text + QLatin1Char(' '))));
-  const int left = std::min(after, serial.place.right() + 1 - markWidth);
+      std::ceil(serial.line.left() + metrics.horizontalAdvance(serial.text) + gap));
   SheetText answer = serial;
-  answer.place.setLeft(left);
-  answer.line.setLeft(left);
   answer.text = mark;
+  if (after + markWidth <= serial.place.right() + 1) {
+    answer.place.setLeft(after);
+    answer.line.setLeft(after);
+  } else {
+    const int padding = 2;
+    const int right = serial.place.right() + 1;
+    const int below = static_cast<int>(
+        std::ceil(std::max<double>(serial.place.bottom() + 1, serial.line.bottom())));
+    answer.place = QRect(right - markWidth - 2 * padding, below + padding, markWidth + 2 * padding,
+                         serial.place.height());
+    answer.line = QRectF(answer.place.left() + padding,
+                         serial.line.top() + (answer.place.top() - serial.place.top()), markWidth,
+                         serial.line.height());
+  }
   texts.push_back(answer);
 
   if (content.answer->way.points.empty()) {

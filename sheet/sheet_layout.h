@@ -33,7 +33,8 @@ QSizeF mazePictureUnits();
 QFont mazePictureFont();
 
 // The sheet's texts, back to front: the exit arrow, the serial line, the credit line and the
-// entrance arrow box; on an answer sheet then "解答" beside the serial line and, for a maze
+// entrance arrow box; on an answer sheet then "解答" beside the serial line (or under its box when
+// it has no room there) and, for a maze
 // without a way, the words that say so over the maze.
 std::vector<SheetText> sheetTexts(const SheetContent& content);
 

@@ -30,8 +30,8 @@ bool SheetWriter::add(const SheetContent& sheet, const QString& fileName) {
     pdf_ = std::make_unique<PdfPages>(*device, paper_, createdAt_);
     pdfName_ = fileName;
   }
-  if (pdf_->add([&sheet](QPainter& painter, const QRectF& printable) {
-        paintSheet(painter, sheet, printable);
+  if (pdf_->add([&sheet](QPainter& painter, const QRectF& paper) {
+        paintSheet(painter, sheet, paper);
       })) {
     return true;
   }

@@ -54,6 +54,13 @@ void writeFont(QXmlStreamWriter& svg, const QFont& font) {
        font.families().isEmpty() ? QStringList{font.family()} : font.families()) {
     families << QStringLiteral("'%1'").arg(family);
   }
+  // Where the window's fonts are missing the viewer takes the next it has; texts are never
+  // clipped, so a wider stand-in only runs a little longer.
+  for (const char* fallback : {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "Noto Sans JP",
+                               "Source Han Sans JP", "DejaVu Sans"}) {
+    const QString name = QStringLiteral("'%1'").arg(QLatin1String(fallback));
+    if (!families.contains(name)) families << name;
+  }
   families << QStringLiteral("sans-serif");
   svg.writeAttribute(QStringLiteral("font-family"), families.join(QStringLiteral(", ")));
   const double pixels =
@@ -84,7 +91,7 @@ void writeText(QXmlStreamWriter& svg, QPointF topLeft, const QFont& font, const 
   svg.writeEndElement();
 }
 
-// A viewport at `place` that clips what is in it.
+// A viewport at `place` that clips what is in it: the maze picture's, for its boxes.
 void startViewport(QXmlStreamWriter& svg, const QRect& place) {
   svg.writeStartElement(QStringLiteral("svg"));
   svg.writeAttribute(QStringLiteral("x"), num(place.x()));
@@ -112,7 +119,9 @@ void writeMaze(QXmlStreamWriter& svg, const SheetContent& content) {
   // The picture's own texts (the entrance arrow of a beginner's run), in its font and white.
   const double sx = picture.width() / static_cast<double>(drawing.width());
   const double sy = picture.height() / static_cast<double>(drawing.height());
-  startViewport(svg, picture);
+  svg.writeStartElement(QStringLiteral("g"));
+  svg.writeAttribute(QStringLiteral("transform"),
+                     QStringLiteral("translate(%1 %2)").arg(num(picture.x()), num(picture.y())));
   for (const DrawOp& op : drawing.ops()) {
     if (op.kind != DrawOp::Kind::Text) continue;
     writeText(svg, QPointF(op.x1 * sx, op.y1 * sy), mazePictureFont(), Qt::white,
@@ -141,29 +150,37 @@ void writeWay(QXmlStreamWriter& svg, const SheetContent& content) {
 
 }  // namespace
 
-bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF sizeMm) {
+bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF paperMm) {
   QXmlStreamWriter svg(&device);
   svg.writeStartDocument();
   svg.writeStartElement(QStringLiteral("svg"));
   svg.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
   svg.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-  svg.writeAttribute(QStringLiteral("width"), num(sizeMm.width()) + QStringLiteral("mm"));
-  svg.writeAttribute(QStringLiteral("height"), num(sizeMm.height()) + QStringLiteral("mm"));
-  const QSizeF size = sheetSize();
+  svg.writeAttribute(QStringLiteral("width"), num(paperMm.width()) + QStringLiteral("mm"));
+  svg.writeAttribute(QStringLiteral("height"), num(paperMm.height()) + QStringLiteral("mm"));
   svg.writeAttribute(QStringLiteral("viewBox"),
-                     QStringLiteral("0 0 %1 %2").arg(num(size.width()), num(size.height())));
+                     QStringLiteral("0 0 %1 %2").arg(num(paperMm.width()), num(paperMm.height())));
   svg.writeTextElement(QStringLiteral("title"), content.serial);
-  writeRect(svg, QRectF(QPointF(0, 0), size), QStringLiteral("#ffffff"));
+  writeRect(svg, QRectF(QPointF(0, 0), paperMm), QStringLiteral("#ffffff"));
+  // The sheet centred inside the page's margins, drawn in its own logical pixels.
+  const QSizeF size = sheetSize();
+  const QRectF placed = sheetRect(pageArea(QRectF(QPointF(0, 0), paperMm), 25.4));
+  svg.writeStartElement(QStringLiteral("g"));
+  svg.writeAttribute(
+      QStringLiteral("transform"),
+      QStringLiteral("translate(%1 %2) scale(%3)")
+          .arg(QString::number(placed.x(), 'f', 4), QString::number(placed.y(), 'f', 4),
+               QString::number(placed.width() / size.width(), 'g', 8)));
 
   writeMaze(svg, content);
   if (content.answer && !content.answer->way.points.empty()) writeWay(svg, content);
 
+  // Each text on its plate, unclipped.
   for (const SheetText& t : sheetTexts(content)) {
-    startViewport(svg, t.place);
-    writeRect(svg, QRectF(QPointF(0, 0), t.place.size()), t.background.name());
-    writeText(svg, t.line.topLeft() - t.place.topLeft(), t.font, t.colour, t.text);
-    svg.writeEndElement();
+    writeRect(svg, QRectF(t.place), t.background.name());
+    writeText(svg, t.line.topLeft(), t.font, t.colour, t.text);
   }
+  svg.writeEndElement();
   svg.writeEndDocument();
   return !svg.hasError();
 }

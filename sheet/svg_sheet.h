@@ -9,9 +9,10 @@ namespace velkaro {
 
 struct SheetContent;
 
-// Writes the sheet into `device` as SVG, `sizeMm` wide and high (its size on paper). The maze's
-// painted area is merged into rectangles, the texts are <text> elements. False when the device
+// Writes the sheet into `device` as an SVG page `paperMm` wide and high, the sheet centred inside
+// the page's margins. The maze's painted area is one path per colour, the texts are unclipped
+// <text> elements on their plates. False when the device
 // refused the data.
-bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF sizeMm);
+bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF paperMm);
 
 }  // namespace velkaro

@@ -77,18 +77,20 @@ QString printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& 
   const bool toPrintSystem = printer.outputFormat() == QPrinter::NativeFormat;
   const QString name =
       toPrintSystem ? printer.printerName() : QFileInfo(printer.outputFileName()).fileName();
+  printer.setFullPage(true);
   QPainter painter;
   if (!painter.begin(&printer)) {
     return QCoreApplication::translate("velkaro::Printer",
                                        "プリンター「%1」で印刷を始められませんでした。")
         .arg(name);
   }
-  // The painter's origin is the printable area's top-left corner, not the paper's.
+  // The painter's origin is the paper's top-left corner, and each page gets the whole paper: the
+  // page keeps its own margins, the same on paper as in a file.
   bool sent = true;
   for (std::size_t k = 0; k < pages.size() && sent; ++k) {
     sent = k == 0 || printer.newPage();
     if (sent)
-      pages[k](painter, QRectF(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size()));
+      pages[k](painter, QRectF(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size()));
   }
   if (!painter.end() || !sent || printer.printerState() == QPrinter::Error) {
     return QCoreApplication::translate("velkaro::Printer",
@@ -118,7 +120,7 @@ QString QtSheetPrinter::printPage(const PaintSheet& paint) {
 }
 
 QPageLayout sheetFileLayout(const QPageSize& paper) {
-  return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+  return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
 PdfPages::PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDateTime> createdAt)
@@ -149,9 +151,9 @@ bool PdfPages::add(const SheetPrinter::PaintSheet& paint) {
   } else if (!writer_.newPage()) {
     return false;
   }
-  // As on a printer, the painter's origin is the printable area's top-left corner.
+  // As on a printer, the painter's origin is the paper's top-left corner.
   paint(painter_,
-        QRectF(QPointF(0, 0), writer_.pageLayout().paintRectPixels(writer_.resolution()).size()));
+        QRectF(QPointF(0, 0), writer_.pageLayout().fullRectPixels(writer_.resolution()).size()));
   return true;
 }
 

@@ -29,7 +29,7 @@ class QtSheetPrinter final : public SheetPrinter {
   QString printPage(const PaintSheet& paint) override;
 };
 
-// The page of a sheet file: the paper upright, with the same 10-point margins a PDF printer has.
+// The page of a sheet file: the paper upright and whole; the page keeps its own margins.
 QPageLayout sheetFileLayout(const QPageSize& paper);
 
 // A PDF document written into an open device: vector pages at 1200 dpi, one `paint` per page.

@@ -11,7 +11,7 @@ namespace velkaro {
 
 class SheetPrinter {
  public:
-  // Draws the sheet with the painter; the rectangle is the page's printable area in the painter's
+  // Draws the sheet with the painter; the rectangle is the whole paper in the painter's
   // coordinates.
   using PaintSheet = std::function<void(QPainter&, const QRectF&)>;
 

@@ -101,7 +101,8 @@ TEST_F(CommandLineTest, GoodArgumentsMakeTheirFilesAndSayNothing) {
            {{"-o", "Upper.PDF", "--level", "intermediate", "--glyph", "字", "--paper", "B5"},
             {"Upper.PDF"},
             1,
-            "499 x 709"},
+            "516 x 729"},
+           {{"-o", "iso.pdf", "--paper", "ISO-B5"}, {"iso.pdf"}, 1, "499 x 709"},
            {{"-o", "pics.png", "--count", "2", "--size", "10", "--level", "beginner"},
             {"pics-001.png", "pics-002.png"},
             0,
@@ -118,7 +119,7 @@ TEST_F(CommandLineTest, GoodArgumentsMakeTheirFilesAndSayNothing) {
     for (const QString& name : c.files) {
       const QString path = here.filePath(name);
       if (name.endsWith(QStringLiteral(".png"))) {
-        EXPECT_EQ(QImage(path).size(), QSize(2396, 2750)) << name.toStdString();
+        EXPECT_EQ(QImage(path).size(), QSize(2479, 3508)) << name.toStdString();  // A4 at 300 dpi
       } else if (name.endsWith(QStringLiteral(".svg"))) {
         EXPECT_FALSE(mazePath(path).isEmpty());
       } else {
@@ -228,8 +229,8 @@ TEST_F(CommandLineTest, AnswerSheetsFollowAllTheMazesInTheirOrder) {
   ASSERT_EQ(pdfPages(pdf), 6);
   for (int k = 1; k <= 3; ++k) {
     SCOPED_TRACE(k);
-    const QImage sheet = pdfPage(pdf, k, 30, folder);
-    const QImage answer = pdfPage(pdf, 3 + k, 30, folder);
+    const QImage sheet = sheetOfPage(pdfPage(pdf, k, 30, folder), 30);
+    const QImage answer = sheetOfPage(pdfPage(pdf, 3 + k, 30, folder), 30);
     EXPECT_EQ(countPixels(sheet, reddish), 0);
     EXPECT_GT(countPixels(answer, reddish), 50);
     EXPECT_TRUE(sameMazeWithAWay(sheet, answer));

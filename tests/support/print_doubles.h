@@ -49,9 +49,11 @@ class RecordingPrinter final : public SheetPrinter {
       return failure;
     }
     page = QImage(850, 1100, QImage::Format_RGB32);  // a letter sheet at 100 dpi
+    page.setDotsPerMeterX(3937);
+    page.setDotsPerMeterY(3937);
     page.fill(Qt::white);
     QPainter painter(&page);
-    paint(painter, QRectF(25, 25, 800, 1050));
+    paint(painter, QRectF(0, 0, 850, 1100));
     return {};
   }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/qt/print_dialog.h"
+#include "sheet/sheet.h"
 #include "tests/support/print_doubles.h"
 
 namespace velkaro {
@@ -81,6 +82,11 @@ class FileSizeLimit {
   rlimit saved_{};
   void (*previous_)(int) = nullptr;
 };
+
+// The sheet alone, cut from the image of its whole page at `dpi`.
+inline QImage sheetOfPage(const QImage& page, double dpi) {
+  return page.copy(sheetRect(pageArea(QRectF(page.rect()), dpi)).toAlignedRect());
+}
 
 // Page `page` of a PDF rasterised at `dpi`, and its text.
 inline QImage pdfPage(const QString& pdf, int page, int dpi, const QTemporaryDir& scratch) {

@@ -337,8 +337,8 @@ void MainWindow::onPrintClicked() {
     w->setVisible(false);
   }
   const SheetContent sheet = sheetCommands_->content();
-  const auto paint = [&sheet](QPainter& painter, const QRectF& printable) {
-    paintSheet(painter, sheet, printable);
+  const auto paint = [&sheet](QPainter& painter, const QRectF& paper) {
+    paintSheet(painter, sheet, paper);
   };
   const QString failure = services_.printer->printPage(paint);
   for (QWidget* w : showOrder) {

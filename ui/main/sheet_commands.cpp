@@ -156,9 +156,8 @@ void SheetCommands::printSheets(bool withAnswer) {
   if (withAnswer) sheets.push_back(answerContent());
   std::vector<SheetPrinter::PaintSheet> pages;
   for (const SheetContent& sheet : sheets) {
-    pages.emplace_back([&sheet](QPainter& painter, const QRectF& printable) {
-      paintSheet(painter, sheet, printable);
-    });
+    pages.emplace_back(
+        [&sheet](QPainter& painter, const QRectF& paper) { paintSheet(painter, sheet, paper); });
   }
   const QString failure = printOn(printer, pages);
   if (!failure.isEmpty()) {

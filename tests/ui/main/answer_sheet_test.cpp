@@ -121,10 +121,12 @@ TEST_F(AnswerSheetTest, PngAndSvgGetASecondFileNamedAnswerWithTheWayOnTheWhite) 
   EXPECT_EQ(filesIn(scratch.path()),
             (QStringList{"sheet-answer.png", "sheet-answer.svg", "sheet.png", "sheet.svg"}));
 
-  const QImage plain =
-      QImage(scratch.filePath(QStringLiteral("sheet.png"))).convertToFormat(QImage::Format_RGB32);
-  const QImage answer = QImage(scratch.filePath(QStringLiteral("sheet-answer.png")))
-                            .convertToFormat(QImage::Format_RGB32);
+  const QImage plain = sheetOfPage(
+      QImage(scratch.filePath(QStringLiteral("sheet.png"))).convertToFormat(QImage::Format_RGB32),
+      300);
+  const QImage answer = sheetOfPage(QImage(scratch.filePath(QStringLiteral("sheet-answer.png")))
+                                        .convertToFormat(QImage::Format_RGB32),
+                                    300);
   ASSERT_EQ(plain.size(), answer.size());
   EXPECT_EQ(countPixels(plain, pureRed), 0);
   // Beyond the serial line's strip, where "解答" is added, the answer sheet differs from the
@@ -169,8 +171,9 @@ TEST_F(AnswerSheetTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSoAndNoWay) {
   EXPECT_TRUE(second.contains(QStringLiteral("解答")));
 
   // The words are red on their plate at the top of the maze; nothing else is red.
-  const QImage answer = QImage(scratch.filePath(QStringLiteral("none-answer.png")))
-                            .convertToFormat(QImage::Format_RGB32);
+  const QImage answer = sheetOfPage(QImage(scratch.filePath(QStringLiteral("none-answer.png")))
+                                        .convertToFormat(QImage::Format_RGB32),
+                                    300);
   const std::vector<SheetText> texts = sheetTexts(commands().answerContent());
   ASSERT_EQ(texts.back().text, QStringLiteral("出口までの道はありません"));
   const double scale = answer.width() / sheetSize().width();

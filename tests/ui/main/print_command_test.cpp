@@ -110,12 +110,13 @@ TEST_F(PrintCommandTest, ThePageIsTheMazeSheetWithoutControlsAndTheSameEveryTime
   const QSize onScreen = form.mazePicture().size();
   const auto maze = findMazePicture(first, onScreen);
   ASSERT_TRUE(maze.has_value());
-  // Centred and as large as the printable area (800 x 1050 from (25, 25)) allows: the window is
-  // narrower than the area, so it spans the full width.
-  const double scale = 800.0 / form.width();
-  EXPECT_NEAR(maze->left(), 25, 1);
+  // Centred on the letter paper (850 x 1100 at 100 dpi) and as large as its 10 mm margins allow:
+  // the window is narrower than the area inside them, so it spans the full width.
+  const double margin = 10 / 25.4 * 100;
+  const double scale = (850 - 2 * margin) / form.width();
+  EXPECT_NEAR(maze->left(), margin, 1);
   EXPECT_NEAR(maze->width(), onScreen.width() * scale, 2);
-  EXPECT_NEAR(maze->top(), 25 + (1050 - form.height() * scale) / 2, 2);
+  EXPECT_NEAR(maze->top(), margin + (1100 - 2 * margin - form.height() * scale) / 2, 2);
   EXPECT_GT(agreement(first.copy(*maze), drawingAt(form.mazePicture(), maze->size())), 0.97);
 
   EXPECT_EQ(colouredPixels(first), 0);

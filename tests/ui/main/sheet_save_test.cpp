@@ -70,21 +70,26 @@ TEST_F(SaveCommandTest, PdfIsOneVectorPageWithTheMazeAndTheTexts) {
   const auto maze = findMazePicture(page, form.mazePicture().size());
   ASSERT_TRUE(maze.has_value());
   EXPECT_GT(agreement(page.copy(*maze), drawingAt(form.mazePicture(), maze->size())), 0.97);
-  // As large as A4's printable area allows: the full width less the margins, 10 points a side.
-  EXPECT_NEAR(maze->width(), (210 / 25.4 * 100 - 2 * 10 / 72.0 * 100) * 400 / 419, 3);
+  // As large as A4 allows inside its margins: the full width less 10 mm a side.
+  EXPECT_NEAR(maze->left(), 10 / 25.4 * 100, 2);
+  EXPECT_NEAR(maze->width(), (210 - 20) / 25.4 * 100 * 400 / 419, 3);
 }
 
-TEST_F(SaveCommandTest, PngIsTheSheetAloneAtItsA4SizeAt300DpiWithSharpBoxes) {
+TEST_F(SaveCommandTest, PngIsTheWholeA4PageAt300DpiWithTheSheetInsideItsMarginsAndSharpBoxes) {
   // The name's own extension decides over the type chosen in the dialog.
   save(scratch.filePath(QStringLiteral("sheet.png")), QStringLiteral("PDF 文書 (*.pdf)"));
   ASSERT_EQ(filesIn(scratch.path()), QStringList{QStringLiteral("sheet.png")});
-  const QImage image =
+  const QImage page =
       QImage(scratch.filePath(QStringLiteral("sheet.png"))).convertToFormat(QImage::Format_RGB32);
-  // A4's printable width (210 mm less two 10-point margins) at 300 dpi, the window's proportions.
-  const double width = (210 / 25.4 * 72 - 20) / 72 * 300;
+  // The whole A4 page at 300 dpi, the sheet on it 10 mm from the left and right edges in the
+  // window's proportions.
+  EXPECT_NEAR(page.width(), 210 / 25.4 * 300, 2);
+  EXPECT_NEAR(page.height(), 297 / 25.4 * 300, 2);
+  EXPECT_NEAR(page.dotsPerMeterX(), 300 / 0.0254, 1);
+  const QImage image = sheetOfPage(page, 300);
+  const double width = (210 - 20) / 25.4 * 300;
   EXPECT_NEAR(image.width(), width, 2);
   EXPECT_NEAR(image.height(), width * 481 / 419, 2);
-  EXPECT_NEAR(image.dotsPerMeterX(), 300 / 0.0254, 1);
 
   const double scale = image.width() / 419.0;
   const QRect maze(0, 0, qRound(400 * scale), qRound(416 * scale));
