@@ -27,10 +27,10 @@ class CommandLine {
 namespace {
 
 // The options that turn the program into a command: a window never needs them.
-constexpr std::array<std::string_view, 16> kCommandOptions{
-    "-o",        "--output",  "--size",   "--level", "--glyph",    "--word",
-    "--picture", "--count",   "--paper",  "--seed",  "--answers",  "--match",
-    "--figures", "-h",        "--help",   "--help-all", "-v",      "--version"};
+constexpr std::array<std::string_view, 18> kCommandOptions{
+    "-o",        "--output", "--size",  "--level",    "--glyph",   "--word",
+    "--picture", "--count",  "--paper", "--seed",     "--answers", "--match",
+    "--figures", "-h",       "--help",  "--help-all", "-v",        "--version"};
 
 int fail(const QString& reason) {
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -196,8 +196,8 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
                       "を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 "
                       "と一緒に渡すと、その迷路がもう一度できます。"),
       QStringLiteral("FILE.csv"));
-  const QList<QCommandLineOption> options{output, size,  level, glyph,   word,    picture,
-                                            count,  paper, seed,  answers, match,   figures};
+  const QList<QCommandLineOption> options{output, size,  level, glyph,   word,  picture,
+                                          count,  paper, seed,  answers, match, figures};
   parser.addOptions(options);
 
   if (!parser.parse(arguments)) return failed(parser.errorText());

@@ -36,6 +36,9 @@
     <message>
         <source>--picture: %1</source>
         <translation>--picture: %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::BatchText</name>
     <message>
         <source>取り消しました。</source>
@@ -269,8 +272,6 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>絵のファイル「%1」を読めません。</source>
         <translation>Cannot read the picture file &quot;%1&quot;.</translation>
-        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
-        <translation>--glyph “%1” blocks every way from the entrance to the exit of a maze of size %2.</translation>
     </message>
     <message>
         <source>--%1 は 1 回だけ指定してください。</source>
@@ -283,8 +284,6 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</source>
         <translation>no display: use -o FILE to make sheets without a window</translation>
-        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
-        <translation>Makes every maze&apos;s difficulty lie within ±PERCENT % of the set&apos;s median difficulty, picked from up to 20 candidate mazes per sheet.</translation>
     </message>
     <message>
         <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
@@ -297,6 +296,14 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>数字のファイル「%1」の名前は .csv で終えてください。</source>
         <translation>The figures file &quot;%1&quot; must end in .csv.</translation>
+    </message>
+    <message>
+        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
+        <translation>--glyph “%1” blocks every way from the entrance to the exit of a maze of size %2.</translation>
+    </message>
+    <message>
+        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
+        <translation>Makes every maze&apos;s difficulty lie within ±PERCENT % of the set&apos;s median difficulty, picked from up to 20 candidate mazes per sheet.</translation>
     </message>
 </context>
 <context>

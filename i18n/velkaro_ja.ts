@@ -36,6 +36,9 @@
     <message>
         <source>--picture: %1</source>
         <translation>--picture: %1</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::BatchText</name>
     <message>
         <source>取り消しました。</source>
@@ -269,8 +272,6 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>絵のファイル「%1」を読めません。</source>
         <translation>絵のファイル「%1」を読めません。</translation>
-        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
-        <translation>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</translation>
     </message>
     <message>
         <source>--%1 は 1 回だけ指定してください。</source>
@@ -283,8 +284,6 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</source>
         <translation>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</translation>
-        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
-        <translation>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</translation>
     </message>
     <message>
         <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
@@ -297,6 +296,14 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>数字のファイル「%1」の名前は .csv で終えてください。</source>
         <translation>数字のファイル「%1」の名前は .csv で終えてください。</translation>
+    </message>
+    <message>
+        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
+        <translation>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</translation>
+    </message>
+    <message>
+        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
+        <translation>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</translation>
     </message>
 </context>
 <context>

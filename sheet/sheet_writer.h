@@ -2,8 +2,8 @@
 // staged together so that none replaces a file on the disk before every one is complete.
 #pragma once
 
-#include <QDateTime>
 #include <QByteArray>
+#include <QDateTime>
 #include <QPageSize>
 #include <QString>
 #include <memory>

@@ -276,23 +276,16 @@ TEST_F(CommandLineTest, AnswerFilesAreNamedAfterTheirSheets) {
   }
 }
 
-TEST_F(CommandLineTest, AMazeWithoutAWayGetsAnAnswerSheetThatSaysSo) {
-  // Two full blocks stamped before the run cover the maze's lower right, the exit cell with it.
-  ASSERT_EQ(velkaro({"-o", "none.pdf", "--size", "10", "--level", "初級", "--seed", "1", "--glyph",
-                     "██", "--answers"},
-                    folder.path(), kJapanese)
-                .status,
-            0);
-  const QString pdf = folder.filePath(QStringLiteral("none.pdf"));
-  ASSERT_EQ(pdfPages(pdf), 2);
-  EXPECT_FALSE(pdfPageText(pdf, 1).contains(QStringLiteral("出口までの道はありません")));
-  EXPECT_TRUE(pdfPageText(pdf, 2).contains(QStringLiteral("出口までの道はありません")));
-  // Only the words are red, on their plate at the top of the maze: nothing in the page's lower
-  // three quarters, which hold most of the maze.
-  const QImage answer = pdfPage(pdf, 2, 30, folder);
-  const QRect below(0, answer.height() / 4, answer.width(), answer.height());
-  EXPECT_GT(countPixels(answer, reddish), 0);
-  EXPECT_EQ(countPixels(answer.copy(below), reddish), 0);
+TEST_F(CommandLineTest, AGlyphOverTheExitStopsTheRunWithoutAFile) {
+  // Two full blocks stamped before the run cover the maze's lower right, the exit cell with it:
+  // no sheet of that run could be solved, so none is written, answers or not.
+  const auto run = velkaro({"-o", "none.pdf", "--size", "10", "--level", "初級", "--seed", "1",
+                            "--glyph", "██", "--answers"},
+                           folder.path(), kJapanese);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+  EXPECT_TRUE(run.err.contains(QStringLiteral("--glyph"))) << run.err.toStdString();
+  EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(CommandLineTest, AWordOrPictureThatCannotBeStampedStopsTheRunBeforeAnyFile) {

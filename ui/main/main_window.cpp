@@ -287,8 +287,9 @@ void MainWindow::afterCommand() {
   // Solved once per command, for the title and the answer on the screen alike. Until a level run
   // has painted the entrance and the exit, the picture is no maze to find a way through yet, so a
   // black square fresh from the reset is not said to lack one.
-  const MazeWay way =
-      maze_->state().levelRuns > 0 ? solveMaze(mazePicture_->drawing(), maze_->state().n) : MazeWay{};
+  const MazeWay way = maze_->state().levelRuns > 0
+                          ? solveMaze(mazePicture_->drawing(), maze_->state().n)
+                          : MazeWay{};
   noWay_ = maze_->state().levelRuns > 0 && !way.found;
   // The title says it, so nothing covers the maze and no control moves.
   setWindowTitle(noWay_ ? kWindowTitle + QStringLiteral(" — ") + noWayText() : kWindowTitle);

@@ -54,9 +54,22 @@ class MazeMenuTest : public ::testing::Test {
 
 TEST_F(MazeMenuTest, OpensOnTheMazePictureByMouseOrKeyboardWithItsEntriesInOrder) {
   ASSERT_NE(menu(), nullptr);
-  const QStringList expected{"解答を表示", "画面で遊ぶ", "-", "保存…", "解答つきで保存…", "印刷…",
-                             "解答つきで印刷…", "-", "画像をコピー", "-", "迷路の情報…", "-",
-                             "クラス分の迷路…", "-", "文字を入れる…", "絵を入れる…"};
+  const QStringList expected{"解答を表示",
+                             "画面で遊ぶ",
+                             "-",
+                             "保存…",
+                             "解答つきで保存…",
+                             "印刷…",
+                             "解答つきで印刷…",
+                             "-",
+                             "画像をコピー",
+                             "-",
+                             "迷路の情報…",
+                             "-",
+                             "クラス分の迷路…",
+                             "-",
+                             "文字を入れる…",
+                             "絵を入れる…"};
   EXPECT_EQ(entries(), expected);
 
   struct Opening {
@@ -107,13 +120,14 @@ TEST_F(MazeMenuTest, TheStandardShortcutsRunTheCommandsAndATextBoxKeepsItsOwnCop
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("60"));
   EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
 
-  // Elsewhere it copies the maze picture, sharp at the sheet's 300-dpi size.
+  // Elsewhere it copies the maze picture, sharp at the sheet's 300-dpi size: the sheet fits A4
+  // between margins of 10 mm.
   auto* button = form.findChild<QPushButton*>("beginnerButton");
   button->setFocus();
   QTest::keyClick(button, Qt::Key_C, Qt::ControlModifier);
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(copied.isNull());
-  EXPECT_NEAR(copied.width(), 400 * (210 / 25.4 * 72 - 20) / 72 * 300 / 419, 3);
+  EXPECT_NEAR(copied.width(), 400 * (210.0 - 2 * 10) / 25.4 * 300 / 419, 3);
   EXPECT_NEAR(copied.height() * 400.0 / copied.width(), 416, 1);
   EXPECT_GT(agreement(copied, drawingAt(form.mazePicture(), copied.size())), 0.99);
 }
