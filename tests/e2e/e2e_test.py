@@ -404,7 +404,13 @@ class RealProgram(unittest.TestCase):
         self.assertGreater(blue, 100 * len(keys), "no blue trail")
         self.display.xdotool("windowfocus", "--sync", str(self.main))
         self.display.xdotool("key", "Escape")
-        left = wait_until(lambda: self.picture().rgb == img.rgb and self.picture(), 10,
+        # The picture keeps the focus, so its dotted focus frame may stay along the edge: compare
+        # everything inside it.
+        def inner_rows(image):
+            row = image.width * 3
+            return [image.rgb[y * row + 3:(y + 1) * row - 3] for y in range(1, image.height - 1)]
+
+        left = wait_until(lambda: inner_rows(self.picture()) == inner_rows(img), 10,
                           "the walk to leave the screen")
         self.assertTrue(left)
 

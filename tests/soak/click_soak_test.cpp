@@ -132,6 +132,7 @@ TEST(ClickSoak, TwoThousandRandomCommandsStayCorrectAndBounded) {
   SeededRandom random(seed);
   FixedClock clock;
   FakeDialogs dialogs;
+  dialogs.answerYes = true;  // a stamp can cut every way: print such a maze all the same
   PdfFilePrinter printer(pdfPath);
   MainWindow form(MainWindowServices{
       .random = &random, .clock = &clock, .dialogs = &dialogs, .printer = &printer});
