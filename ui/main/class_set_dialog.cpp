@@ -92,10 +92,14 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   }
   if (!start.layout.isEmpty()) layout_->setCurrentText(start.layout);
   form->addRow(tr("割り付け:"), layout_);
+  // Every page is the window's sheet so far: the layout and the title are kept for the pages to
+  // come, and cannot be changed yet.
+  layout_->setEnabled(false);
 
   title_ = new QLineEdit(start.title);
   title_->setObjectName(QStringLiteral("classSetTitle"));
   form->addRow(tr("題:"), title_);
+  title_->setEnabled(false);
 
   answers_ = new QCheckBox(tr("解答の用紙もつける"));
   answers_->setObjectName(QStringLiteral("classSetAnswers"));
