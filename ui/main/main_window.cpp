@@ -137,7 +137,11 @@ MainWindow::MainWindow(MainWindowServices services)
   playCommands_->addTo(*menu);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The picture is deleted among the window's children, and a widget still sends events while
+  // it is taken down: the walk must not hear them once the picture is no longer whole.
+  if (playCommands_ != nullptr) mazePicture_->removeEventFilter(playCommands_);
+}
 
 QPushButton* MainWindow::makeButton(const ControlDesign& d) {
   auto* button = new QPushButton(captionOf(d), this);

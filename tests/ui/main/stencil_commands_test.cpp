@@ -43,7 +43,10 @@ class StencilCommandsTest : public ::testing::Test {
   template <typename D>
   bool runDialog(const char* action, const std::function<bool(D&)>& answer) {
     bool seen = false;
-    QTimer::singleShot(0, &form, [&] {
+    // A dialog that never opens leaves the timer waiting: it goes with `pending`, so it cannot
+    // fire into a later call with this call's references.
+    QObject pending;
+    QTimer::singleShot(0, &pending, [&] {
       D* dialog = form.findChild<D*>();
       if (dialog == nullptr) return;
       seen = true;
