@@ -13,6 +13,7 @@
 #include "engine/stencil_stamp.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
+#include "sheet/page_layout.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
@@ -139,8 +140,9 @@ QString makeSheets(const BatchRequest& request,
   const QString stopped = BatchText::tr("取り消しました。");
   MazeMaker mazes(request, stencils);
 
-  // Which seeds make the sheets, with their figures where they are asked for.
-  const bool measure = request.match || !request.figures.isEmpty();
+  // Which seeds make the sheets, with their figures where they are asked for or shown.
+  const bool measure =
+      request.match || !request.figures.isEmpty() || request.layout == PageLayout::Worksheet;
   std::vector<SheetFigures> sheets;
   if (request.match) {
     const int bound = kCandidatesPerSheet * request.count;
@@ -172,40 +174,51 @@ QString makeSheets(const BatchRequest& request,
     }
   }
 
-  // A PDF has every sheet as a page; otherwise each sheet is a file of its own.
+  // A PDF has every page in it; otherwise each page is a file of its own.
   const bool oneDocument = request.format == SheetFormat::Pdf;
-  const auto fileOf = [&](int k) {
-    return oneDocument ? request.output : numberedName(request.output, k, request.count);
+  const int perPage = mazesPerPage(request.layout);
+  const int pages = (request.count + perPage - 1) / perPage;
+  const auto fileOf = [&](int page) {
+    return oneDocument ? request.output : numberedName(request.output, page, pages);
   };
 
   SheetWriter output(request.format, request.paper);
   output.setCreationDate(request.madeAt);
-  for (SheetFigures& s : sheets) {
-    if (cancelled(cancel)) return stopped;
-    const DrawingList& drawing = mazes.make(s.seed);
-    // Only stamped cells can leave a run without a way; the files are not kept then.
-    if (!request.glyph.isEmpty() && !solveMaze(drawing, request.size).found) {
-      return QCoreApplication::translate(
-                 "velkaro::CommandLine",
-                 "--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。")
-          .arg(request.glyph)
-          .arg(request.size);
-    }
-    if (measure && !request.match) s.figures = measureMaze(drawing, request.size);
-    const SheetContent sheet(drawing, serialOf(s.sheet));
-    if (!output.add(sheet, fileOf(s.sheet))) return output.error();
-    if (progress) progress(s.sheet, total);
-  }
-  if (request.answers) {
-    // The same mazes again, from their seeds, in the same order.
-    for (const SheetFigures& s : sheets) {
-      if (cancelled(cancel)) return stopped;
-      const SheetContent sheet(mazes.make(s.seed), serialOf(s.sheet));
-      const SheetContent answer = withAnswer(sheet, request.size);
-      if (!output.add(answer, oneDocument ? fileOf(s.sheet) : answerFileName(fileOf(s.sheet)))) {
+  // The mazes, then if asked their answers, page by page in the same order.
+  int done = 0;
+  for (const bool answers : {false, true}) {
+    if (answers && !request.answers) break;
+    for (int page = 1; page <= pages; ++page) {
+      const auto from = sheets.begin() + static_cast<std::ptrdiff_t>((page - 1) * perPage);
+      const auto to =
+          sheets.begin() + static_cast<std::ptrdiff_t>(std::min(page * perPage, request.count));
+      std::vector<DrawingList> drawings;  // the page's mazes, all kept until it is written
+      drawings.reserve(static_cast<std::size_t>(perPage));
+      LayoutPage laidOut{request.layout, request.title, {}};
+      for (auto s = from; s != to; ++s) {
+        if (cancelled(cancel)) return stopped;
+        drawings.push_back(mazes.make(s->seed));
+        const DrawingList& drawing = drawings.back();
+        // Only stamped cells can leave a run without a way; the files are not kept then.
+        if (!answers && !request.glyph.isEmpty() && !solveMaze(drawing, request.size).found) {
+          return QCoreApplication::translate(
+                     "velkaro::CommandLine",
+                     "--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。")
+              .arg(request.glyph)
+              .arg(request.size);
+        }
+        if (!answers && measure && !request.match) s->figures = measureMaze(drawing, request.size);
+        const SheetContent sheet(drawing, serialOf(s->sheet));
+        PageSheet placed{answers ? withAnswer(sheet, request.size) : sheet, s->sheet, {}};
+        if (measure) placed.difficulty = s->figures.difficulty.value;
+        laidOut.sheets.push_back(std::move(placed));
+      }
+      const QString name = fileOf(page);
+      if (!output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name)) {
         return output.error();
       }
-      if (progress) progress(request.count + s.sheet, total);
+      done += static_cast<int>(laidOut.sheets.size());
+      if (progress) progress(done, total);
     }
   }
   if (!request.figures.isEmpty() &&

@@ -11,6 +11,7 @@
 
 #include "engine/cell_mask.h"
 #include "engine/maze.h"
+#include "sheet/page_layout.h"
 #include "sheet/sheet_files.h"
 
 namespace velkaro {
@@ -33,9 +34,9 @@ struct BatchRequest {
   // Each maze within this many percent of the set's median difficulty, drawn from up to
   // kCandidatesPerSheet * count candidates; none: the mazes as they come.
   std::optional<double> match;
-  QString figures;  // a table of each sheet's figures (.csv); empty for none
-  QString layout;   // how the pages are laid out, and their title, for the pages to take
-  QString title;
+  QString figures;                        // a table of each sheet's figures (.csv); empty for none
+  PageLayout layout = PageLayout::Sheet;  // how the mazes are laid out on the pages
+  QString title;                          // over the mazes of the layouts other than the sheet
 };
 
 inline constexpr int kCandidatesPerSheet = 20;

@@ -27,10 +27,10 @@ class CommandLine {
 namespace {
 
 // The options that turn the program into a command: a window never needs them.
-constexpr std::array<std::string_view, 18> kCommandOptions{
-    "-o",        "--output", "--size",  "--level",    "--glyph",   "--word",
-    "--picture", "--count",  "--paper", "--seed",     "--answers", "--match",
-    "--figures", "-h",       "--help",  "--help-all", "-v",        "--version"};
+constexpr std::array<std::string_view, 20> kCommandOptions{
+    "-o",      "--output", "--size", "--level",    "--glyph", "--word",    "--picture",
+    "--count", "--paper",  "--seed", "--answers",  "--match", "--figures", "--layout",
+    "--title", "-h",       "--help", "--help-all", "-v",      "--version"};
 
 int fail(const QString& reason) {
   std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
@@ -196,8 +196,18 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
                       "を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 "
                       "と一緒に渡すと、その迷路がもう一度できます。"),
       QStringLiteral("FILE.csv"));
-  const QList<QCommandLineOption> options{output, size,  level, glyph,   word,  picture,
-                                          count,  paper, seed,  answers, match, figures};
+  const QCommandLineOption layout(
+      QStringLiteral("layout"),
+      CommandLine::tr("用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、"
+                      "なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 "
+                      "つの迷路)。解答の用紙も同じ割り付けになります。"),
+      QStringLiteral("LAYOUT"), QStringLiteral("sheet"));
+  const QCommandLineOption title(
+      QStringLiteral("title"),
+      CommandLine::tr("worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。"),
+      QStringLiteral("TEXT"));
+  const QList<QCommandLineOption> options{output, size, level,   glyph, word,    picture, count,
+                                          paper,  seed, answers, match, figures, layout,  title};
   parser.addOptions(options);
 
   if (!parser.parse(arguments)) return failed(parser.errorText());
@@ -312,6 +322,19 @@ CommandLineRequest parseWith(QCommandLineParser& parser, const QStringList& argu
       return failed(CommandLine::tr("数字のファイル「%1」の名前は .csv で終えてください。")
                         .arg(request.figures));
     }
+  }
+  const auto chosenLayout = pageLayoutOf(parser.value(layout));
+  if (!chosenLayout) {
+    return failed(CommandLine::tr("割り付け「%1」が分かりません。sheet、worksheet、2up、4up "
+                                  "のどれかにしてください。")
+                      .arg(parser.value(layout)));
+  }
+  request.layout = *chosenLayout;
+  request.title = parser.value(title).trimmed();
+  if (!request.title.isEmpty() && request.layout == PageLayout::Sheet) {
+    return failed(
+        CommandLine::tr("--title は --layout worksheet、2up、4up と一緒に使ってください "
+                        "(窓の用紙には題の場所がありません)。"));
   }
   return {CommandLineRequest::Kind::Sheets, request, {}};
 }

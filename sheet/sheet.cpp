@@ -70,7 +70,7 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
 
   const QRect picture = mazePictureRect();
   painter.save();
-  painter.setClipRect(picture);
+  painter.setClipRect(picture, Qt::IntersectClip);
   painter.translate(picture.topLeft());
   // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
   // so corridors that meet show no seam where one box ended and the next began.

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "platform/qt/qt_sheet_printer.h"
+#include "sheet/page_layout.h"
 #include "sheet/sheet.h"
 #include "sheet/svg_sheet.h"
 
@@ -138,6 +139,23 @@ QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi) {
   return page;
 }
 
+// A page of a layout at 300 dpi, one byte a pixel as pageImage() makes it.
+static QImage layoutPageImage(const LayoutPage& page, const QPageSize& paper, bool coloured) {
+  constexpr int kDpi = 300;
+  QImage image(paper.sizePixels(kDpi), QImage::Format_RGB32);
+  const int dotsPerMeter = qRound(kDpi / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    paintLayoutPage(painter, page, QRectF(image.rect()), paper.size(QPageSize::Millimeter));
+  }
+  if (!coloured) return image.convertToFormat(QImage::Format_Grayscale8);
+  return image.convertToFormat(QImage::Format_Indexed8, pagePalette(),
+                               Qt::ThresholdDither | Qt::AvoidDither);
+}
+
 QByteArray pngOf(const QImage& image) {
   QByteArray png;
   QBuffer buffer(&png);
@@ -165,6 +183,29 @@ bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& conte
     }
     case SheetFormat::Svg:
       return writeSvgSheet(device, content, paper.size(QPageSize::Millimeter));
+  }
+  return false;
+}
+
+bool writeLayoutPage(QIODevice& device, SheetFormat format, const LayoutPage& page,
+                     const QPageSize& paper) {
+  const QSizeF paperMm = paper.size(QPageSize::Millimeter);
+  switch (format) {
+    case SheetFormat::Pdf: {
+      PdfPages pdf(device, paper);
+      return pdf.add([&](QPainter& painter, const QRectF& whole) {
+        paintLayoutPage(painter, page, whole, paperMm);
+      }) && pdf.finish();
+    }
+    case SheetFormat::Png: {
+      const bool coloured =
+          std::any_of(page.sheets.begin(), page.sheets.end(),
+                      [](const PageSheet& s) { return s.content.answer.has_value(); });
+      const QByteArray png = pngOf(layoutPageImage(page, paper, coloured));
+      return !png.isEmpty() && device.write(png) == png.size();
+    }
+    case SheetFormat::Svg:
+      return writeLayoutSvg(device, page, paperMm);
   }
   return false;
 }

@@ -10,6 +10,7 @@ class QIODevice;
 
 namespace velkaro {
 
+struct LayoutPage;
 struct SheetContent;
 
 enum class SheetFormat { Pdf, Png, Svg };
@@ -36,6 +37,10 @@ QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi = 
 // or the SVG document of the page. False when the device refused the data.
 bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
                 const QPageSize& paper);
+
+// The same for a page of a layout (page_layout.h).
+bool writeLayoutPage(QIODevice& device, SheetFormat format, const LayoutPage& page,
+                     const QPageSize& paper);
 
 // Where an answer sheet goes when each sheet is a file: beside the sheet's own file, with
 // "-answer" before the extension (mazes.png: mazes-answer.png).

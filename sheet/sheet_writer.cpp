@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/qt/qt_sheet_printer.h"
+#include "sheet/page_layout.h"
 #include "sheet/sheet.h"
 
 namespace velkaro {
@@ -15,12 +16,32 @@ SheetWriter::SheetWriter(SheetFormat format, const QPageSize& paper)
 SheetWriter::~SheetWriter() = default;
 
 bool SheetWriter::add(const SheetContent& sheet, const QString& fileName) {
+  return addWith(
+      fileName,
+      [&sheet](QPainter& painter, const QRectF& paper) { paintSheet(painter, sheet, paper); },
+      [&](QIODevice& device) { return writeSheet(device, format_, sheet, paper_); });
+}
+
+bool SheetWriter::addPage(const LayoutPage& page, const QString& fileName) {
+  if (page.layout == PageLayout::Sheet) return add(page.sheets.at(0).content, fileName);
+  const QSizeF paperMm = paper_.size(QPageSize::Millimeter);
+  return addWith(
+      fileName,
+      [&](QPainter& painter, const QRectF& paper) {
+        paintLayoutPage(painter, page, paper, paperMm);
+      },
+      [&](QIODevice& device) { return writeLayoutPage(device, format_, page, paper_); });
+}
+
+bool SheetWriter::addWith(const QString& fileName,
+                          const std::function<void(QPainter&, const QRectF&)>& paint,
+                          const std::function<bool(QIODevice&)>& write) {
   if (stopped_) return false;
   if (format_ != SheetFormat::Pdf) {
     QIODevice* device = files_.begin(fileName);
     if (device == nullptr) return stop();
     // A write the device refused shows when the file is closed, if not before.
-    const bool written = writeSheet(*device, format_, sheet, paper_);
+    const bool written = write(*device);
     return files_.end(written) || stop();
   }
   if (pdf_ && fileName != pdfName_ && !endDocument()) return stop();
@@ -30,11 +51,7 @@ bool SheetWriter::add(const SheetContent& sheet, const QString& fileName) {
     pdf_ = std::make_unique<PdfPages>(*device, paper_, createdAt_);
     pdfName_ = fileName;
   }
-  if (pdf_->add([&sheet](QPainter& painter, const QRectF& paper) {
-        paintSheet(painter, sheet, paper);
-      })) {
-    return true;
-  }
+  if (pdf_->add(paint)) return true;
   pdf_.reset();
   files_.end(false);
   return stop();

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QPageSize>
+#include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,6 +17,7 @@
 namespace velkaro {
 
 class PdfPages;
+struct LayoutPage;
 struct SheetContent;
 
 class SheetWriter {
@@ -32,6 +35,8 @@ class SheetWriter {
   // own, closed before add() returns. False with error() when it cannot be written; after that
   // nothing more is written.
   bool add(const SheetContent& sheet, const QString& fileName);
+  // The same for a page of a layout (page_layout.h): one to four mazes.
+  bool addPage(const LayoutPage& page, const QString& fileName);
   // Writes `bytes` as the file `fileName`, staged with the sheets (a table beside them). Ends
   // the PDF document being written, so it comes after that document's last sheet. False with
   // error().
@@ -44,6 +49,9 @@ class SheetWriter {
 
  private:
   bool endDocument();
+  // Writes the next page with `paint`, or the file `fileName` with `write`, as add() does.
+  bool addWith(const QString& fileName, const std::function<void(QPainter&, const QRectF&)>& paint,
+               const std::function<bool(QIODevice&)>& write);
   bool stop();
 
   SheetFormat format_;

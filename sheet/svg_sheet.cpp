@@ -6,8 +6,11 @@
 #include <QIODevice>
 #include <QXmlStreamWriter>
 #include <cmath>
+#include <optional>
 
+#include "engine/maze_geometry.h"
 #include "platform/qt/colours.h"
+#include "sheet/page_layout.h"
 #include "sheet/painted_area.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_layout.h"
@@ -48,7 +51,7 @@ QString pathOf(const std::vector<AreaRect>& rects) {
 }
 
 // Font attributes as CSS would have the window's font: its families, size in pixels, weight.
-void writeFont(QXmlStreamWriter& svg, const QFont& font) {
+void writeFont(QXmlStreamWriter& svg, const QFont& font, std::optional<double> size = {}) {
   QStringList families;
   for (const QString& family :
        font.families().isEmpty() ? QStringList{font.family()} : font.families()) {
@@ -63,8 +66,9 @@ void writeFont(QXmlStreamWriter& svg, const QFont& font) {
   }
   families << QStringLiteral("sans-serif");
   svg.writeAttribute(QStringLiteral("font-family"), families.join(QStringLiteral(", ")));
-  const double pixels =
-      font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * kSheetDpi / 72.0;
+  const double pixels = size                   ? *size
+                        : font.pixelSize() > 0 ? font.pixelSize()
+                                               : font.pointSizeF() * kSheetDpi / 72.0;
   svg.writeAttribute(QStringLiteral("font-size"), num(pixels));
   if (font.weight() >= QFont::Bold) svg.writeAttribute(QStringLiteral("font-weight"), "bold");
 }
@@ -91,53 +95,24 @@ void writeText(QXmlStreamWriter& svg, QPointF topLeft, const QFont& font, const 
   svg.writeEndElement();
 }
 
-// A viewport at `place` that clips what is in it: the maze picture's, for its boxes.
-void startViewport(QXmlStreamWriter& svg, const QRect& place) {
+// A viewport at `place` that clips what is in it and shows the drawing's units from the origin
+// to `shown`: the maze picture's boxes.
+void startViewport(QXmlStreamWriter& svg, const QRectF& place, QSizeF shown) {
   svg.writeStartElement(QStringLiteral("svg"));
   svg.writeAttribute(QStringLiteral("x"), num(place.x()));
   svg.writeAttribute(QStringLiteral("y"), num(place.y()));
   svg.writeAttribute(QStringLiteral("width"), num(place.width()));
   svg.writeAttribute(QStringLiteral("height"), num(place.height()));
-}
-
-void writeMaze(QXmlStreamWriter& svg, const SheetContent& content) {
-  const DrawingList& drawing = content.drawing;
-  const QRect picture = mazePictureRect();
-  startViewport(svg, picture);
   svg.writeAttribute(QStringLiteral("viewBox"),
-                     QStringLiteral("0 0 %1 %2").arg(num(drawing.width()), num(drawing.height())));
+                     QStringLiteral("0 0 %1 %2").arg(num(shown.width()), num(shown.height())));
   svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
   svg.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
-  writeRect(svg, QRectF(0, 0, drawing.width(), drawing.height()), colourName(kBlack));
-  for (const ColourArea& area : paintedAreas(drawing, kBlack)) {
-    svg.writeEmptyElement(QStringLiteral("path"));
-    svg.writeAttribute(QStringLiteral("fill"), colourName(area.colour));
-    svg.writeAttribute(QStringLiteral("d"), pathOf(area.rects));
-  }
-  svg.writeEndElement();
-
-  // The picture's own texts (the entrance arrow of a beginner's run), in its font and white.
-  const double sx = picture.width() / static_cast<double>(drawing.width());
-  const double sy = picture.height() / static_cast<double>(drawing.height());
-  svg.writeStartElement(QStringLiteral("g"));
-  svg.writeAttribute(QStringLiteral("transform"),
-                     QStringLiteral("translate(%1 %2)").arg(num(picture.x()), num(picture.y())));
-  for (const DrawOp& op : drawing.ops()) {
-    if (op.kind != DrawOp::Kind::Text) continue;
-    writeText(svg, QPointF(op.x1 * sx, op.y1 * sy), mazePictureFont(), Qt::white,
-              QString::fromStdString(op.text));
-  }
-  svg.writeEndElement();
 }
 
 // The answer's way over the maze: one red path of its boxes, in the maze's viewport and units.
-void writeWay(QXmlStreamWriter& svg, const SheetContent& content) {
-  const DrawingList& drawing = content.drawing;
-  startViewport(svg, mazePictureRect());
-  svg.writeAttribute(QStringLiteral("viewBox"),
-                     QStringLiteral("0 0 %1 %2").arg(num(drawing.width()), num(drawing.height())));
-  svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
-  svg.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+void writeWay(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
+              QSizeF shown) {
+  startViewport(svg, place, shown);
   std::vector<AreaRect> rects;
   for (const UnitBox& b : wayBoxes(content.answer->way)) {
     rects.push_back({b.left, b.top, b.right, b.bottom});
@@ -150,8 +125,41 @@ void writeWay(QXmlStreamWriter& svg, const SheetContent& content) {
 
 }  // namespace
 
-bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF paperMm) {
-  QXmlStreamWriter svg(&device);
+void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
+                  QSizeF shown) {
+  const DrawingList& drawing = content.drawing;
+  startViewport(svg, place, shown);
+  writeRect(svg, QRectF(0, 0, drawing.width(), drawing.height()), colourName(kBlack));
+  for (const ColourArea& area : paintedAreas(drawing, kBlack)) {
+    svg.writeEmptyElement(QStringLiteral("path"));
+    svg.writeAttribute(QStringLiteral("fill"), colourName(area.colour));
+    svg.writeAttribute(QStringLiteral("d"), pathOf(area.rects));
+  }
+  svg.writeEndElement();
+
+  // The picture's own texts (the entrance arrow of a beginner's run), in its font and white, as
+  // large against the maze as on the window's sheet.
+  const double scale = place.width() / shown.width();
+  const double unitsPerPixel = drawing.width() / static_cast<double>(mazePictureRect().width());
+  const QFont font = scaledFont(mazePictureFont(), scale * unitsPerPixel);
+  svg.writeStartElement(QStringLiteral("g"));
+  svg.writeAttribute(QStringLiteral("transform"),
+                     QStringLiteral("translate(%1 %2)").arg(num(place.x()), num(place.y())));
+  for (const DrawOp& op : drawing.ops()) {
+    if (op.kind != DrawOp::Kind::Text) continue;
+    writeText(svg, QPointF(op.x1 * scale, op.y1 * place.height() / shown.height()), font, Qt::white,
+              QString::fromStdString(op.text));
+  }
+  svg.writeEndElement();
+  if (content.answer && !content.answer->way.points.empty()) {
+    writeWay(svg, content, place, shown);
+  }
+}
+
+namespace {
+
+// The document: a white page `paperMm` wide and high, in millimetres.
+void startDocument(QXmlStreamWriter& svg, QSizeF paperMm, const QString& title) {
   svg.writeStartDocument();
   svg.writeStartElement(QStringLiteral("svg"));
   svg.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
@@ -160,8 +168,54 @@ bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF paperM
   svg.writeAttribute(QStringLiteral("height"), num(paperMm.height()) + QStringLiteral("mm"));
   svg.writeAttribute(QStringLiteral("viewBox"),
                      QStringLiteral("0 0 %1 %2").arg(num(paperMm.width()), num(paperMm.height())));
-  svg.writeTextElement(QStringLiteral("title"), content.serial);
+  svg.writeTextElement(QStringLiteral("title"), title);
   writeRect(svg, QRectF(QPointF(0, 0), paperMm), QStringLiteral("#ffffff"));
+}
+
+// A page's line of text in its box, anchored as it is aligned, centred on the box's middle.
+void writePageText(QXmlStreamWriter& svg, const PageText& t) {
+  const QFont font = pageFont(t.bold);
+  svg.writeStartElement(QStringLiteral("text"));
+  double x = t.box.left();
+  QString anchor = QStringLiteral("start");
+  if (t.align & Qt::AlignHCenter) {
+    x = t.box.center().x();
+    anchor = QStringLiteral("middle");
+  } else if (t.align & Qt::AlignRight) {
+    x = t.box.right();
+    anchor = QStringLiteral("end");
+  }
+  svg.writeAttribute(QStringLiteral("x"), num(x));
+  svg.writeAttribute(QStringLiteral("y"), num(pageTextBaseline(t)));
+  svg.writeAttribute(QStringLiteral("text-anchor"), anchor);
+  writeFont(svg, font, t.height);
+  svg.writeAttribute(QStringLiteral("fill"), t.colour.name());
+  svg.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+  svg.writeCharacters(t.text);
+  svg.writeEndElement();
+}
+
+}  // namespace
+
+bool writeLayoutSvg(QIODevice& device, const LayoutPage& page, QSizeF paperMm) {
+  if (page.layout == PageLayout::Sheet)
+    return writeSvgSheet(device, page.sheets.at(0).content, paperMm);
+  QXmlStreamWriter svg(&device);
+  startDocument(svg, paperMm, page.title.isEmpty() ? page.sheets.at(0).content.serial : page.title);
+  const PageDesign design = designPage(page, paperMm);
+  const QSizeF shown(kPictureExtent, kPictureExtent);
+  for (const PageMaze& maze : design.mazes) {
+    writeSvgMaze(svg, page.sheets.at(maze.sheet).content, maze.place, shown);
+  }
+  for (const PageText& text : design.texts) writePageText(svg, text);
+  svg.writeEndElement();
+  svg.writeEndDocument();
+  return !svg.hasError();
+}
+
+bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF paperMm) {
+  QXmlStreamWriter svg(&device);
+  startDocument(svg, paperMm, content.serial);
   // The sheet centred inside the page's margins, drawn in its own logical pixels.
   const QSizeF size = sheetSize();
   const QRectF placed = sheetRect(pageArea(QRectF(QPointF(0, 0), paperMm), 25.4));
@@ -172,8 +226,8 @@ bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF paperM
           .arg(QString::number(placed.x(), 'f', 4), QString::number(placed.y(), 'f', 4),
                QString::number(placed.width() / size.width(), 'g', 8)));
 
-  writeMaze(svg, content);
-  if (content.answer && !content.answer->way.points.empty()) writeWay(svg, content);
+  const DrawingList& drawing = content.drawing;
+  writeSvgMaze(svg, content, QRectF(mazePictureRect()), QSizeF(drawing.width(), drawing.height()));
 
   // Each text on its plate, unclipped.
   for (const SheetText& t : sheetTexts(content)) {

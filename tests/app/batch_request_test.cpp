@@ -67,6 +67,11 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"-o", "x.pdf", "--match", "101"}, "101"},
            {{"-o", "x.pdf", "--match", "ten"}, "ten"},
            {{"-o", "x.pdf", "--figures", "set.txt"}, "set.txt"},
+           {{"-o", "x.pdf", "--layout", "3up"}, "3up"},
+           {{"-o", "x.pdf", "--layout", "2up", "--layout", "4up"}, "--layout"},
+           // A title the window's sheet has no room for would be lost without a word.
+           {{"-o", "x.pdf", "--title", "3ねん1くみ"}, "--title"},
+           {{"-o", "x.pdf", "--layout", "sheet", "--title", "3ねん1くみ"}, "--title"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const CommandLineRequest asked = parse(c.arguments);
@@ -221,6 +226,26 @@ TEST(BatchRequest, MatchAndFiguresAreTaken) {
   EXPECT_EQ(asked.request.figures, QStringLiteral("set.CSV"));
   EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--match", "5"}.data()));
   EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--figures=a.csv"}.data()));
+}
+
+TEST(BatchRequest, LayoutAndTitleAreTaken) {
+  EXPECT_EQ(parse({"-o", "x.pdf"}).request.layout, PageLayout::Sheet);
+  struct Case {
+    const char* name;
+    PageLayout layout;
+  };
+  for (const Case& c : {Case{"sheet", PageLayout::Sheet}, Case{"Worksheet", PageLayout::Worksheet},
+                        Case{"2up", PageLayout::TwoUp}, Case{" 4UP ", PageLayout::FourUp}}) {
+    const CommandLineRequest asked = parse({"-o", "x.pdf", "--layout", c.name});
+    ASSERT_EQ(asked.kind, Kind::Sheets) << c.name << ": " << asked.text.toStdString();
+    EXPECT_EQ(asked.request.layout, c.layout) << c.name;
+  }
+  const CommandLineRequest titled =
+      parse({"-o", "x.pdf", "--layout", "4up", "--title", " 3ねん1くみ "});
+  ASSERT_EQ(titled.kind, Kind::Sheets) << titled.text.toStdString();
+  EXPECT_EQ(titled.request.title, QStringLiteral("3ねん1くみ"));
+  EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--layout", "2up"}.data()));
+  EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--title=A"}.data()));
 }
 
 TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {

@@ -87,19 +87,26 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
 
   layout_ = new QComboBox;
   layout_->setObjectName(QStringLiteral("classSetLayout"));
-  for (const char* name : {"sheet", "worksheet", "2up", "4up"}) {
-    layout_->addItem(QString::fromLatin1(name));
+  const std::pair<PageLayout, QString> layouts[] = {
+      {PageLayout::Sheet, tr("窓の用紙 (1 枚に 1 つ)")},
+      {PageLayout::Worksheet, tr("ワークシート (題、なまえの欄、難しさつき)")},
+      {PageLayout::TwoUp, tr("1 枚に 2 つ")},
+      {PageLayout::FourUp, tr("1 枚に 4 つ")},
+  };
+  for (const auto& [layout, caption] : layouts) {
+    layout_->addItem(caption, pageLayoutName(layout));
   }
-  if (!start.layout.isEmpty()) layout_->setCurrentText(start.layout);
+  layout_->setCurrentIndex(layout_->findData(pageLayoutName(start.layout)));
   form->addRow(tr("割り付け:"), layout_);
-  // Every page is the window's sheet so far: the layout and the title are kept for the pages to
-  // come, and cannot be changed yet.
-  layout_->setEnabled(false);
 
   title_ = new QLineEdit(start.title);
   title_->setObjectName(QStringLiteral("classSetTitle"));
+  title_->setPlaceholderText(tr("例: 3ねん1くみ"));
   form->addRow(tr("題:"), title_);
-  title_->setEnabled(false);
+  // The window's sheet has no room for a title.
+  const auto showTitle = [this] { title_->setEnabled(chosenLayout() != PageLayout::Sheet); };
+  connect(layout_, &QComboBox::currentIndexChanged, this, showTitle);
+  showTitle();
 
   answers_ = new QCheckBox(tr("解答の用紙もつける"));
   answers_->setObjectName(QStringLiteral("classSetAnswers"));
@@ -140,6 +147,10 @@ ClassSetDialog::~ClassSetDialog() {
   }
 }
 
+PageLayout ClassSetDialog::chosenLayout() const {
+  return pageLayoutOf(layout_->currentData().toString()).value_or(PageLayout::Sheet);
+}
+
 ClassSetChoice ClassSetDialog::choice() const {
   ClassSetChoice c;
   c.file = file_->text().trimmed();
@@ -147,7 +158,7 @@ ClassSetChoice ClassSetDialog::choice() const {
   c.size = size_->value();
   c.level = static_cast<Level>(level_->currentIndex());
   c.match = matchOn_->isChecked() ? std::optional<double>(match_->value()) : std::nullopt;
-  c.layout = layout_->currentText();
+  c.layout = chosenLayout();
   c.title = title_->text();
   c.answers = answers_->isChecked();
   c.figures = figures_->isChecked();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/maze.h"
+#include "sheet/page_layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,8 +33,8 @@ struct ClassSetChoice {
   int size = 40;
   Level level = Level::Advanced;
   std::optional<double> match = 10.0;  // percent of the set's median difficulty
-  QString layout;
-  QString title;
+  PageLayout layout = PageLayout::Worksheet;
+  QString title;  // over the mazes of every layout but the sheet
   bool answers = true;
   bool figures = false;  // a table of the figures beside the file, named like it with .csv
 };
@@ -65,6 +66,7 @@ class ClassSetDialog final : public QDialog {
   void finished(bool made);
 
  private:
+  PageLayout chosenLayout() const;
   void start();
   void cancelOrClose();
   void ended(const QString& error);

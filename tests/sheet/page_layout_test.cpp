@@ -1,0 +1,240 @@
+// The class-set layouts: where each puts its mazes and texts on several papers, and what a page
+// painted from that design shows.
+#include "sheet/page_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QtMath>
+#include <QXmlStreamReader>
+#include <algorithm>
+
+#include "engine/maze.h"
+#include "engine/seeded_random.h"
+#include "sheet/sheet_answer.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/svg_sheet.h"
+
+namespace velkaro {
+namespace {
+
+class Mazes {
+ public:
+  explicit Mazes(int count) {
+    for (int k = 0; k < count; ++k) {
+      SeededRandom random(static_cast<std::uint64_t>(k) + 1);
+      RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
+                               static_cast<float>(mazePictureUnits().height()));
+      Maze maze(picture, random);
+      maze.reset(12);
+      maze.runLevel(Level::Advanced);
+      drawings_.push_back(picture.list());
+    }
+  }
+  // A page of the layout with the first `count` mazes, numbered from 1, answers or not.
+  LayoutPage page(PageLayout layout, int count, bool answers, const QString& title = {}) const {
+    LayoutPage page{layout, title, {}};
+    for (int k = 0; k < count; ++k) {
+      const SheetContent sheet(drawings_[static_cast<std::size_t>(k)],
+                               QStringLiteral("No.2026/12/13-09:00:00-%1").arg(k + 1));
+      page.sheets.push_back({answers ? withAnswer(sheet, 12) : sheet, k + 1, 400 + k});
+    }
+    return page;
+  }
+
+ private:
+  std::vector<DrawingList> drawings_;
+};
+
+bool contains(const PageDesign& design, const QString& text) {
+  return std::any_of(design.texts.begin(), design.texts.end(),
+                     [&](const PageText& t) { return t.text.contains(text); });
+}
+
+TEST(PageLayout, NamesAndMazesPerPage) {
+  struct Case {
+    const char* name;
+    PageLayout layout;
+    int mazes;
+  };
+  for (const Case& c :
+       {Case{"sheet", PageLayout::Sheet, 1}, Case{"worksheet", PageLayout::Worksheet, 1},
+        Case{"2up", PageLayout::TwoUp, 2}, Case{"4up", PageLayout::FourUp, 4}}) {
+    EXPECT_EQ(pageLayoutOf(QString::fromLatin1(c.name)), c.layout) << c.name;
+    EXPECT_EQ(pageLayoutName(c.layout), QString::fromLatin1(c.name));
+    EXPECT_EQ(mazesPerPage(c.layout), c.mazes) << c.name;
+  }
+  EXPECT_FALSE(pageLayoutOf(QStringLiteral("3up")).has_value());
+  EXPECT_FALSE(pageLayoutOf(QString()).has_value());
+}
+
+TEST(PageLayout, EachLayoutKeepsItsMazesSquareApartAndInsideTheMarginsOnEveryPaper) {
+  const Mazes mazes(4);
+  for (const QPageSize::PageSizeId id :
+       {QPageSize::A4, QPageSize::JisB5, QPageSize::Letter, QPageSize::A5}) {
+    const QSizeF paper = QPageSize(id).size(QPageSize::Millimeter);
+    const QRectF inside(QPointF(kPageMarginMm, kPageMarginMm),
+                        paper - QSizeF(2 * kPageMarginMm, 2 * kPageMarginMm));
+    for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::TwoUp, PageLayout::FourUp}) {
+      for (int count = 1; count <= mazesPerPage(layout); ++count) {
+        for (const bool answers : {false, true}) {
+          SCOPED_TRACE(QPageSize(id).name().toStdString() + " " +
+                       pageLayoutName(layout).toStdString() + " " + std::to_string(count) +
+                       (answers ? " answers" : ""));
+          const PageDesign design =
+              designPage(mazes.page(layout, count, answers, QStringLiteral("3ねん1くみ")), paper);
+          ASSERT_EQ(design.mazes.size(), static_cast<std::size_t>(count));
+          for (std::size_t k = 0; k < design.mazes.size(); ++k) {
+            const QRectF place = design.mazes[k].place;
+            EXPECT_EQ(design.mazes[k].sheet, k);
+            EXPECT_NEAR(place.width(), place.height(), 1e-9);
+            EXPECT_GT(place.width(), 40);
+            EXPECT_TRUE(inside.contains(place));
+            for (std::size_t j = 0; j < k; ++j) {
+              EXPECT_FALSE(place.intersects(design.mazes[j].place));
+            }
+          }
+          for (const PageText& t : design.texts) {
+            EXPECT_TRUE(inside.contains(t.box)) << t.text.toStdString();
+            for (const PageMaze& m : design.mazes) {
+              EXPECT_FALSE(t.box.intersects(m.place)) << t.text.toStdString();
+            }
+          }
+          EXPECT_TRUE(contains(design, QStringLiteral("3ねん1くみ")));
+          // Every maze its number; the answer key says so at each.
+          for (int k = 1; k <= count; ++k) {
+            EXPECT_TRUE(contains(design, QStringLiteral("No.%1").arg(k)));
+          }
+          const auto marks =
+              std::count_if(design.texts.begin(), design.texts.end(),
+                            [](const PageText& t) { return t.text.contains(answerMarkText()); });
+          EXPECT_EQ(marks, answers ? count : 0);
+          // The arrows: one at the entrance and one at the exit of every maze.
+          const auto arrows = std::count_if(design.texts.begin(), design.texts.end(),
+                                            [](const PageText& t) { return t.text == "→"; });
+          EXPECT_EQ(arrows, 2 * count);
+        }
+      }
+    }
+  }
+}
+
+TEST(PageLayout, AWorksheetHasItsMazeAsLargeAsThePageAllowsWithNameLineNumberAndDifficulty) {
+  const Mazes mazes(1);
+  const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+  const PageDesign sheet = designPage(mazes.page(PageLayout::Worksheet, 1, false), a4);
+  // The page's width less its margins and room for the arrows.
+  EXPECT_GT(sheet.mazes.at(0).place.width(), 165);
+  EXPECT_NEAR(sheet.mazes.at(0).place.center().x(), a4.width() / 2, 1e-9);
+  EXPECT_TRUE(contains(sheet, nameLineText()));
+  EXPECT_TRUE(contains(sheet, QStringLiteral("400")));  // the difficulty
+  EXPECT_TRUE(contains(sheet, QStringLiteral("No.2026/12/13-09:00:00-1")));
+  // Without a title the maze may grow; the answer key keeps it where it was, without the name line.
+  const PageDesign titled =
+      designPage(mazes.page(PageLayout::Worksheet, 1, false, QStringLiteral("A")), a4);
+  const PageDesign key =
+      designPage(mazes.page(PageLayout::Worksheet, 1, true, QStringLiteral("A")), a4);
+  EXPECT_EQ(key.mazes.at(0).place, titled.mazes.at(0).place);
+  EXPECT_FALSE(contains(key, nameLineText()));
+  EXPECT_GE(sheet.mazes.at(0).place.width(), titled.mazes.at(0).place.width());
+}
+
+// The page painted at `dpi` on white.
+QImage painted(const LayoutPage& page, const QPageSize& paper, int dpi) {
+  QImage image(paper.sizePixels(dpi), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paintLayoutPage(painter, page, QRectF(image.rect()), paper.size(QPageSize::Millimeter));
+  return image;
+}
+
+TEST(PageLayout, PaintedMazesStayInTheirSquaresAndTheWayShowsOnlyOnTheKey) {
+  const Mazes mazes(4);
+  const QPageSize a4(QPageSize::A4);
+  constexpr int kDpi = 100;
+  const double pixelsPerMm = kDpi / 25.4;
+  for (const bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "answers" : "mazes");
+    const LayoutPage page = mazes.page(PageLayout::FourUp, 4, answers, QStringLiteral("T"));
+    const QImage image = painted(page, a4, kDpi);
+    const PageDesign design = designPage(page, a4.size(QPageSize::Millimeter));
+    QImage outside = image;  // what is left once each maze's square is blanked out
+    {
+      QPainter blank(&outside);
+      for (const PageMaze& m : design.mazes) {
+        const QRectF square(m.place.topLeft() * pixelsPerMm, m.place.size() * pixelsPerMm);
+        blank.fillRect(square.adjusted(-1, -1, 1, 1), Qt::white);
+        // The square is the maze: its black walls and white corridors, red only on the key.
+        int black = 0;
+        int red = 0;
+        for (int y = qCeil(square.top()); y < square.bottom(); ++y) {
+          for (int x = qCeil(square.left()); x < square.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            black += qGray(p) < 40 && qRed(p) < 40 ? 1 : 0;
+            red += qRed(p) > 200 && qGreen(p) < 60 ? 1 : 0;
+          }
+        }
+        EXPECT_GT(black, square.width() * square.height() / 4);
+        EXPECT_EQ(red > 0, answers);
+        // Under the square, where the maze picture's lower band would show if the square did
+        // not clip it: white.
+        int below = 0;
+        for (int y = qCeil(square.bottom()) + 1; y < square.bottom() + square.height() / 20; ++y) {
+          for (int x = qCeil(square.left()); x < square.right(); ++x) {
+            below += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+          }
+        }
+        EXPECT_EQ(below, 0);
+      }
+    }
+    // Outside the squares only texts, and nothing on the margins.
+    int dark = 0;
+    for (int y = 0; y < outside.height(); ++y) {
+      for (int x = 0; x < outside.width(); ++x) {
+        const bool onMargin = x < kPageMarginMm * pixelsPerMm - 1 ||
+                              y < kPageMarginMm * pixelsPerMm - 1 ||
+                              x > outside.width() - kPageMarginMm * pixelsPerMm ||
+                              y > outside.height() - kPageMarginMm * pixelsPerMm;
+        const bool isDark = qGray(outside.pixel(x, y)) < 128;
+        EXPECT_FALSE(onMargin && isDark) << x << "," << y;
+        if (onMargin && isDark) return;
+        dark += isDark ? 1 : 0;
+      }
+    }
+    EXPECT_GT(dark, 100);  // the texts' ink
+  }
+}
+
+TEST(PageLayout, TheSvgPageHoldsEachMazeTheTitleAndTheNameLine) {
+  const Mazes mazes(2);
+  for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::TwoUp}) {
+    const LayoutPage page =
+        mazes.page(layout, mazesPerPage(layout), false, QStringLiteral("3ねん"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(writeLayoutSvg(buffer, page, QPageSize(QPageSize::A4).size(QPageSize::Millimeter)));
+    QXmlStreamReader svg(bytes);
+    int viewports = 0;
+    QStringList texts;
+    while (!svg.atEnd()) {
+      if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+      if (svg.name() == QLatin1String("svg")) ++viewports;
+      if (svg.name() == QLatin1String("text")) texts << svg.readElementText();
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
+    EXPECT_EQ(viewports, 1 + mazesPerPage(layout));  // the document and each maze's
+    EXPECT_TRUE(texts.contains(QStringLiteral("3ねん")));
+    EXPECT_EQ(texts.contains(nameLineText()), layout == PageLayout::Worksheet);
+    EXPECT_TRUE(texts.contains(QStringLiteral("No.2026/12/13-09:00:00-2")) ||
+                layout == PageLayout::Worksheet);
+  }
+}
+
+}  // namespace
+}  // namespace velkaro
