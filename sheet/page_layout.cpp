@@ -79,6 +79,20 @@ void addArrows(PageDesign& design, const QRectF& maze) {
   design.texts.push_back(exit);
 }
 
+// On an answer key, a maze without a way says so over its top, in red.
+void addNoWay(PageDesign& design, const PageSheet& sheet, const QRectF& maze) {
+  if (!sheet.content.answer || !sheet.content.answer->way.points.empty()) return;
+  PageText words;
+  words.text = noWayText();
+  words.box =
+      QRectF(maze.left(), maze.top() + maze.height() / 20, maze.width(), maze.height() / 10);
+  words.height = std::min(kTitleHeight, maze.width() / 14);
+  words.bold = true;
+  words.colour = QColor(255, 0, 0);
+  words.align = Qt::AlignHCenter | Qt::AlignVCenter;
+  design.texts.push_back(words);
+}
+
 QString numberText(const PageSheet& sheet, bool answer) {
   QString text = PageTexts::tr("No.%1").arg(sheet.number);
   if (answer) text += QStringLiteral("　") + answerMarkText();
@@ -115,6 +129,7 @@ PageDesign worksheet(const LayoutPage& page, const QRectF& area) {
   const QRectF maze = mazeSquareIn(QRectF(area.left(), top, area.width(), footer - top - 2));
   design.mazes.push_back({maze, 0});
   addArrows(design, maze);
+  addNoWay(design, sheet, maze);
   design.texts.push_back(line(QRectF(area.left(), footer, area.width() / 2, kFooterRow),
                               sheet.content.serial, kFooterHeight, Qt::AlignLeft));
   QString figures = numberText(sheet, false);
@@ -152,6 +167,7 @@ PageDesign manyUp(const LayoutPage& page, QRectF area) {
     const QRectF maze = mazeSquareIn(cell.adjusted(0, kFooterRow + 1, 0, 0));
     design.mazes.push_back({maze, k});
     addArrows(design, maze);
+    addNoWay(design, sheet, maze);
   }
   return design;
 }
@@ -169,15 +185,15 @@ QFontMetricsF metricsAt1000(QFont font) {
   return QFontMetricsF(font, &device);
 }
 
-// The window's sheet placed so that the top square of its maze picture fills `target`, clipped
-// there: the maze as on the sheet, with its way on an answer sheet.
-void paintMazeSquare(QPainter& painter, const SheetContent& content, const QRectF& target) {
-  const QRectF picture(mazePictureRect());
-  const double scale = target.width() / picture.width();
-  const QRectF sheet(target.topLeft() - picture.topLeft() * scale, sheetSize() * scale);
+// The maze picture placed so that its top square, from its top-left corner to the exit's far
+// corner, fills `square`, and clipped there.
+void paintMazeSquare(QPainter& painter, const SheetContent& content, const QRectF& square) {
+  const double scale = square.width() / kPictureExtent;
   painter.save();
-  painter.setClipRect(target, Qt::IntersectClip);
-  paintSheetInto(painter, content, sheet);
+  painter.setClipRect(square, Qt::IntersectClip);
+  paintMazePicture(
+      painter, content,
+      QRectF(square.topLeft(), QSizeF(content.drawing.width(), content.drawing.height()) * scale));
   painter.restore();
 }
 

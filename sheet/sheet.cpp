@@ -59,35 +59,29 @@ void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& pa
   paintSheetInto(painter, content, pageArea(paper, painter.device()->logicalDpiY()));
 }
 
-void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
-  const QRectF placed = sheetRect(area);
-  const double dpi = painter.device()->logicalDpiY();
+void paintMazePicture(QPainter& painter, const SheetContent& content, const QRectF& target) {
   painter.save();
-  painter.translate(placed.topLeft());
-  painter.scale(placed.width() / sheetSize().width(), placed.height() / sheetSize().height());
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.fillRect(QRectF(QPointF(0, 0), sheetSize()), Qt::white);
-
-  const QRect picture = mazePictureRect();
-  painter.save();
-  painter.setClipRect(picture, Qt::IntersectClip);
-  painter.translate(picture.topLeft());
+  painter.setClipRect(target, Qt::IntersectClip);
+  painter.translate(target.topLeft());
   // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
   // so corridors that meet show no seam where one box ended and the next began.
   const DrawingList& drawing = content.drawing;
-  const double unitsPerPixel = drawing.width() / static_cast<double>(picture.width());
-  painter.scale(1 / unitsPerPixel, picture.height() / static_cast<double>(drawing.height()));
+  painter.scale(target.width() / drawing.width(), target.height() / drawing.height());
   // The areas tile the picture, black included: a colour painted over another would leave a
   // trace of it along edges that fall between the pixels.
   for (const ColourArea& painted : paintedAreas(drawing, kBlack, true)) {
     fillArea(painter, painted.rects, toQColor(painted.colour));
   }
+  // The picture's texts as large against the maze as in the window.
+  const double unitsPerPixel = drawing.width() / static_cast<double>(mazePictureRect().width());
   DrawingList texts(drawing.width(), drawing.height());
   for (const DrawOp& op : drawing.ops()) {
     if (op.kind == DrawOp::Kind::Text) texts.add(op);
   }
-  replayDrawing(painter, texts, 0, QTransform(),
-                scaledFont(fontForDevice(mazePictureFont(), dpi), unitsPerPixel), Qt::white);
+  replayDrawing(
+      painter, texts, 0, QTransform(),
+      scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()), unitsPerPixel),
+      Qt::white);
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   if (content.answer) {
     // The way's boxes overlap where it turns; their union as disjoint rectangles keeps the path
@@ -101,6 +95,18 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
     }
   }
   painter.restore();
+}
+
+void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
+  const QRectF placed = sheetRect(area);
+  const double dpi = painter.device()->logicalDpiY();
+  painter.save();
+  painter.translate(placed.topLeft());
+  painter.scale(placed.width() / sheetSize().width(), placed.height() / sheetSize().height());
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(QRectF(QPointF(0, 0), sheetSize()), Qt::white);
+
+  paintMazePicture(painter, content, QRectF(mazePictureRect()));
 
   for (const SheetText& t : sheetTexts(content)) {
     painter.save();

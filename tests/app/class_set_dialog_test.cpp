@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "app/class_set.h"
+#include "tests/support/sheet_doubles.h"
 
 namespace velkaro {
 namespace {
@@ -50,7 +51,14 @@ TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
   child<QSpinBox>(dialog, "classSetSize")->setValue(16);
   child<QComboBox>(dialog, "classSetLevel")->setCurrentIndex(1);
   child<QDoubleSpinBox>(dialog, "classSetMatch")->setValue(15);
-  child<QLineEdit>(dialog, "classSetTitle")->setText(QStringLiteral("三年二組"));
+  auto* layout = child<QComboBox>(dialog, "classSetLayout");
+  auto* title = child<QLineEdit>(dialog, "classSetTitle");
+  // The window's sheet has no room for a title.
+  layout->setCurrentIndex(layout->findData(QStringLiteral("sheet")));
+  EXPECT_FALSE(title->isEnabled());
+  layout->setCurrentIndex(layout->findData(QStringLiteral("2up")));
+  EXPECT_TRUE(title->isEnabled());
+  title->setText(QStringLiteral("三年二組"));
   dialog.findChild<QWidget*>(QStringLiteral("classSetFigures"))->setProperty("checked", true);
 
   const ClassSetChoice asked = dialog.choice();
@@ -59,16 +67,18 @@ TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
   EXPECT_EQ(asked.level, Level::Intermediate);
   EXPECT_EQ(asked.match, 15.0);
   EXPECT_EQ(asked.title, QStringLiteral("三年二組"));
+  EXPECT_EQ(asked.layout, PageLayout::TwoUp);
   EXPECT_TRUE(asked.answers);
 
   ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
   auto* bar = child<QProgressBar>(dialog, "classSetProgress");
   EXPECT_EQ(bar->maximum(), 12);
   EXPECT_EQ(bar->value(), 12);
-  // Six mazes, six answers, and the table.
+  // Six mazes two to a page, their answers alike, and the table.
   const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-  EXPECT_EQ(files.size(), 13) << files.join(' ').toStdString();
-  EXPECT_TRUE(files.contains(QStringLiteral("class-006-answer.svg")));
+  EXPECT_EQ(files.size(), 7) << files.join(' ').toStdString();
+  EXPECT_TRUE(files.contains(QStringLiteral("class-003-answer.svg")));
+  EXPECT_TRUE(contentsOf(dir.filePath(QStringLiteral("class-001.svg"))).contains("三年二組"));
   EXPECT_TRUE(files.contains(QStringLiteral("class.csv")));
 }
 

@@ -276,6 +276,74 @@ TEST_F(CommandLineTest, AnswerFilesAreNamedAfterTheirSheets) {
   }
 }
 
+TEST_F(CommandLineTest, LayoutsPutTheirMazesOnFewerPagesAndTheAnswerKeyFollows) {
+  struct Case {
+    QStringList arguments;
+    int pages;  // in the PDF, answers included
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--layout", "2up", "--count", "4"}, 2},
+           {{"--layout", "4up", "--count", "8"}, 2},
+           {{"--layout", "4up", "--count", "5", "--answers"}, 4},
+           {{"--layout", "worksheet", "--count", "3", "--answers"}, 6},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    QTemporaryDir here;
+    const Outcome run = velkaro(
+        QStringList{"-o", "set.pdf", "--size", "12", "--seed", "4"} + c.arguments, here.path());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(pdfPages(here.filePath(QStringLiteral("set.pdf"))), c.pages);
+  }
+  // One file a page, the answer key's beside it; the key's page holds its four answers in red.
+  const Outcome run = velkaro({"-o", "key.png", "--size", "12", "--seed", "4", "--count", "6",
+                               "--layout", "4up", "--answers"},
+                              folder.path());
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(filesIn(folder.path()), (QStringList{"key-001-answer.png", "key-001.png",
+                                                 "key-002-answer.png", "key-002.png"}));
+  const QImage key = QImage(folder.filePath(QStringLiteral("key-001-answer.png")))
+                         .convertToFormat(QImage::Format_RGB32);
+  const QImage maze =
+      QImage(folder.filePath(QStringLiteral("key-001.png"))).convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(countPixels(maze, pureRed), 0);
+  // Each quarter of the page has a way of its own.
+  for (const QRect quarter :
+       {QRect(0, 0, key.width() / 2, key.height() / 2),
+        QRect(key.width() / 2, 0, key.width() / 2, key.height() / 2),
+        QRect(0, key.height() / 2, key.width() / 2, key.height() / 2),
+        QRect(key.width() / 2, key.height() / 2, key.width() / 2, key.height() / 2)}) {
+    EXPECT_GT(countPixels(key.copy(quarter), pureRed), 1000);
+  }
+}
+
+TEST_F(CommandLineTest, AWorksheetCarriesTheTitleTheNameLineTheNumberAndTheDifficulty) {
+  ASSERT_EQ(velkaro({"-o", "ws.pdf", "--size", "20", "--seed", "2", "--count", "2", "--answers",
+                     "--layout", "worksheet", "--title", "3ねん1くみ", "--figures", "ws.csv"},
+                    folder.path(), kJapanese)
+                .status,
+            0);
+  const QString pdf = folder.filePath(QStringLiteral("ws.pdf"));
+  ASSERT_EQ(pdfPages(pdf), 4);
+  const QStringList rows =
+      QString::fromUtf8(contentsOf(folder.filePath(QStringLiteral("ws.csv")))).split('\n');
+  for (int k = 1; k <= 2; ++k) {
+    SCOPED_TRACE(k);
+    const QString sheet = pdfPageText(pdf, k);
+    const QString key = pdfPageText(pdf, 2 + k);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("3ねん1くみ"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("なまえ"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("ひづけ"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("No.%1").arg(k))) << sheet.toStdString();
+    // The difficulty the figures file gives for this sheet.
+    const QString difficulty = rows.at(k).trimmed().section(',', -1);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("むずかしさ ") + difficulty)) << sheet.toStdString();
+    EXPECT_TRUE(key.contains(QStringLiteral("解答"))) << key.toStdString();
+    EXPECT_FALSE(key.contains(QStringLiteral("なまえ"))) << key.toStdString();
+    // Only what the page shows: none of the window sheet's own texts hide under the maze.
+    EXPECT_FALSE(sheet.contains(SheetContent::defaultCreditLine())) << sheet.toStdString();
+  }
+}
+
 TEST_F(CommandLineTest, AGlyphOverTheExitStopsTheRunWithoutAFile) {
   // Two full blocks stamped before the run cover the maze's lower right, the exit cell with it:
   // no sheet of that run could be solved, so none is written, answers or not.
