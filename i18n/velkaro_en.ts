@@ -173,6 +173,26 @@
         <source>取り消しています…</source>
         <translation>Cancelling…</translation>
     </message>
+    <message>
+        <source>窓の用紙 (1 枚に 1 つ)</source>
+        <translation>The window&apos;s sheet (1 a page)</translation>
+    </message>
+    <message>
+        <source>ワークシート (題、なまえの欄、難しさつき)</source>
+        <translation>Worksheet (title, name line, difficulty)</translation>
+    </message>
+    <message>
+        <source>1 枚に 2 つ</source>
+        <translation>2 a page</translation>
+    </message>
+    <message>
+        <source>1 枚に 4 つ</source>
+        <translation>4 a page</translation>
+    </message>
+    <message>
+        <source>例: 3ねん1くみ</source>
+        <translation>e.g. Class 3A</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::ClassSetText</name>
@@ -305,6 +325,22 @@ Distributed under the MIT licence.</translation>
         <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
         <translation>Makes every maze&apos;s difficulty lie within ±PERCENT % of the set&apos;s median difficulty, picked from up to 20 candidate mazes per sheet.</translation>
     </message>
+    <message>
+        <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</source>
+        <translation>How the pages are laid out: sheet (the window&apos;s sheet, the default), worksheet (the maze large, a title, name and date lines, number and difficulty), 2up and 4up (2 or 4 mazes a page). Answer sheets take the same layout.</translation>
+    </message>
+    <message>
+        <source>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。</source>
+        <translation>A title at the top of worksheet, 2up and 4up pages (e.g. Class 3A).</translation>
+    </message>
+    <message>
+        <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</source>
+        <translation>Unknown layout &quot;%1&quot;: use sheet, worksheet, 2up or 4up.</translation>
+    </message>
+    <message>
+        <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
+        <translation>Use --title with --layout worksheet, 2up or 4up (the window&apos;s sheet has no room for a title).</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::MainWindow</name>
@@ -348,6 +384,21 @@ The maze has been left as it was.</translation>
     <message>
         <source>難しさ: 出口までの道がないので、ありません</source>
         <translation>Difficulty: none, as there is no way to the exit</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::PageTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>むずかしさ %1</source>
+        <translation>Difficulty %1</translation>
+    </message>
+    <message>
+        <source>なまえ ________&#x3000;ひづけ ________</source>
+        <translation>Name ________　Date ________</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,26 @@
         <source>取り消しています…</source>
         <translation>取り消しています…</translation>
     </message>
+    <message>
+        <source>窓の用紙 (1 枚に 1 つ)</source>
+        <translation>窓の用紙 (1 枚に 1 つ)</translation>
+    </message>
+    <message>
+        <source>ワークシート (題、なまえの欄、難しさつき)</source>
+        <translation>ワークシート (題、なまえの欄、難しさつき)</translation>
+    </message>
+    <message>
+        <source>1 枚に 2 つ</source>
+        <translation>1 枚に 2 つ</translation>
+    </message>
+    <message>
+        <source>1 枚に 4 つ</source>
+        <translation>1 枚に 4 つ</translation>
+    </message>
+    <message>
+        <source>例: 3ねん1くみ</source>
+        <translation>例: 3ねん1くみ</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::ClassSetText</name>
@@ -305,6 +325,22 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
         <translation>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</translation>
     </message>
+    <message>
+        <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</source>
+        <translation>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</translation>
+    </message>
+    <message>
+        <source>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。</source>
+        <translation>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。</translation>
+    </message>
+    <message>
+        <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</source>
+        <translation>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
+        <translation>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::MainWindow</name>
@@ -348,6 +384,21 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>難しさ: 出口までの道がないので、ありません</source>
         <translation>難しさ: 出口までの道がないので、ありません</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::PageTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>むずかしさ %1</source>
+        <translation>むずかしさ %1</translation>
+    </message>
+    <message>
+        <source>なまえ ________&#x3000;ひづけ ________</source>
+        <translation>なまえ ________&#x3000;ひづけ ________</translation>
     </message>
 </context>
 <context>
