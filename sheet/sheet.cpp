@@ -67,9 +67,10 @@ void paintMazePicture(QPainter& painter, const SheetContent& content, const QRec
   // so corridors that meet show no seam where one box ended and the next began.
   const DrawingList& drawing = content.drawing;
   painter.scale(target.width() / drawing.width(), target.height() / drawing.height());
-  // The areas tile the picture, black included: a colour painted over another would leave a
-  // trace of it along edges that fall between the pixels.
-  for (const ColourArea& painted : paintedAreas(drawing, kBlack, true)) {
+  // The picture black, then each other colour's area over it: the white corridors as one path
+  // whose rectangles only meet, never overlap, so no edge between two of them can show.
+  painter.fillRect(QRectF(0, 0, drawing.width(), drawing.height()), toQColor(kBlack));
+  for (const ColourArea& painted : paintedAreas(drawing, kBlack)) {
     fillArea(painter, painted.rects, toQColor(painted.colour));
   }
   // The picture's texts as large against the maze as in the window.
