@@ -17,17 +17,26 @@
 namespace velkaro {
 namespace {
 
+// The areas of `list` over a picture of `background`, each ready to fill.
+std::vector<PreparedSheet::Fill> fillsOf(const DrawingList& list, Rgb background) {
+  std::vector<PreparedSheet::Fill> fills;
+  for (const ColourArea& area : paintedAreas(list, background)) {
+    PreparedSheet::Fill& fill = fills.emplace_back();
+    fill.colour = toQColor(area.colour);
+    fill.boxes.reserve(area.rects.size());
+    for (const AreaRect& r : area.rects)
+      fill.boxes.emplace_back(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+  }
+  return fills;
+}
+
 // Rectangles filled as one area: a PDF gets them as one path of rectangles and a single fill,
 // which fills their union by winding, so overlapping ones (the way's boxes) do not cancel.
-void fillArea(QPainter& painter, const std::vector<AreaRect>& rects, const QColor& colour) {
-  std::vector<QRectF> boxes;
-  boxes.reserve(rects.size());
-  for (const AreaRect& r : rects)
-    boxes.emplace_back(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+void fillArea(QPainter& painter, const PreparedSheet::Fill& fill) {
   painter.save();
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
-  painter.drawRects(boxes.data(), static_cast<int>(boxes.size()));
+  painter.setBrush(fill.colour);
+  painter.drawRects(fill.boxes.data(), static_cast<int>(fill.boxes.size()));
   painter.restore();
 }
 
@@ -56,10 +65,38 @@ QRectF pageArea(const QRectF& paper, double dpi) {
 }
 
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper) {
-  paintSheetInto(painter, content, pageArea(paper, painter.device()->logicalDpiY()));
+  PreparedSheet(content).paint(painter, paper);
 }
 
 void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
+  PreparedSheet(content).paintInto(painter, area);
+}
+
+PreparedSheet::PreparedSheet(const SheetContent& content)
+    : units_(content.drawing.width(), content.drawing.height()),
+      maze_(fillsOf(content.drawing, kBlack)),
+      mazeTexts_(content.drawing.width(), content.drawing.height()),
+      texts_(sheetTexts(content)) {
+  const DrawingList& drawing = content.drawing;
+  for (const DrawOp& op : drawing.ops()) {
+    if (op.kind == DrawOp::Kind::Text) mazeTexts_.add(op);
+  }
+  if (content.answer) {
+    // The way's boxes overlap where it turns; their union as disjoint rectangles keeps the path
+    // simple for every viewer.
+    DrawingList way(drawing.width(), drawing.height());
+    for (const UnitBox& b : wayBoxes(content.answer->way)) {
+      way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
+    }
+    way_ = fillsOf(way, kBlack);
+  }
+}
+
+void PreparedSheet::paint(QPainter& painter, const QRectF& paper) const {
+  paintInto(painter, pageArea(paper, painter.device()->logicalDpiY()));
+}
+
+void PreparedSheet::paintInto(QPainter& painter, const QRectF& area) const {
   const QRectF placed = sheetRect(area);
   const double dpi = painter.device()->logicalDpiY();
   painter.save();
@@ -74,35 +111,18 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
   painter.translate(picture.topLeft());
   // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
   // so corridors that meet show no seam where one box ended and the next began.
-  const DrawingList& drawing = content.drawing;
-  const double unitsPerPixel = drawing.width() / static_cast<double>(picture.width());
-  painter.scale(1 / unitsPerPixel, picture.height() / static_cast<double>(drawing.height()));
-  // The areas tile the picture, black included: a colour painted over another would leave a
-  // trace of it along edges that fall between the pixels.
-  for (const ColourArea& painted : paintedAreas(drawing, kBlack, true)) {
-    fillArea(painter, painted.rects, toQColor(painted.colour));
-  }
-  DrawingList texts(drawing.width(), drawing.height());
-  for (const DrawOp& op : drawing.ops()) {
-    if (op.kind == DrawOp::Kind::Text) texts.add(op);
-  }
-  replayDrawing(painter, texts, 0, QTransform(),
+  const double unitsPerPixel = units_.width() / picture.width();
+  painter.scale(1 / unitsPerPixel, picture.height() / units_.height());
+  // The picture is black where nothing else is: one rectangle, then the other colours over it.
+  painter.fillRect(QRectF(QPointF(0, 0), units_), Qt::black);
+  for (const Fill& fill : maze_) fillArea(painter, fill);
+  replayDrawing(painter, mazeTexts_, 0, QTransform(),
                 scaledFont(fontForDevice(mazePictureFont(), dpi), unitsPerPixel), Qt::white);
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
-  if (content.answer) {
-    // The way's boxes overlap where it turns; their union as disjoint rectangles keeps the path
-    // simple for every viewer.
-    DrawingList way(drawing.width(), drawing.height());
-    for (const UnitBox& b : wayBoxes(content.answer->way)) {
-      way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
-    }
-    for (const ColourArea& painted : paintedAreas(way, kBlack)) {
-      fillArea(painter, painted.rects, toQColor(painted.colour));
-    }
-  }
+  for (const Fill& fill : way_) fillArea(painter, fill);
   painter.restore();
 
-  for (const SheetText& t : sheetTexts(content)) {
+  for (const SheetText& t : texts_) {
     painter.save();
     painter.fillRect(t.place, t.background);
     painter.setPen(t.colour);
