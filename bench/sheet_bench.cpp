@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
@@ -25,16 +26,20 @@ constexpr std::int32_t kCells = 60;
 
 // The maze and its answer, made once for all cases.
 struct Drawing {
-  Drawing() {
-    maze.reset(kCells);
-    maze.runLevel(velkaro::Level::Advanced);
-  }
   velkaro::RecordingSurface picture{static_cast<float>(velkaro::mazePictureUnits().width()),
                                     static_cast<float>(velkaro::mazePictureUnits().height())};
   velkaro::SeededRandom random{3};
   velkaro::Maze maze{picture, random};
-  velkaro::SheetContent sheet{picture.list(), QStringLiteral("No.2026/12/13-04:18:45-1")};
-  velkaro::SheetContent answer = velkaro::withAnswer(sheet, kCells);
+  // Made after the maze is drawn: the answer is solved from the picture.
+  std::optional<velkaro::SheetContent> sheet;
+  std::optional<velkaro::SheetContent> answer;
+
+  Drawing() {
+    maze.reset(kCells);
+    maze.runLevel(velkaro::Level::Advanced);
+    sheet.emplace(picture.list(), QStringLiteral("No.2026/12/13-04:18:45-1"));
+    answer.emplace(velkaro::withAnswer(*sheet, kCells));
+  }
 };
 
 const Drawing& drawing() {
@@ -43,7 +48,7 @@ const Drawing& drawing() {
 }
 
 void BM_WriteSheet(benchmark::State& state, SheetFormat format, bool answer) {
-  const velkaro::SheetContent& content = answer ? drawing().answer : drawing().sheet;
+  const velkaro::SheetContent& content = answer ? *drawing().answer : *drawing().sheet;
   const QPageSize a4(QPageSize::A4);
   qint64 bytes = 0;
   for (auto _ : state) {

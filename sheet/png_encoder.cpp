@@ -29,6 +29,23 @@ void putBigEndian(unsigned char* at, std::uint32_t value) {
   at[3] = static_cast<unsigned char>(value);
 }
 
+// Each byte of `row` less the byte above it, modulo 256. Eight bytes at a time: with the top bit
+// of each byte set aside, no borrow crosses into the next byte.
+void upFilter(const unsigned char* row, const unsigned char* above, unsigned char* to,
+              std::size_t width) {
+  constexpr std::uint64_t kHigh = 0x8080808080808080U;
+  std::size_t x = 0;
+  for (; x + 8 <= width; x += 8) {
+    std::uint64_t a;
+    std::uint64_t b;
+    std::memcpy(&a, row + x, 8);
+    std::memcpy(&b, above + x, 8);
+    const std::uint64_t difference = ((a | kHigh) - (b & ~kHigh)) ^ ((a ^ ~b) & kHigh);
+    std::memcpy(to + x, &difference, 8);
+  }
+  for (; x < width; ++x) to[x] = static_cast<unsigned char>(row[x] - above[x]);
+}
+
 }  // namespace
 
 struct PngEncoder::Stream {
@@ -89,9 +106,7 @@ bool PngEncoder::addRow(const unsigned char* row) {
     std::memcpy(&filtered_[1], row, width);
   } else {
     filtered_[0] = kUp;
-    for (std::size_t x = 0; x < width; ++x) {
-      filtered_[x + 1] = static_cast<unsigned char>(row[x] - previous_[x]);
-    }
+    upFilter(row, previous_.data(), &filtered_[1], width);
   }
   std::memcpy(previous_.data(), row, width);
   ++rows_;

@@ -12,6 +12,10 @@
 #include <functional>
 #include <vector>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 #include "platform/qt/qt_sheet_printer.h"
 #include "sheet/png_encoder.h"
 #include "sheet/sheet.h"
@@ -149,6 +153,20 @@ void indexRow(const QRgb* from, uchar* to, int width) {
   }
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperVectorHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's wide fills leave the upper halves of the AVX registers in use, and until they are cleared
+// every SSE instruction after them runs several times slower on some processors: zlib's took
+// twice as long as the whole page's painting.
+void afterPainting() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) clearUpperVectorHalves();
+#endif
+}
+
 // The page of `size` pixels at `dpi`, painted in bands of rows; each row goes to `take(y, row)`
 // in one byte a pixel as soon as its band is painted: greys, or on an answer sheet indices into
 // pagePalette(). The sheet's areas are worked out once for all bands. Stops as soon as `take`
@@ -167,12 +185,13 @@ bool paintPageRows(const SheetContent& content, QSize size, int dpi,
   const std::array<uchar, 256> greys = pageGreys();
   std::vector<uchar> indices(coloured ? static_cast<std::size_t>(size.width()) : 0);
   for (int top = 0; top < size.height(); top += kBandRows) {
-    band.fill(Qt::white);
+    std::memset(band.bits(), 0xff, static_cast<std::size_t>(band.sizeInBytes()));  // white
     {
       QPainter painter(&band);
       painter.translate(0, -top);
       sheet.paint(painter, whole);
     }
+    afterPainting();
     const int rows = std::min(kBandRows, size.height() - top);
     for (int y = 0; y < rows; ++y) {
       uchar* line = band.scanLine(y);
