@@ -185,18 +185,6 @@ QFontMetricsF metricsAt1000(QFont font) {
   return QFontMetricsF(font, &device);
 }
 
-// The maze picture placed so that its top square, from its top-left corner to the exit's far
-// corner, fills `square`, and clipped there.
-void paintMazeSquare(QPainter& painter, const SheetContent& content, const QRectF& square) {
-  const double scale = square.width() / kPictureExtent;
-  painter.save();
-  painter.setClipRect(square, Qt::IntersectClip);
-  paintMazePicture(
-      painter, content,
-      QRectF(square.topLeft(), QSizeF(content.drawing.width(), content.drawing.height()) * scale));
-  painter.restore();
-}
-
 }  // namespace
 
 std::optional<PageLayout> pageLayoutOf(const QString& name) {
@@ -255,22 +243,36 @@ PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
           {}};
 }
 
-void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
-                     QSizeF paperMm) {
-  if (page.layout == PageLayout::Sheet) {
-    paintSheet(painter, page.sheets.at(0).content, paper);
+PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm)
+    : layout_(page.layout),
+      paperMm_(paperMm),
+      design_(page.layout == PageLayout::Sheet ? PageDesign{} : designPage(page, paperMm)) {
+  sheets_.reserve(page.sheets.size());
+  for (const PageSheet& sheet : page.sheets) sheets_.emplace_back(sheet.content);
+}
+
+void PreparedPage::paint(QPainter& painter, const QRectF& paper) const {
+  if (layout_ == PageLayout::Sheet) {
+    sheets_.at(0).paint(painter, paper);
     return;
   }
-  const double units = paper.width() / paperMm.width();  // painter units in a millimetre
+  const double units = paper.width() / paperMm_.width();  // painter units in a millimetre
   const auto toPainter = [&](const QRectF& mm) {
     return QRectF(paper.topLeft() + mm.topLeft() * units, mm.size() * units);
   };
-  const PageDesign design = designPage(page, paperMm);
-  for (const PageMaze& maze : design.mazes) {
-    paintMazeSquare(painter, page.sheets.at(maze.sheet).content, toPainter(maze.place));
+  for (const PageMaze& maze : design_.mazes) {
+    // The maze picture placed so that its top square, from its top-left corner to the exit's far
+    // corner, fills the maze's place, and clipped there.
+    const QRectF square = toPainter(maze.place);
+    const double scale = square.width() / kPictureExtent;
+    painter.save();
+    painter.setClipRect(square, Qt::IntersectClip);
+    sheets_.at(maze.sheet)
+        .paintPicture(painter, QRectF(square.topLeft(), mazePictureUnits() * scale));
+    painter.restore();
   }
   const double dpi = painter.device()->logicalDpiY();
-  for (const PageText& t : design.texts) {
+  for (const PageText& t : design_.texts) {
     QFont font = pageFont(t.bold);
     // Point sizes count on the device's own resolution; the size asked is in painter units.
     font.setPointSizeF(t.height * units * 72 / dpi);
@@ -281,6 +283,11 @@ void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& pa
                      static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip, t.text);
     painter.restore();
   }
+}
+
+void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
+                     QSizeF paperMm) {
+  PreparedPage(page, paperMm).paint(painter, paper);
 }
 
 }  // namespace velkaro

@@ -72,6 +72,21 @@ struct PageDesign {
 // `paperMm`; everything lies at least kPageMarginMm inside the paper's edges.
 PageDesign designPage(const LayoutPage& page, QSizeF paperMm);
 
+// A page whose mazes are worked out once and then painted any number of times, as a page painted
+// in bands of rows paints it once a band. Holds copies: the page may go first.
+class PreparedPage {
+ public:
+  PreparedPage(const LayoutPage& page, QSizeF paperMm);
+  // Paints the page onto `paper`, the whole paper in painter coordinates.
+  void paint(QPainter& painter, const QRectF& paper) const;
+
+ private:
+  PageLayout layout_;
+  QSizeF paperMm_;
+  PageDesign design_;
+  std::vector<PreparedSheet> sheets_;
+};
+
 // Paints the page onto `paper`, the whole paper in painter coordinates. The sheet layout paints
 // the window's sheet (paintSheet).
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,

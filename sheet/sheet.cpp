@@ -17,17 +17,26 @@
 namespace velkaro {
 namespace {
 
+// The areas of `list` over a picture of `background`, each ready to fill.
+std::vector<PreparedSheet::Fill> fillsOf(const DrawingList& list, Rgb background) {
+  std::vector<PreparedSheet::Fill> fills;
+  for (const ColourArea& area : paintedAreas(list, background)) {
+    PreparedSheet::Fill& fill = fills.emplace_back();
+    fill.colour = toQColor(area.colour);
+    fill.boxes.reserve(area.rects.size());
+    for (const AreaRect& r : area.rects)
+      fill.boxes.emplace_back(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+  }
+  return fills;
+}
+
 // Rectangles filled as one area: a PDF gets them as one path of rectangles and a single fill,
 // which fills their union by winding, so overlapping ones (the way's boxes) do not cancel.
-void fillArea(QPainter& painter, const std::vector<AreaRect>& rects, const QColor& colour) {
-  std::vector<QRectF> boxes;
-  boxes.reserve(rects.size());
-  for (const AreaRect& r : rects)
-    boxes.emplace_back(QPointF(r.left, r.top), QPointF(r.right, r.bottom));
+void fillArea(QPainter& painter, const PreparedSheet::Fill& fill) {
   painter.save();
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
-  painter.drawRects(boxes.data(), static_cast<int>(boxes.size()));
+  painter.setBrush(fill.colour);
+  painter.drawRects(fill.boxes.data(), static_cast<int>(fill.boxes.size()));
   painter.restore();
 }
 
@@ -56,34 +65,26 @@ QRectF pageArea(const QRectF& paper, double dpi) {
 }
 
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper) {
-  paintSheetInto(painter, content, pageArea(paper, painter.device()->logicalDpiY()));
+  PreparedSheet(content).paint(painter, paper);
+}
+
+void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
+  PreparedSheet(content).paintInto(painter, area);
 }
 
 void paintMazePicture(QPainter& painter, const SheetContent& content, const QRectF& target) {
-  painter.save();
-  painter.setClipRect(target, Qt::IntersectClip);
-  painter.translate(target.topLeft());
-  // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
-  // so corridors that meet show no seam where one box ended and the next began.
+  PreparedSheet(content).paintPicture(painter, target);
+}
+
+PreparedSheet::PreparedSheet(const SheetContent& content)
+    : units_(content.drawing.width(), content.drawing.height()),
+      maze_(fillsOf(content.drawing, kBlack)),
+      mazeTexts_(content.drawing.width(), content.drawing.height()),
+      texts_(sheetTexts(content)) {
   const DrawingList& drawing = content.drawing;
-  painter.scale(target.width() / drawing.width(), target.height() / drawing.height());
-  // The picture black, then each other colour's area over it: the white corridors as one path
-  // whose rectangles only meet, never overlap, so no edge between two of them can show.
-  painter.fillRect(QRectF(0, 0, drawing.width(), drawing.height()), toQColor(kBlack));
-  for (const ColourArea& painted : paintedAreas(drawing, kBlack)) {
-    fillArea(painter, painted.rects, toQColor(painted.colour));
-  }
-  // The picture's texts as large against the maze as in the window.
-  const double unitsPerPixel = drawing.width() / static_cast<double>(mazePictureRect().width());
-  DrawingList texts(drawing.width(), drawing.height());
   for (const DrawOp& op : drawing.ops()) {
-    if (op.kind == DrawOp::Kind::Text) texts.add(op);
+    if (op.kind == DrawOp::Kind::Text) mazeTexts_.add(op);
   }
-  replayDrawing(
-      painter, texts, 0, QTransform(),
-      scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()), unitsPerPixel),
-      Qt::white);
-  // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   if (content.answer) {
     // The way's boxes overlap where it turns; their union as disjoint rectangles keeps the path
     // simple for every viewer.
@@ -91,14 +92,36 @@ void paintMazePicture(QPainter& painter, const SheetContent& content, const QRec
     for (const UnitBox& b : wayBoxes(content.answer->way)) {
       way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
     }
-    for (const ColourArea& painted : paintedAreas(way, kBlack)) {
-      fillArea(painter, painted.rects, toQColor(painted.colour));
-    }
+    way_ = fillsOf(way, kBlack);
   }
+}
+
+void PreparedSheet::paint(QPainter& painter, const QRectF& paper) const {
+  paintInto(painter, pageArea(paper, painter.device()->logicalDpiY()));
+}
+
+void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const {
+  painter.save();
+  painter.setClipRect(target, Qt::IntersectClip);
+  painter.translate(target.topLeft());
+  // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
+  // so corridors that meet show no seam where one box ended and the next began.
+  painter.scale(target.width() / units_.width(), target.height() / units_.height());
+  // The picture is black where nothing else is: one rectangle, then the other colours over it.
+  painter.fillRect(QRectF(QPointF(0, 0), units_), Qt::black);
+  for (const Fill& fill : maze_) fillArea(painter, fill);
+  // The picture's texts as large against the maze as in the window.
+  const double unitsPerPixel = units_.width() / mazePictureRect().width();
+  replayDrawing(
+      painter, mazeTexts_, 0, QTransform(),
+      scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()), unitsPerPixel),
+      Qt::white);
+  // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
+  for (const Fill& fill : way_) fillArea(painter, fill);
   painter.restore();
 }
 
-void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
+void PreparedSheet::paintInto(QPainter& painter, const QRectF& area) const {
   const QRectF placed = sheetRect(area);
   const double dpi = painter.device()->logicalDpiY();
   painter.save();
@@ -107,9 +130,9 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.fillRect(QRectF(QPointF(0, 0), sheetSize()), Qt::white);
 
-  paintMazePicture(painter, content, QRectF(mazePictureRect()));
+  paintPicture(painter, QRectF(mazePictureRect()));
 
-  for (const SheetText& t : sheetTexts(content)) {
+  for (const SheetText& t : texts_) {
     painter.save();
     painter.fillRect(t.place, t.background);
     painter.setPen(t.colour);

@@ -1,14 +1,17 @@
 // The maze sheet: what a page shows, painted onto any painter (printer, PDF, image).
 #pragma once
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/drawing_list.h"
 #include "render/way_boxes.h"
+#include "sheet/sheet_layout.h"
 
 class QPainter;
 
@@ -66,5 +69,31 @@ void paintMazePicture(QPainter& painter, const SheetContent& content, const QRec
 // white area, the maze picture's drawing as one filled area per colour, and its texts at their
 // places; no controls, no frames. Nothing is smoothed but the texts.
 void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area);
+
+// A sheet whose areas are worked out once and then painted any number of times, as a page
+// painted in bands of rows paints it once a band. Holds copies: the content may go first.
+class PreparedSheet {
+ public:
+  explicit PreparedSheet(const SheetContent& content);
+
+  // As paintSheet and paintSheetInto.
+  void paint(QPainter& painter, const QRectF& paper) const;
+  void paintInto(QPainter& painter, const QRectF& area) const;
+  // As paintMazePicture.
+  void paintPicture(QPainter& painter, const QRectF& target) const;
+
+  // One colour's area as the painter takes it, in the drawing's units.
+  struct Fill {
+    QColor colour;
+    std::vector<QRectF> boxes;
+  };
+
+ private:
+  QSizeF units_;                  // the drawing's extent
+  std::vector<Fill> maze_;        // the maze's colours other than black, which fills the picture
+  std::vector<Fill> way_;         // the answer's way, if any
+  DrawingList mazeTexts_;         // the texts the drawing writes on the maze picture
+  std::vector<SheetText> texts_;  // the sheet's own texts
+};
 
 }  // namespace velkaro

@@ -1,23 +1,32 @@
 // The maze sheet as a file: PDF, PNG or SVG.
 #include "sheet/sheet_files.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QList>
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 
 #include "platform/qt/qt_sheet_printer.h"
 #include "sheet/page_layout.h"
+#include "sheet/png_encoder.h"
 #include "sheet/sheet.h"
 #include "sheet/svg_sheet.h"
 
 namespace velkaro {
 namespace {
+
+// Paints a whole page onto a painter, given the paper in painter coordinates.
+using PagePainter = std::function<void(QPainter&, const QRectF&)>;
 
 constexpr std::array kFormats{SheetFormat::Pdf, SheetFormat::Png, SheetFormat::Svg};
 constexpr double kPointsPerInch = 72;
@@ -99,71 +108,139 @@ QImage sheetImage(const SheetContent& content, const QPageSize& paper, int dpi) 
   return image;
 }
 
-QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi) {
-  const QSize size = paper.sizePixels(dpi);
-  // Painted in bands and kept as one byte a pixel: a page at 300 dpi never needs four.
-  const bool coloured = content.answer.has_value();
-  QImage page(size, coloured ? QImage::Format_Indexed8 : QImage::Format_Grayscale8);
-  if (coloured) page.setColorTable(pagePalette());
-  const int dotsPerMeter = qRound(dpi / 0.0254);
-  page.setDotsPerMeterX(dotsPerMeter);
-  page.setDotsPerMeterY(dotsPerMeter);
-  constexpr int kBandRows = 256;
-  QImage band(size.width(), kBandRows, QImage::Format_RGB32);
-  band.setDotsPerMeterX(dotsPerMeter);
-  band.setDotsPerMeterY(dotsPerMeter);
-  const QRectF whole(QPointF(0, 0), QSizeF(size));
-  // The same greys as the palette's, so that a sheet and its answer differ only by the way.
+namespace {
+
+// The same greys on every page, sheet or answer: each grey as the palette's nearest.
+std::array<uchar, 256> pageGreys() {
   std::array<uchar, 256> greys{};
   const QList<QRgb> palette = pagePalette();
   for (int v = 0; v < 256; ++v) {
     greys[static_cast<std::size_t>(v)] =
         static_cast<uchar>(qRed(palette[paletteIndex(qRgb(v, v, v))]));
   }
+  return greys;
+}
+
+// Quantises a row of greys in place. Black and white stay as they are, so eight of them at a
+// time are passed over: a word whose bytes are each 0x00 or 0xff equals its top bits spread out.
+void quantiseGreys(uchar* row, int width, const std::array<uchar, 256>& greys) {
+  constexpr std::uint64_t kLow = 0x0101010101010101U;
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, row + x, sizeof word);
+    if (word == ((word >> 7) & kLow) * 0xff) continue;
+    for (int k = x; k < x + 8; ++k) row[k] = greys[row[k]];
+  }
+  for (; x < width; ++x) row[x] = greys[row[x]];
+}
+
+// A row of the answer page as palette indices; the maze's black and white and the way's red are
+// nearly every pixel.
+void indexRow(const QRgb* from, uchar* to, int width) {
+  constexpr uchar kWhite = kGreys - 1;
+  constexpr uchar kRed = kGreys;  // full red, nothing of white
+  for (int x = 0; x < width; ++x) {
+    switch (from[x]) {
+      case 0xffffffffU:
+        to[x] = kWhite;
+        break;
+      case 0xff000000U:
+        to[x] = 0;
+        break;
+      case 0xffff0000U:
+        to[x] = kRed;
+        break;
+      default:
+        to[x] = paletteIndex(from[x]);
+    }
+  }
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperVectorHalves() { _mm256_zeroupper(); }
+#endif
+
+// Qt's wide fills leave the upper halves of the AVX registers in use, and until they are cleared
+// every SSE instruction after them runs several times slower on some processors: zlib's took
+// twice as long as the whole page's painting.
+void afterPainting() {
+#if defined(__x86_64__) || defined(__i386__)
+  static const bool avx = __builtin_cpu_supports("avx");
+  if (avx) clearUpperVectorHalves();
+#endif
+}
+
+// The page of `size` pixels at `dpi`, painted by `paint` (given the whole page) in bands of rows;
+// each row goes to `take(y, row)` in one byte a pixel as soon as its band is painted: greys, or
+// when `coloured` indices into pagePalette(). `paint` is called once a band, so it paints what
+// was worked out beforehand. Stops as soon as `take` returns false; true when every row was taken.
+bool paintPageRows(const PagePainter& paint, bool coloured, QSize size, int dpi,
+                   const std::function<bool(int, const uchar*)>& take) {
+  // A grey page is painted straight in greys; red needs the full colours.
+  constexpr int kBandRows = 256;
+  QImage band(size.width(), kBandRows, coloured ? QImage::Format_RGB32 : QImage::Format_Grayscale8);
+  const int dotsPerMeter = qRound(dpi / 0.0254);
+  band.setDotsPerMeterX(dotsPerMeter);
+  band.setDotsPerMeterY(dotsPerMeter);
+  const QRectF whole(QPointF(0, 0), QSizeF(size));
+  const std::array<uchar, 256> greys = pageGreys();
+  std::vector<uchar> indices(coloured ? static_cast<std::size_t>(size.width()) : 0);
   for (int top = 0; top < size.height(); top += kBandRows) {
-    band.fill(Qt::white);
+    std::memset(band.bits(), 0xff, static_cast<std::size_t>(band.sizeInBytes()));  // white
     {
       QPainter painter(&band);
       painter.translate(0, -top);
-      paintSheet(painter, content, whole);
+      paint(painter, whole);
     }
+    afterPainting();
     const int rows = std::min(kBandRows, size.height() - top);
     for (int y = 0; y < rows; ++y) {
-      const auto* from = reinterpret_cast<const QRgb*>(band.constScanLine(y));
-      uchar* to = page.scanLine(top + y);
-      for (int x = 0; x < size.width(); ++x) {
-        to[x] = coloured ? paletteIndex(from[x]) : greys[static_cast<std::size_t>(qGray(from[x]))];
+      uchar* line = band.scanLine(y);
+      const uchar* row = line;
+      if (coloured) {
+        indexRow(reinterpret_cast<const QRgb*>(line), indices.data(), size.width());
+        row = indices.data();
+      } else {
+        quantiseGreys(line, size.width(), greys);
       }
+      if (!take(top + y, row)) return false;
     }
   }
-  return page;
+  return true;
 }
 
-// A page of a layout at 300 dpi, one byte a pixel as pageImage() makes it.
-static QImage layoutPageImage(const LayoutPage& page, const QPageSize& paper, bool coloured) {
+// The page as a PNG image written into `device` row by row as it is painted: the page is never
+// held whole, and a refused write ends it there.
+bool writePngPage(QIODevice& device, const PagePainter& paint, bool coloured,
+                  const QPageSize& paper) {
   constexpr int kDpi = 300;
-  QImage image(paper.sizePixels(kDpi), QImage::Format_RGB32);
-  const int dotsPerMeter = qRound(kDpi / 0.0254);
-  image.setDotsPerMeterX(dotsPerMeter);
-  image.setDotsPerMeterY(dotsPerMeter);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    paintLayoutPage(painter, page, QRectF(image.rect()), paper.size(QPageSize::Millimeter));
-  }
-  if (!coloured) return image.convertToFormat(QImage::Format_Grayscale8);
-  return image.convertToFormat(QImage::Format_Indexed8, pagePalette(),
-                               Qt::ThresholdDither | Qt::AvoidDither);
+  const QSize size = paper.sizePixels(kDpi);
+  PngEncoder png(device, size, kDpi, coloured ? pagePalette() : QList<QRgb>());
+  return paintPageRows(paint, coloured, size, kDpi,
+                       [&png](int, const uchar* row) { return png.addRow(row); }) &&
+         png.finish();
 }
 
-QByteArray pngOf(const QImage& image) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  QImageWriter writer(&buffer, "png");
-  // Fast deflate: a page is mostly long runs of one byte, which even the fastest level packs well.
-  writer.setQuality(89);  // deflate level 1 (quality maps onto the levels 9 to 0)
-  if (!writer.write(image)) return {};
-  return png;
+}  // namespace
+
+QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi) {
+  const QSize size = paper.sizePixels(dpi);
+  const bool coloured = content.answer.has_value();
+  QImage page(size, coloured ? QImage::Format_Indexed8 : QImage::Format_Grayscale8);
+  if (coloured) page.setColorTable(pagePalette());
+  const int dotsPerMeter = qRound(dpi / 0.0254);
+  page.setDotsPerMeterX(dotsPerMeter);
+  page.setDotsPerMeterY(dotsPerMeter);
+  const PreparedSheet sheet(content);
+  const auto paint = [&sheet](QPainter& painter, const QRectF& whole) {
+    sheet.paint(painter, whole);
+  };
+  paintPageRows(paint, coloured, size, dpi, [&page](int y, const uchar* row) {
+    std::memcpy(page.scanLine(y), row, static_cast<std::size_t>(page.width()));
+    return true;
+  });
+  return page;
 }
 
 bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
@@ -176,10 +253,12 @@ bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& conte
       }) && pdf.finish();
     }
     case SheetFormat::Png: {
-      // Encoded in memory first: Qt's PNG writer leaks its row table when a write to the file
-      // fails halfway, and a full disk must not cost memory.
-      const QByteArray png = pngOf(pageImage(content, paper));
-      return !png.isEmpty() && device.write(png) == png.size();
+      // Each row encoded as soon as it is painted, straight into the device: the page is never
+      // held whole, and a refused write ends the page there.
+      const PreparedSheet sheet(content);
+      return writePngPage(
+          device, [&sheet](QPainter& painter, const QRectF& whole) { sheet.paint(painter, whole); },
+          content.answer.has_value(), paper);
     }
     case SheetFormat::Svg:
       return writeSvgSheet(device, content, paper.size(QPageSize::Millimeter));
@@ -189,6 +268,8 @@ bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& conte
 
 bool writeLayoutPage(QIODevice& device, SheetFormat format, const LayoutPage& page,
                      const QPageSize& paper) {
+  if (page.layout == PageLayout::Sheet)
+    return writeSheet(device, format, page.sheets.at(0).content, paper);
   const QSizeF paperMm = paper.size(QPageSize::Millimeter);
   switch (format) {
     case SheetFormat::Pdf: {
@@ -198,11 +279,14 @@ bool writeLayoutPage(QIODevice& device, SheetFormat format, const LayoutPage& pa
       }) && pdf.finish();
     }
     case SheetFormat::Png: {
+      const PreparedPage prepared(page, paperMm);
       const bool coloured =
           std::any_of(page.sheets.begin(), page.sheets.end(),
                       [](const PageSheet& s) { return s.content.answer.has_value(); });
-      const QByteArray png = pngOf(layoutPageImage(page, paper, coloured));
-      return !png.isEmpty() && device.write(png) == png.size();
+      return writePngPage(
+          device,
+          [&prepared](QPainter& painter, const QRectF& whole) { prepared.paint(painter, whole); },
+          coloured, paper);
     }
     case SheetFormat::Svg:
       return writeLayoutSvg(device, page, paperMm);

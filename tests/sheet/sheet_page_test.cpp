@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QProcess>
 #include <QRegion>
 #include <QRegularExpression>
@@ -17,6 +18,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -393,6 +395,53 @@ TEST(SheetPage, PagesAreOneByteAPixelWithPureBlackWhiteAndRed) {
     }
     // Nothing else but the smoothed edges of the texts.
     EXPECT_LT(rgb.width() * static_cast<long long>(rgb.height()) - black - white - red, 20000);
+  }
+}
+
+// A PNG page is the sheet painted whole at once in full colour, as onto a printer: painting it in
+// bands, in greys and to the palette only brings each pixel to the nearest of the page's
+// colours. Pure black, white and red stay exact, greys within a step.
+TEST(SheetPage, APngPageIsTheSheetPaintedWholeInThePagesColours) {
+  const MazeFixture maze(60);
+  const SheetContent sheet(maze.drawing(), QStringLiteral("No.2026/12/13-04:18:45-1"));
+  const SheetContent answer = withAnswer(sheet, 60);
+  const QPageSize a4(QPageSize::A4);
+  for (const bool answered : {false, true}) {
+    SCOPED_TRACE(answered ? "answer" : "maze");
+    const SheetContent& content = answered ? answer : sheet;
+    QImage png;
+    ASSERT_TRUE(png.loadFromData(written(SheetFormat::Png, content, a4), "PNG"));
+    const QImage page = png.convertToFormat(QImage::Format_RGB32);
+    QImage whole(a4.sizePixels(300), QImage::Format_RGB32);
+    whole.setDotsPerMeterX(png.dotsPerMeterX());
+    whole.setDotsPerMeterY(png.dotsPerMeterY());
+    whole.fill(Qt::white);
+    {
+      QPainter painter(&whole);
+      paintSheet(painter, content, QRectF(whole.rect()));
+    }
+    ASSERT_EQ(page.size(), whole.size());
+    long long changed = 0;  // pure colours that came out otherwise
+    long long greys = 0;
+    int worstGrey = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+      const auto* want = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+      const auto* got = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+      for (int x = 0; x < whole.width(); ++x) {
+        const QRgb w = want[x] & 0xffffffU;
+        const QRgb g = got[x] & 0xffffffU;
+        if (w == 0 || w == 0xffffffU || w == 0xff0000U) {
+          changed += g != w ? 1 : 0;
+        } else if (qRed(w) == qGreen(w) && qGreen(w) == qBlue(w)) {
+          ++greys;
+          worstGrey = std::max({worstGrey, std::abs(qRed(g) - qRed(w)),
+                                std::abs(qGreen(g) - qRed(w)), std::abs(qBlue(g) - qRed(w))});
+        }
+      }
+    }
+    EXPECT_EQ(changed, 0);
+    EXPECT_GT(greys, 1000);  // the texts' smoothed edges
+    EXPECT_LE(worstGrey, 1);
   }
 }
 
