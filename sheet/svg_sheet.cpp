@@ -5,6 +5,8 @@
 
 #include <QIODevice>
 #include <QXmlStreamWriter>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -29,25 +31,44 @@ QString num(double v) {
 
 QString colourName(Rgb c) { return toQColor(c).name(); }
 
+// Appends `v` as num() writes it, without going through a QString: a path has thousands.
+void appendNumber(QByteArray& out, double v) {
+  const double rounded = std::round(v);
+  std::array<char, 32> text{};
+  if (std::abs(v - rounded) < 1e-6) {
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), static_cast<long long>(rounded)).ptr;
+    out.append(text.data(), end - text.data());
+    return;
+  }
+  out.append(num(v).toLatin1());
+}
+
 // The area as one path of closed rectangles, each move relative to the last rectangle's start.
 QString pathOf(const std::vector<AreaRect>& rects) {
-  QString d;
-  d.reserve(static_cast<qsizetype>(rects.size()) * 20);
+  QByteArray d;
+  d.reserve(static_cast<qsizetype>(rects.size()) * 24);
   double x = 0;
   double y = 0;
   bool first = true;
   for (const AreaRect& r : rects) {
     const double width = static_cast<double>(r.right) - r.left;
-    d += (first ? QStringLiteral("M") + num(r.left) + QLatin1Char(' ') + num(r.top)
-                : QStringLiteral("m") + num(r.left - x) + QLatin1Char(' ') + num(r.top - y)) +
-         QLatin1Char('h') + num(width) + QLatin1Char('v') +
-         num(static_cast<double>(r.bottom) - r.top) + QLatin1Char('h') + num(-width) +
-         QLatin1Char('z');
+    d.append(first ? 'M' : 'm');
+    appendNumber(d, first ? r.left : r.left - x);
+    d.append(' ');
+    appendNumber(d, first ? r.top : r.top - y);
+    d.append('h');
+    appendNumber(d, width);
+    d.append('v');
+    appendNumber(d, static_cast<double>(r.bottom) - r.top);
+    d.append('h');
+    appendNumber(d, -width);
+    d.append('z');
     x = r.left;
     y = r.top;
     first = false;
   }
-  return d;
+  return QString::fromLatin1(d);
 }
 
 // Font attributes as CSS would have the window's font: its families, size in pixels, weight.
