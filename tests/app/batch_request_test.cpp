@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <array>
 #include <optional>
@@ -267,6 +268,28 @@ TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
   const CommandLineRequest version = parse({"--version"});
   ASSERT_EQ(version.kind, Kind::Text);
   EXPECT_EQ(version.text, QStringLiteral("velkaro 9.8.7\n"));
+}
+
+TEST(BatchRequest, EveryOptionTheHelpListsTurnsTheProgramIntoACommand) {
+  // The program decides between window and command before it reads its options; an option the
+  // parser knows but that decision does not would open a window and drop the option.
+  const CommandLineRequest help = parse({"--help"});
+  ASSERT_EQ(help.kind, Kind::Text);
+  QStringList options;
+  const QRegularExpression option(QStringLiteral("(?:^|[\\s,])(--[a-z][a-z-]+|-[a-z])\\b"));
+  for (auto match = option.globalMatch(help.text); match.hasNext();) {
+    const QString name = match.next().captured(1);
+    if (!options.contains(name)) options << name;
+  }
+  for (const char* known : {"-o", "--output", "--match", "--layout", "--title", "--help-all"}) {
+    EXPECT_TRUE(options.contains(QLatin1String(known)))
+        << known << " in " << options.join(' ').toStdString();
+  }
+  for (const QString& name : options) {
+    const std::string argument = name.toStdString();
+    const std::array<const char*, 2> argv{"velkaro", argument.c_str()};
+    EXPECT_TRUE(wantsCommandLine(2, argv.data())) << argument;
+  }
 }
 
 TEST(BatchRequest, SourceDateEpochIsTheMomentTheSheetsSayTheyWereMade) {
