@@ -1,11 +1,13 @@
 // One sheet written as each kind of file into memory: a maze of 60 x 60 cells at the advanced
-// level, drawn once before the timing, as the command line writes its sheets.
+// level, drawn once before the timing, as the command line writes its sheets; and a PDF of 100
+// such pages. It deflates as the program does (app/pdf_deflate.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPageSize>
+#include <QPainter>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/seeded_random.h"
+#include "platform/qt/qt_sheet_printer.h"
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_files.h"
@@ -62,6 +65,34 @@ void BM_WriteSheet(benchmark::State& state, SheetFormat format, bool answer) {
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
+// The pages of one PDF document of 100 sheets, as a batch writes them: the document's own work
+// (its fonts, its end) shared among its pages. "page" is the time a page.
+void BM_PdfDocumentOf100(benchmark::State& state) {
+  constexpr int kPages = 100;
+  const velkaro::SheetContent& content = *drawing().sheet;
+  const QPageSize a4(QPageSize::A4);
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    velkaro::PdfPages pdf(buffer, a4);
+    for (int k = 0; k < kPages; ++k) {
+      if (!pdf.add([&content](QPainter& painter, const QRectF& paper) {
+            velkaro::paintSheet(painter, content, paper);
+          })) {
+        state.SkipWithError("page refused");
+      }
+    }
+    if (!pdf.finish()) state.SkipWithError("document refused");
+    bytes = data.size();
+  }
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+  state.counters["page"] = benchmark::Counter(
+      kPages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_PdfDocumentOf100)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WriteSheet, pdf, SheetFormat::Pdf, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WriteSheet, png, SheetFormat::Png, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WriteSheet, svg, SheetFormat::Svg, false)->Unit(benchmark::kMillisecond);
