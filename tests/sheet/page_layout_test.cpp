@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
-#include <QtMath>
 #include <QXmlStreamReader>
+#include <QtMath>
 #include <algorithm>
 
 #include "engine/maze.h"
