@@ -193,6 +193,10 @@
         <source>例: 3ねん1くみ</source>
         <translation>e.g. Class 3A</translation>
     </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::ClassSetText</name>
@@ -398,7 +402,7 @@ The maze has been left as it was.</translation>
     </message>
     <message>
         <source>なまえ ________&#x3000;ひづけ ________</source>
-        <translation>Name ________　Date ________</translation>
+        <translation>Name ________&#x3000;Date ________</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,10 @@
         <source>例: 3ねん1くみ</source>
         <translation>例: 3ねん1くみ</translation>
     </message>
+    <message>
+        <source>閉じる</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::ClassSetText</name>

@@ -70,7 +70,11 @@ TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
   EXPECT_EQ(asked.layout, PageLayout::TwoUp);
   EXPECT_TRUE(asked.answers);
 
+  auto* cancel = child<QPushButton>(dialog, "classSetCancel");
+  EXPECT_EQ(cancel->text(), QStringLiteral("キャンセル"));
   ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
+  // The set is made: the button only closes the dialog now, and says so.
+  EXPECT_EQ(cancel->text(), QStringLiteral("閉じる"));
   auto* bar = child<QProgressBar>(dialog, "classSetProgress");
   EXPECT_EQ(bar->maximum(), 12);
   EXPECT_EQ(bar->value(), 12);

@@ -178,6 +178,7 @@ void ClassSetDialog::start() {
   bar_->setValue(0);
   status_->setText(c.match ? tr("難しさの揃った迷路を選んでいます…") : tr("迷路を作っています…"));
   make_->setEnabled(false);
+  cancel_->setText(tr("キャンセル"));
   // The run paints only on images and files of its own; the widgets hear of it through queued
   // calls, so the window stays responsive.
   worker_ = QThread::create([this, c] {
@@ -212,6 +213,8 @@ void ClassSetDialog::ended(const QString& error) {
     outcome_ = stop_ ? tr("取り消しました。ファイルは書いていません。") : error;
   }
   status_->setText(outcome_);
+  // Once the set is on the disk there is nothing left to cancel.
+  if (made) cancel_->setText(tr("閉じる"));
   emit finished(made);
 }
 
