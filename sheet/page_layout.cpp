@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -172,19 +171,6 @@ PageDesign manyUp(const LayoutPage& page, QRectF area) {
   return design;
 }
 
-// The font's measures at an em of 1000 pixels, on a 96-dpi device whatever the screen.
-QFontMetricsF metricsAt1000(QFont font) {
-  font.setPixelSize(1000);
-  static const QImage device = [] {
-    QImage image(1, 1, QImage::Format_RGB32);
-    const int dotsPerMeter = qRound(96 / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    return image;
-  }();
-  return QFontMetricsF(font, &device);
-}
-
 }  // namespace
 
 std::optional<PageLayout> pageLayoutOf(const QString& name) {
@@ -217,7 +203,10 @@ QFont pageFont(bool bold) {
 }
 
 double pageTextBaseline(const PageText& text) {
-  const QFontMetricsF metrics = metricsAt1000(pageFont(text.bold));
+  // Measured at an em of 1000 pixels, then scaled to the text's height.
+  QFont font = pageFont(text.bold);
+  font.setPixelSize(1000);
+  const QFontMetricsF metrics(font, &sheetDevice());
   const double scale = text.height / 1000;
   return text.box.center().y() + (metrics.ascent() - metrics.descent()) / 2 * scale;
 }
@@ -233,20 +222,11 @@ PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
     case PageLayout::Sheet:
       break;
   }
-  // The window's sheet, centred inside the margins: its maze square, for reference.
-  const QRectF sheet = sheetRect(area);
-  const double scale = sheet.width() / sheetSize().width();
-  const QRectF picture(mazePictureRect());
-  return {{{QRectF(sheet.topLeft() + picture.topLeft() * scale,
-                   QSizeF(picture.width(), picture.width()) * scale),
-            0}},
-          {}};
+  return {};  // the window's sheet is painted as it is (paintSheet)
 }
 
 PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm)
-    : layout_(page.layout),
-      paperMm_(paperMm),
-      design_(page.layout == PageLayout::Sheet ? PageDesign{} : designPage(page, paperMm)) {
+    : layout_(page.layout), paperMm_(paperMm), design_(designPage(page, paperMm)) {
   sheets_.reserve(page.sheets.size());
   for (const PageSheet& sheet : page.sheets) sheets_.emplace_back(sheet.content);
 }

@@ -69,7 +69,8 @@ struct PageDesign {
 };
 
 // Where a page of the worksheet, 2up or 4up layout puts its mazes and texts on paper of
-// `paperMm`; everything lies at least kPageMarginMm inside the paper's edges.
+// `paperMm`; everything lies at least kPageMarginMm inside the paper's edges. Empty for the sheet
+// layout, which is the window's sheet as it is.
 PageDesign designPage(const LayoutPage& page, QSizeF paperMm);
 
 // A page whose mazes are worked out once and then painted any number of times, as a page painted

@@ -72,10 +72,6 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
   PreparedSheet(content).paintInto(painter, area);
 }
 
-void paintMazePicture(QPainter& painter, const SheetContent& content, const QRectF& target) {
-  PreparedSheet(content).paintPicture(painter, target);
-}
-
 PreparedSheet::PreparedSheet(const SheetContent& content)
     : units_(content.drawing.width(), content.drawing.height()),
       maze_(fillsOf(content.drawing, kBlack)),

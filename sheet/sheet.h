@@ -60,11 +60,6 @@ QRectF pageArea(const QRectF& paper, double dpi);
 // lies centred on it, as large as fits inside the margins.
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper);
 
-// Paints the maze picture alone into `target` (painter coordinates), clipped there: the drawing
-// stretched over it as one filled area per colour, its own texts as large against it as in the
-// window, and the way over it on an answer sheet.
-void paintMazePicture(QPainter& painter, const SheetContent& content, const QRectF& target);
-
 // Paints the sheet into `area` (painter coordinates), centred and as large as fits: the window's
 // white area, the maze picture's drawing as one filled area per colour, and its texts at their
 // places; no controls, no frames. Nothing is smoothed but the texts.
@@ -79,7 +74,9 @@ class PreparedSheet {
   // As paintSheet and paintSheetInto.
   void paint(QPainter& painter, const QRectF& paper) const;
   void paintInto(QPainter& painter, const QRectF& area) const;
-  // As paintMazePicture.
+  // Paints the maze picture alone into `target` (painter coordinates), clipped there: the
+  // drawing stretched over it, its own texts as large against it as in the window, and the way
+  // over it on an answer sheet.
   void paintPicture(QPainter& painter, const QRectF& target) const;
 
   // One colour's area as the painter takes it, in the drawing's units.

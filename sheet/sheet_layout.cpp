@@ -26,7 +26,8 @@ QFont roleFont(FontRole role) {
   return role == FontRole::None ? mazePictureFont() : designFont(role);
 }
 
-// A device at the sheet's resolution, for measuring fonts the same on any screen.
+}  // namespace
+
 const QPaintDevice& sheetDevice() {
   static const QImage device = [] {
     QImage image(1, 1, QImage::Format_RGB32);
@@ -37,6 +38,8 @@ const QPaintDevice& sheetDevice() {
   }();
   return device;
 }
+
+namespace {
 
 SheetText textOf(const ControlDesign& d, const QString& text) {
   SheetText t;

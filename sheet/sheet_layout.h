@@ -8,6 +8,8 @@
 #include <QString>
 #include <vector>
 
+class QPaintDevice;
+
 namespace velkaro {
 
 struct SheetContent;
@@ -37,6 +39,9 @@ QFont mazePictureFont();
 // it has no room there) and, for a maze
 // without a way, the words that say so over the maze.
 std::vector<SheetText> sheetTexts(const SheetContent& content);
+
+// A device at the sheet's resolution, for measuring fonts the same on any screen.
+const QPaintDevice& sheetDevice();
 
 // `font` as it must be set on a device of `dpi` for its text to keep its size in the sheet's
 // logical pixels.
