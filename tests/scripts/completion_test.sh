@@ -5,6 +5,7 @@
 set -uo pipefail
 program=$(realpath "$1") completion=$(realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/scripts/help_options.sh
 . "$(dirname "$0")/help_options.sh"
 [ -f "$completion" ] || fail "no completion file $completion"
 bash -n "$completion" || fail "$completion is no bash script"
@@ -19,8 +20,9 @@ offers() {
 expect() {
   local got wanted
   got=$(offers "${@:2}")
-  wanted=$(printf '%s\n' $1 | sed '/^$/d' | LC_ALL=C sort)
-  [ "$got" = "$wanted" ] || fail "velkaro ${*:2}: offers [$(echo $got)], expected [$(echo $wanted)]"
+  wanted=$(tr ' ' '\n' <<<"$1" | sed '/^$/d' | LC_ALL=C sort)
+  [ "$got" = "$wanted" ] ||
+    fail "velkaro ${*:2}: offers [${got//$'\n'/ }], expected [${wanted//$'\n'/ }]"
 }
 
 options=$(help_options "$program" | cut -f1) || fail "$program --help failed"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that check what documents velkaro's options. help_options PROGRAM prints
 # each option that PROGRAM --help lists, one spelling a line: the spelling, a tab, and its value's
 # name without the brackets (empty for a switch), as in "-o<TAB>FILE" and "--output<TAB>FILE".

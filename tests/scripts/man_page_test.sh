@@ -5,6 +5,7 @@
 set -uo pipefail
 program=$1 manpage=$2 readme=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=tests/scripts/help_options.sh
 . "$(dirname "$0")/help_options.sh"
 
 # The tags of a section's .TP entries, as they read on the page: fonts, quotes and escapes gone,
@@ -45,6 +46,6 @@ done <<<"$entries"
 [ ${#missing[@]} -eq 0 ] || fail "THE MENU ON THE MAZE in $manpage lacks: ${missing[*]}"
 in_man_order=$(grep -xF -f <(printf '%s\n' "$entries") <<<"$menu_tags")
 [ "$in_man_order" = "$entries" ] ||
-  fail "the menu's entries in $manpage are not in the README's order: $(echo $in_man_order)"
+  fail "the menu's entries in $manpage are not in the README's order: ${in_man_order//$'\n'/ }"
 
 echo "man page: $(wc -l <<<"$options") option spellings and $(wc -l <<<"$entries") menu entries documented"
