@@ -219,7 +219,7 @@ using Completion = CommandOption::Completion;
 
 // Qt's parser prints its own options first; ours follow in this order, which is also the order
 // they are checked in, so that of two wrong values the first one listed is the one named.
-const std::array<CommandOption, 17> kOptions{{
+constexpr std::array<CommandOption, 17> kOptions{{
     {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
     {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
      nullptr},
