@@ -88,6 +88,7 @@ for path in usr/bin/velkaro "${DESKTOP#"$R"/}" "${METAINFO#"$R"/}" "${MANPAGE#"$
   usr/share/doc/velkaro/copyright usr/share/doc/velkaro/changelog.Debian.gz; do
   [ -f "$R/$path" ] || fail "the package lacks /$path"
 done
+[ -f "$R/usr/share/bash-completion/completions/velkaro" ] || fail "the package lacks /usr/share/bash-completion/completions/velkaro"
 file "$R/usr/bin/velkaro" | grep -q 'ELF.*, stripped' || fail "/usr/bin/velkaro in the package is not stripped"
 for size in 32 48 64 128 256; do
   icon=usr/share/icons/hicolor/${size}x${size}/apps/velkaro.png
