@@ -5,17 +5,19 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "engine/maze.h"
 #include "engine/maze_solver.h"
 #include "platform/qt/picture_widget.h"
 #include "sheet/sheet_answer.h"
 #include "ui/main/maze_information.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/maze_session.h"
 
 namespace velkaro {
 
-AnswerCommands::AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze)
-    : QObject(&window), window_(window), picture_(picture), maze_(maze) {}
+AnswerCommands::AnswerCommands(QWidget& window, MazeSession& session)
+    : QObject(&window), window_(window), session_(session) {
+  connect(&session_, &MazeSession::wayChanged, this, &AnswerCommands::followWay);
+}
 
 void AnswerCommands::addTo(MazeMenu& menu) {
   showAnswerAction_ = new QAction(tr("解答を表示"), this);
@@ -34,29 +36,26 @@ void AnswerCommands::addTo(MazeMenu& menu) {
 }
 
 void AnswerCommands::showAnswer(bool shown) {
+  RetainedPicture& picture = session_.picture();
   if (!shown) {
-    picture_.hideAnswer();
+    picture.hideAnswer();
     return;
   }
-  showWay(solveMaze(picture_.drawing(), maze_.state().n));
-}
-
-void AnswerCommands::showWay(const MazeWay& way) {
-  const SheetAnswer answer = answerOf(way, maze_.state().n);
+  const SheetAnswer answer = session_.answer();
   if (answer.way.points.empty()) {
-    picture_.showNoWay(noWayText());
+    picture.showNoWay(noWayText());
   } else {
-    picture_.showWay(answer.way);
+    picture.showWay(answer.way);
   }
 }
 
-void AnswerCommands::follow(const MazeWay& way) {
-  if (showAnswerAction_ != nullptr && showAnswerAction_->isChecked()) showWay(way);
+void AnswerCommands::followWay() {
+  if (showAnswerAction_ != nullptr && showAnswerAction_->isChecked()) showAnswer(true);
 }
 
 QString AnswerCommands::information() const {
-  const MazeState& state = maze_.state();
-  return mazeInformation(measureMaze(picture_.drawing(), state.n), state.levelRuns);
+  return mazeInformation(measureMaze(session_.drawing(), session_.size()),
+                         session_.maze().state().levelRuns);
 }
 
 void AnswerCommands::showInformation() {
@@ -64,6 +63,7 @@ void AnswerCommands::showInformation() {
                               QMessageBox::Ok, &window_);
   box->setObjectName(QStringLiteral("mazeInformationBox"));
   box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(&session_, &MazeSession::wayChanged, box, [this, box] { box->setText(information()); });
   box->open();
 }
 

@@ -10,35 +10,32 @@ class QWidget;
 
 namespace velkaro {
 
-class Maze;
 class MazeMenu;
-struct MazeWay;
-class RetainedPicture;
+class MazeSession;
 
 class AnswerCommands final : public QObject {
   Q_OBJECT
 
  public:
-  AnswerCommands(QWidget& window, RetainedPicture& picture, const Maze& maze);
+  // Shows the session's way while the answer is on, and follows it after every change.
+  AnswerCommands(QWidget& window, MazeSession& session);
 
   // Puts 解答を表示 (checkable, Ctrl+R) and 迷路の情報… at their places in the menu.
   void addTo(MazeMenu& menu);
 
-  // Called after every command with the way solved for the maze as it is now: while the answer is
-  // shown, it shows that way.
-  void follow(const MazeWay& way);
   // The figures window's text for the maze as it is now.
   QString information() const;
-  // Opens the figures window without waiting for it to close.
+  // Opens the figures window without waiting for it to close; while it is open, it follows the
+  // maze.
   void showInformation();
 
  private:
   void showAnswer(bool shown);
-  void showWay(const MazeWay& way);
+  // While the answer is shown, the way the session solved last.
+  void followWay();
 
   QWidget& window_;
-  RetainedPicture& picture_;
-  const Maze& maze_;
+  MazeSession& session_;
   QAction* showAnswerAction_ = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "engine/maze_solver.h"
 #include "engine/size_text.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
@@ -27,6 +26,7 @@
 #include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/maze_session.h"
 #include "ui/main/play_commands.h"
 #include "ui/main/sheet_commands.h"
 #include "ui/main/stencil_commands.h"
@@ -111,29 +111,19 @@ MainWindow::MainWindow(MainWindowServices services)
   setWindowIcon(QIcon(QStringLiteral(":/assets/main_icon.gif")));
 
   buildControls();
-  maze_ = std::make_unique<Maze>(mazePicture_->surface(), *services_.random);
+  session_ = std::make_unique<MazeSession>(*mazePicture_, *services_.random);
+  connect(session_.get(), &MazeSession::wayChanged, this, &MainWindow::showWayInTitle);
   load();
-  // The sheet shows the maze picture and whatever its text boxes hold now.
-  const auto sheetContent = [this] {
-    SheetContent sheet{mazePicture_->drawing(), serialBox_->text()};
-    sheet.credit = creditBox_->text();
-    sheet.entrance = arrowBox_->text();
-    return sheet;
-  };
+  // The sheet shows the maze picture and whatever its text boxes hold when it is made.
   sheetCommands_ =
-      new SheetCommands(*this, sheetContent, *maze_, *services_.dialogs, *services_.printDialog);
-  sheetCommands_->setNoWayCheck([this] { return noWay_; });
-  answerCommands_ = new AnswerCommands(*this, *mazePicture_, *maze_);
+      new SheetCommands(*this, *session_, SheetTexts{*serialBox_, *creditBox_, *arrowBox_},
+                        *services_.dialogs, *services_.printDialog);
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
-  answerCommands_->addTo(*menu);
-  (new ClassSetCommand(*this, *maze_))->addTo(*menu);
-  // A word or picture stamped is followed like 描字: the answer and the figures see it.
-  auto* stencils =
-      new StencilCommands(*this, *maze_, *services_.dialogs, [this] { afterCommand(); });
-  stencils->addTo(*menu);
-  playCommands_ =
-      new PlayCommands(*this, *mazePicture_, *maze_, *services_.dialogs, *services_.stopwatch);
+  (new AnswerCommands(*this, *session_))->addTo(*menu);
+  (new ClassSetCommand(*this, session_->maze()))->addTo(*menu);
+  (new StencilCommands(*this, *session_, *services_.dialogs))->addTo(*menu);
+  playCommands_ = new PlayCommands(*this, *session_, *services_.dialogs, *services_.stopwatch);
   playCommands_->addTo(*menu);
 }
 
@@ -142,6 +132,10 @@ MainWindow::~MainWindow() {
   // it is taken down: the walk must not hear them once the picture is no longer whole.
   if (playCommands_ != nullptr) mazePicture_->removeEventFilter(playCommands_);
 }
+
+bool MainWindow::hasNoWay() const { return session_->hasNoWay(); }
+const Maze& MainWindow::maze() const { return session_->maze(); }
+Maze& MainWindow::maze() { return session_->maze(); }
 
 QPushButton* MainWindow::makeButton(const ControlDesign& d) {
   auto* button = new QPushButton(captionOf(d), this);
@@ -267,66 +261,40 @@ void MainWindow::load() {
   resetFromSizeBox();
 }
 
-void MainWindow::resetFromSizeBox() {
+Result<int> MainWindow::sizeFromBox() const {
   const auto n = parseMazeSize(sizeBox_->text().toStdString());
+  if (!n) return failure(QCoreApplication::translate("velkaro::MainWindow", kSizeRefused));
+  return *n;
+}
+
+void MainWindow::resetFromSizeBox() {
+  const Result<int> n = sizeFromBox();
   if (!n) {
-    services_.dialogs->warn(this, kWindowTitle,
-                            QCoreApplication::translate("velkaro::MainWindow", kSizeRefused));
+    services_.dialogs->warn(this, kWindowTitle, n.error());
     sizeBox_->setFocus();
     sizeBox_->selectAll();
     return;
   }
-  maze_->reset(*n);
-  noWay_ = false;
-  const MazeState& maze = maze_->state();
-  mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
+  session_->reset(*n);
 }
 
-void MainWindow::runLevel(Level level) {
-  maze_->runLevel(level);
-  afterCommand();
+void MainWindow::showWayInTitle() {
+  setWindowTitle(session_->hasNoWay() ? kWindowTitle + QStringLiteral(" — ") + noWayText()
+                                      : kWindowTitle);
 }
 
-void MainWindow::afterCommand() {
-  // Solved once per command, for the title and the answer on the screen alike. Until a level run
-  // has painted the entrance and the exit, the picture is no maze to find a way through yet, so a
-  // black square fresh from the reset is not said to lack one.
-  const MazeWay way = maze_->state().levelRuns > 0
-                          ? solveMaze(mazePicture_->drawing(), maze_->state().n)
-                          : MazeWay{};
-  noWay_ = maze_->state().levelRuns > 0 && !way.found;
-  // The title says it, so nothing covers the maze and no control moves.
-  setWindowTitle(noWay_ ? kWindowTitle + QStringLiteral(" — ") + noWayText() : kWindowTitle);
-  // The walk on the screen belongs to the maze as it was.
-  if (playCommands_ != nullptr) playCommands_->mazeChanged();
-  if (answerCommands_ != nullptr) answerCommands_->follow(way);
-}
-
-void MainWindow::onBeginnerClicked() { runLevel(Level::Beginner); }
-void MainWindow::onIntermediateClicked() { runLevel(Level::Intermediate); }
-void MainWindow::onAdvancedClicked() { runLevel(Level::Advanced); }
-
-void MainWindow::onExtendClicked() {
-  maze_->extend();
-  afterCommand();
-}
-
-void MainWindow::onGapsClicked() {
-  maze_->fillGaps();
-  afterCommand();
-}
-
-void MainWindow::onEraseClicked() {
-  resetFromSizeBox();
-  afterCommand();
-}
+void MainWindow::onBeginnerClicked() { session_->runLevel(Level::Beginner); }
+void MainWindow::onIntermediateClicked() { session_->runLevel(Level::Intermediate); }
+void MainWindow::onAdvancedClicked() { session_->runLevel(Level::Advanced); }
+void MainWindow::onExtendClicked() { session_->extend(); }
+void MainWindow::onGapsClicked() { session_->fillGaps(); }
+void MainWindow::onEraseClicked() { resetFromSizeBox(); }
 
 void MainWindow::onStampClicked() {
   const QImage glyph =
       drawGlyph(glyphBox_->text(), glyphPicture_->font(), glyphPicture_->palette());
   glyphPicture_->setImage(glyph);
-  stampGlyph(glyph, *maze_);
-  afterCommand();
+  session_->stampGlyph(glyph);
 }
 
 void MainWindow::onPrintClicked() {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/maze.h"
+#include "platform/result.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,10 +15,10 @@ class QPushButton;
 
 namespace velkaro {
 
-class AnswerCommands;
 struct ControlDesign;
 class ClockTexts;
 class Dialogs;
+class MazeSession;
 class PlayCommands;
 class PrintDialog;
 class RasterPicture;
@@ -53,10 +54,12 @@ class MainWindow final : public QWidget {
 
   // True when the maze has had a level run and the last command left it without a way from the
   // entrance to the exit; the title says so.
-  bool hasNoWay() const { return noWay_; }
+  bool hasNoWay() const;
 
-  const Maze& maze() const { return *maze_; }
-  Maze& maze() { return *maze_; }
+  // The maze, its picture and its way, which every button and command changes and reads.
+  MazeSession& session() const { return *session_; }
+  const Maze& maze() const;
+  Maze& maze();
   RetainedPicture& mazePicture() const { return *mazePicture_; }
 
  private:
@@ -72,13 +75,13 @@ class MainWindow final : public QWidget {
   void place(QWidget* w, const ControlDesign& d);
   // Writes the serial line and starts the first maze.
   void load();
-  // The reset with the size from the size box; a size that is not 1..199 is refused with a
-  // message and nothing changes.
+  // The size in the size box, or why it is refused: a size must be a whole number 1..199.
+  Result<int> sizeFromBox() const;
+  // The reset with the size from the size box; a refused size is said in a message, and nothing
+  // changes.
   void resetFromSizeBox();
-  // A level run, counted for the maze's figures.
-  void runLevel(Level level);
-  // What follows every command: the answer on the screen follows the maze.
-  void afterCommand();
+  // The title says when the maze has no way, so nothing covers the maze and no control moves.
+  void showWayInTitle();
 
   struct OwnedServices;
   std::unique_ptr<OwnedServices> owned_;
@@ -99,12 +102,11 @@ class MainWindow final : public QWidget {
   QLineEdit* arrowBox_ = nullptr;
   RasterPicture* glyphPicture_ = nullptr;
   RetainedPicture* mazePicture_ = nullptr;
-  std::unique_ptr<Maze> maze_;
+  // Destroyed before the window's children: the maze draws on the picture, which is one of them.
+  std::unique_ptr<MazeSession> session_;
   QObject* enterPresses_ = nullptr;                    // Enter and Return on every button
   std::map<const ControlDesign*, QWidget*> controls_;  // by design row, for the stacking and tabs
   SheetCommands* sheetCommands_ = nullptr;
-  AnswerCommands* answerCommands_ = nullptr;
-  bool noWay_ = false;  // run, and no way from the entrance to the exit
   PlayCommands* playCommands_ = nullptr;
 };
 

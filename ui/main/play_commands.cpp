@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/maze.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/stopwatch.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/maze_session.h"
 
 namespace velkaro {
 namespace {
@@ -51,15 +51,17 @@ Direction directionOf(const QKeyEvent& key) {
 
 }  // namespace
 
-PlayCommands::PlayCommands(QWidget& window, RetainedPicture& picture, const Maze& maze,
-                           Dialogs& dialogs, Stopwatch& stopwatch)
+PlayCommands::PlayCommands(QWidget& window, MazeSession& session, Dialogs& dialogs,
+                           Stopwatch& stopwatch)
     : QObject(&window),
       window_(window),
-      picture_(picture),
-      maze_(maze),
+      session_(session),
+      picture_(session.picture()),
       dialogs_(dialogs),
       stopwatch_(stopwatch) {
   picture_.installEventFilter(this);
+  // The walk belongs to the maze as it was.
+  connect(&session_, &MazeSession::mazeChanged, this, &PlayCommands::endWalk);
 }
 
 void PlayCommands::addTo(MazeMenu& menu) {
@@ -80,22 +82,24 @@ void PlayCommands::play(bool on) {
   }
 }
 
-void PlayCommands::mazeChanged() {
+void PlayCommands::endWalk() {
+  // Before a walk has begun there is nothing to end, and the entry stays as it was set.
+  if (!walk_) return;
   if (playAction_ != nullptr) playAction_->setChecked(false);
   stop();
 }
 
 void PlayCommands::start() {
-  const MazeState& state = maze_.state();
-  walk_.emplace(picture_.drawing(), state.n);
+  // The walk is read from the picture as it is now; anything drawn there past the session must not
+  // count as a change that ends it later.
+  session_.catchUp();
+  walk_.emplace(session_.drawing(), session_.size());
   trail_ = WalkTrail({1, 1});
   finished_ = false;
   dragging_ = false;
   startedAt_ = stopwatch_.milliseconds();
   lastStepAt_ = startedAt_ - kRepeatMilliseconds;
   restingDescription_ = picture_.accessibleDescription();
-  drawnOps_ = picture_.drawing().ops().size();
-  drawnGeneration_ = picture_.drawing().generation();
   picture_.setFocus(Qt::ShortcutFocusReason);
   showWalk();
   if (!walk_->shortestSteps()) {
@@ -154,13 +158,7 @@ QString PlayCommands::description() const {
   return tr("%1, %2に進めます").arg(where, joined);
 }
 
-bool PlayCommands::mazeRedrawn() const {
-  return picture_.drawing().ops().size() != drawnOps_ ||
-         picture_.drawing().generation() != drawnGeneration_;
-}
-
 bool PlayCommands::step(Direction d, bool held) {
-  if (walk_ && mazeRedrawn()) mazeChanged();
   if (!walk_ || finished_) return false;
   const std::int64_t now = stopwatch_.milliseconds();
   // A held key goes no faster than a child can follow.
@@ -223,17 +221,11 @@ void PlayCommands::walkToward(CellPos target) {
 
 bool PlayCommands::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &picture_ || !walk_) return QObject::eventFilter(watched, event);
-  // A command that draws on the maze ends the walk even where it does not say so: the walk
-  // belongs to the maze as it was.
-  if (mazeRedrawn()) {
-    mazeChanged();
-    return false;
-  }
   switch (event->type()) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-        mazeChanged();
+        endWalk();
         return true;
       }
       if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;

@@ -6,7 +6,6 @@
 
 #include <QObject>
 #include <QString>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -20,8 +19,8 @@ class QWidget;
 namespace velkaro {
 
 class Dialogs;
-class Maze;
 class MazeMenu;
+class MazeSession;
 class RetainedPicture;
 class Stopwatch;
 
@@ -32,14 +31,11 @@ class PlayCommands final : public QObject {
   // Held keys move the marker at most this often: a cell every 125 ms, 8 a second.
   static constexpr std::int64_t kRepeatMilliseconds = 125;
 
-  PlayCommands(QWidget& window, RetainedPicture& picture, const Maze& maze, Dialogs& dialogs,
-               Stopwatch& stopwatch);
+  // Walks the session's maze on its picture; every change of the maze ends the walk.
+  PlayCommands(QWidget& window, MazeSession& session, Dialogs& dialogs, Stopwatch& stopwatch);
 
   // Puts 画面で遊ぶ (checkable, Ctrl+G) at its place in the menu.
   void addTo(MazeMenu& menu);
-
-  // Called after every command that changes the maze: the walk ends.
-  void mazeChanged();
 
   bool playing() const { return walk_.has_value(); }
   // Where the marker stands, and the trail from the entrance cell to it.
@@ -58,18 +54,18 @@ class PlayCommands final : public QObject {
   void play(bool on);
   void start();
   void stop();
+  // Esc, Ctrl+G again, or a change of the maze: the walk ends and the menu entry is unchecked.
+  void endWalk();
   void showWalk();
   void reachExit();
-  // Whether anything was drawn on the maze since the walk began.
-  bool mazeRedrawn() const;
   // The cell under a point of the picture, in its logical pixels.
   CellPos cellAt(const QPoint& at) const;
   // Steps toward `target` while a step brings it closer; stops at a wall.
   void walkToward(CellPos target);
 
   QWidget& window_;
-  RetainedPicture& picture_;
-  const Maze& maze_;
+  MazeSession& session_;
+  RetainedPicture& picture_;  // the session's
   Dialogs& dialogs_;
   Stopwatch& stopwatch_;
   QAction* playAction_ = nullptr;
@@ -81,8 +77,6 @@ class PlayCommands final : public QObject {
   std::int64_t startedAt_ = 0;
   std::int64_t lastStepAt_ = 0;
   QString restingDescription_;  // the picture's description outside a walk
-  std::size_t drawnOps_ = 0;    // the drawing list as the walk found it
-  std::size_t drawnGeneration_ = 0;
 };
 
 }  // namespace velkaro

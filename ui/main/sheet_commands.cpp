@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
@@ -13,15 +14,14 @@
 #include <array>
 #include <vector>
 
-#include "engine/maze.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
-#include "sheet/sheet_answer.h"
 #include "sheet/sheet_files.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writer.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/maze_session.h"
 
 namespace velkaro {
 namespace {
@@ -30,16 +30,27 @@ const QString kFolderKey = QStringLiteral("sheets/folder");
 
 }  // namespace
 
-SheetCommands::SheetCommands(QWidget& window, std::function<SheetContent()> content,
-                             const Maze& maze, Dialogs& dialogs, PrintDialog& printDialog)
+SheetCommands::SheetCommands(QWidget& window, const MazeSession& session, SheetTexts texts,
+                             Dialogs& dialogs, PrintDialog& printDialog)
     : QObject(&window),
       window_(window),
-      content_(std::move(content)),
-      maze_(maze),
+      session_(session),
+      texts_(texts),
       dialogs_(dialogs),
       printDialog_(printDialog) {}
 
-SheetContent SheetCommands::answerContent() const { return withAnswer(content(), maze_.state().n); }
+SheetContent SheetCommands::content() const {
+  SheetContent sheet{session_.drawing(), texts_.serial.text()};
+  sheet.credit = texts_.credit.text();
+  sheet.entrance = texts_.entrance.text();
+  return sheet;
+}
+
+SheetContent SheetCommands::answerContent() const {
+  SheetContent sheet = content();
+  sheet.answer = session_.answer();
+  return sheet;
+}
 
 void SheetCommands::addTo(MazeMenu& menu) {
   struct Command {
@@ -90,7 +101,7 @@ void SheetCommands::printWithAnswer() {
 }
 
 bool SheetCommands::goOnWithoutWay(const QString& doing) {
-  if (!noWay_ || !noWay_()) return true;
+  if (!session_.hasNoWay()) return true;
   return dialogs_.askNoByDefault(
       &window_, window_.windowTitle(),
       tr("この迷路には入口から出口までの道がありません。\nそれでも%1しますか？").arg(doing));

@@ -3,33 +3,39 @@
 #pragma once
 
 #include <QObject>
-#include <functional>
 #include <vector>
 
 #include "sheet/sheet.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace velkaro {
 
 class Dialogs;
-class Maze;
 class MazeMenu;
+class MazeSession;
 class PrintDialog;
 enum class SheetFormat;
+
+// The window's text boxes whose words the sheet shows around the maze.
+struct SheetTexts {
+  const QLineEdit& serial;
+  const QLineEdit& credit;
+  const QLineEdit& entrance;
+};
 
 class SheetCommands final : public QObject {
   Q_OBJECT
 
  public:
-  // `content` gives the sheet as the window shows it now: the maze picture's drawing and the
-  // texts in its boxes.
-  SheetCommands(QWidget& window, std::function<SheetContent()> content, const Maze& maze,
-                Dialogs& dialogs, PrintDialog& printDialog);
+  // The sheet is the session's picture with the words in `texts`, as they read when it is made.
+  SheetCommands(QWidget& window, const MazeSession& session, SheetTexts texts, Dialogs& dialogs,
+                PrintDialog& printDialog);
 
   // The sheet as the window shows it now.
-  SheetContent content() const { return content_(); }
-  // The same sheet with the answer: the way solved from the picture, "解答" by the serial line.
+  SheetContent content() const;
+  // The same sheet with the answer: the session's way, "解答" by the serial line.
   SheetContent answerContent() const;
   // Puts 保存…, 解答つきで保存…, 印刷…, 解答つきで印刷… and 画像をコピー at their places in the
   // menu, with their shortcuts.
@@ -46,9 +52,6 @@ class SheetCommands final : public QObject {
   void printWithAnswer();
   // The maze picture, as sharp as on the sheet, onto the clipboard.
   void copyImage();
-  // Set by the window: true while the maze has been run and has no way from the entrance to the
-  // exit. Unset, every maze counts as having one.
-  void setNoWayCheck(std::function<bool()> noWay) { noWay_ = std::move(noWay); }
   // Before a sheet of a maze without a way leaves the program, by `doing` (印刷, 保存, ...): asks
   // whether to go on, no by default. True to go on; always true for a maze with a way.
   bool goOnWithoutWay(const QString& doing);
@@ -70,11 +73,10 @@ class SheetCommands final : public QObject {
   void printSheets(bool withAnswer);
 
   QWidget& window_;
-  std::function<SheetContent()> content_;
-  const Maze& maze_;
+  const MazeSession& session_;
+  SheetTexts texts_;
   Dialogs& dialogs_;
   PrintDialog& printDialog_;
-  std::function<bool()> noWay_;
 };
 
 }  // namespace velkaro

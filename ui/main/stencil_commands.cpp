@@ -3,24 +3,17 @@
 
 #include <QAction>
 #include <QWidget>
-#include <utility>
 
-#include "engine/maze.h"
-#include "engine/stencil_stamp.h"
 #include "platform/qt/dialogs.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/maze_session.h"
 #include "ui/main/picture_stencil_dialog.h"
 #include "ui/main/word_stencil_dialog.h"
 
 namespace velkaro {
 
-StencilCommands::StencilCommands(QWidget& window, Maze& maze, Dialogs& dialogs,
-                                 std::function<void()> afterStamp)
-    : QObject(&window),
-      window_(window),
-      maze_(maze),
-      dialogs_(dialogs),
-      afterStamp_(std::move(afterStamp)) {}
+StencilCommands::StencilCommands(QWidget& window, MazeSession& session, Dialogs& dialogs)
+    : QObject(&window), window_(window), session_(session), dialogs_(dialogs) {}
 
 void StencilCommands::addTo(MazeMenu& menu) {
   auto* word = new QAction(tr("文字を入れる…"), this);
@@ -35,11 +28,10 @@ void StencilCommands::addTo(MazeMenu& menu) {
 }
 
 void StencilCommands::stampWord() {
-  WordStencilDialog dialog(maze_.state(), &window_);
+  WordStencilDialog dialog(session_.maze().state(), &window_);
   dialog.setObjectName(QStringLiteral("wordStencilDialog"));
   if (dialog.exec() != QDialog::Accepted || dialog.cells().empty()) return;
-  stampCells(maze_, dialog.cells());
-  afterStamp_();
+  session_.stampCells(dialog.cells());
 }
 
 QString StencilCommands::choosePicture(QWidget* parent) {
@@ -50,14 +42,13 @@ QString StencilCommands::choosePicture(QWidget* parent) {
 void StencilCommands::stampPicture() {
   const QString file = choosePicture(&window_);
   if (file.isEmpty()) return;
-  PictureStencilDialog dialog(maze_.state(), &window_);
+  PictureStencilDialog dialog(session_.maze().state(), &window_);
   dialog.setObjectName(QStringLiteral("pictureStencilDialog"));
   dialog.setFileChooser([this](QWidget* parent) { return choosePicture(parent); });
   // A picture that cannot be read or stamped is refused in the dialog, where another can be chosen.
   dialog.openFile(file);
   if (dialog.exec() != QDialog::Accepted || dialog.cells().empty()) return;
-  stampCells(maze_, dialog.cells());
-  afterStamp_();
+  session_.stampCells(dialog.cells());
 }
 
 }  // namespace velkaro

@@ -4,23 +4,21 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class QWidget;
 
 namespace velkaro {
 
 class Dialogs;
-class Maze;
 class MazeMenu;
+class MazeSession;
 
 class StencilCommands final : public QObject {
   Q_OBJECT
 
  public:
-  // `afterStamp` is what the window does after every command, so that what it shows of the maze
-  // follows the stamp.
-  StencilCommands(QWidget& window, Maze& maze, Dialogs& dialogs, std::function<void()> afterStamp);
+  // Plans over the session's maze as it stands when a dialog opens, and stamps into it.
+  StencilCommands(QWidget& window, MazeSession& session, Dialogs& dialogs);
 
   // Puts 文字を入れる… and 絵を入れる… at their places in the menu.
   void addTo(MazeMenu& menu);
@@ -35,9 +33,8 @@ class StencilCommands final : public QObject {
   QString choosePicture(QWidget* parent);
 
   QWidget& window_;
-  Maze& maze_;
+  MazeSession& session_;
   Dialogs& dialogs_;
-  std::function<void()> afterStamp_;
 };
 
 }  // namespace velkaro
