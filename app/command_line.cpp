@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/batch.h"
+#include "batch/batch.h"
+#include "batch/cell_stencils.h"
 #include "engine/size_text.h"
-#include "ui/main/cell_stencils.h"
 
 namespace velkaro {
 
@@ -376,8 +376,8 @@ int runCommandLine(const QStringList& arguments) {
   }
   // The bar is for a person watching a long run, not for a log.
   const bool showBar = asked.request.count >= 20 && isatty(STDERR_FILENO) != 0;
-  const QString error = makeSheets(asked.request, showBar ? showProgress : nullptr);
-  return error.isEmpty() ? 0 : fail(error);
+  const Result<> made = makeSheets(asked.request, showBar ? showProgress : nullptr);
+  return made ? 0 : fail(made.error());
 }
 
 }  // namespace velkaro
