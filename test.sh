@@ -10,6 +10,8 @@ ensure_packages
 check_commands
 
 export QT_QPA_PLATFORM=offscreen
+# The tests' builds keep the warnings at zero.
+export VELKARO_WERROR=ON
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -u)}
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "batch/batch.h"
+#include "platform/result.h"
 
 namespace velkaro {
 
@@ -12,19 +13,19 @@ namespace velkaro {
 // needs no window and no display. Looked at before Qt starts, which is why it reads argv.
 bool wantsCommandLine(int argc, const char* const* argv);
 
-// What the arguments ask for: sheets as `request` says, a text to show (the help or the version)
-// or nothing, for the reason in `text`, one line.
+// What the arguments ask for: sheets as `request` says, or a text to show (the help or the
+// version).
 struct CommandLineRequest {
   // FullHelp: the help with Qt's own options, which only runCommandLine can show.
-  enum class Kind { Sheets, Text, FullHelp, Error };
-  Kind kind = Kind::Error;
+  enum class Kind { Sheets, Text, FullHelp };
+  Kind kind = Kind::Sheets;
   BatchRequest request;
   QString text;
 };
 
 // Reads the arguments without acting on them: every value is checked here, before any file is
-// touched.
-CommandLineRequest parseBatchRequest(const QStringList& arguments);
+// touched. A refusal is one line.
+Result<CommandLineRequest> parseBatchRequest(const QStringList& arguments);
 
 // True when the program cannot open a window: no X or Wayland display named and no platform
 // chosen that needs none. Read from the environment before Qt starts, which would abort.

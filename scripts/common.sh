@@ -39,12 +39,14 @@ check_commands() {
 }
 
 # Configures and builds one preset (default or sanitize): everything, or the targets given.
+# Warnings stop the build only where VELKARO_WERROR=ON is set (test.sh, CI), not in a user's build.
 build_preset() {
   local preset=$1
   shift
   local targets=()
   [ $# -gt 0 ] && targets=(--target "$@")
   say "building ($preset)"
-  cmake --preset "$preset" -S "$ROOT" >/dev/null || die "cmake configure ($preset)"
+  cmake --preset "$preset" -S "$ROOT" -DVELKARO_WERROR="${VELKARO_WERROR:-OFF}" >/dev/null ||
+    die "cmake configure ($preset)"
   cmake --build --preset "$preset" "${targets[@]}" || die "build ($preset)"
 }

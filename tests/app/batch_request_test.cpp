@@ -20,7 +20,7 @@ namespace {
 
 using Kind = CommandLineRequest::Kind;
 
-CommandLineRequest parse(const QStringList& arguments) {
+Result<CommandLineRequest> parse(const QStringList& arguments) {
   return parseBatchRequest(QStringList{QStringLiteral("velkaro")} + arguments);
 }
 
@@ -75,11 +75,11 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"-o", "x.pdf", "--layout", "sheet", "--title", "3ねん1くみ"}, "--title"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const CommandLineRequest asked = parse(c.arguments);
-    EXPECT_EQ(asked.kind, Kind::Error);
-    EXPECT_FALSE(asked.text.trimmed().isEmpty());
-    EXPECT_FALSE(asked.text.contains('\n')) << asked.text.toStdString();
-    EXPECT_TRUE(asked.text.contains(c.named)) << asked.text.toStdString();
+    const Result<CommandLineRequest> asked = parse(c.arguments);
+    EXPECT_FALSE(asked.ok());
+    EXPECT_FALSE(asked.error().trimmed().isEmpty());
+    EXPECT_FALSE(asked.error().contains('\n')) << asked.error().toStdString();
+    EXPECT_TRUE(asked.error().contains(c.named)) << asked.error().toStdString();
   }
 }
 
@@ -172,9 +172,10 @@ TEST(BatchRequest, GoodArgumentsAskForWhatTheySay) {
             false},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const CommandLineRequest asked = parse(c.arguments);
-    ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
-    const BatchRequest& r = asked.request;
+    const Result<CommandLineRequest> asked = parse(c.arguments);
+    ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+    ASSERT_EQ(asked->kind, Kind::Sheets);
+    const BatchRequest& r = asked->request;
     EXPECT_EQ(r.output, c.output);
     EXPECT_EQ(r.format, c.format);
     EXPECT_EQ(r.size, c.size);
@@ -196,55 +197,61 @@ TEST(BatchRequest, AWordTakesItsLineBreaksAndAPictureMustBeAFileThatCanBeRead) {
   file.close();
 
   // The two characters "\n" start a new line; the picture is only looked at when the run plans.
-  const CommandLineRequest asked =
+  const Result<CommandLineRequest> asked =
       parse({"-o", "x.pdf", "--word", "ね\\nこ", "--picture", picture, "--glyph", "字"});
-  ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
-  EXPECT_EQ(asked.request.word, QStringLiteral("ね\nこ"));
-  EXPECT_EQ(asked.request.picture, picture);
-  EXPECT_EQ(asked.request.glyph, QStringLiteral("字"));
-  const CommandLineRequest plain = parse({"-o", "x.pdf"});
-  EXPECT_TRUE(plain.request.word.isEmpty());
-  EXPECT_TRUE(plain.request.picture.isEmpty());
+  ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+  ASSERT_EQ(asked->kind, Kind::Sheets);
+  EXPECT_EQ(asked->request.word, QStringLiteral("ね\nこ"));
+  EXPECT_EQ(asked->request.picture, picture);
+  EXPECT_EQ(asked->request.glyph, QStringLiteral("字"));
+  const Result<CommandLineRequest> plain = parse({"-o", "x.pdf"});
+  ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
+  EXPECT_TRUE(plain->request.word.isEmpty());
+  EXPECT_TRUE(plain->request.picture.isEmpty());
 
   // A folder, or a file that may not be read, is no picture.
   QFile::setPermissions(picture, QFileDevice::WriteOwner);
   const bool unreadable = !QFileInfo(picture).isReadable();  // root reads anything
   for (const QString& refused : {folder.path(), unreadable ? picture : folder.path()}) {
-    const CommandLineRequest no = parse({"-o", "x.pdf", "--picture", refused});
-    EXPECT_EQ(no.kind, Kind::Error) << refused.toStdString();
-    EXPECT_TRUE(no.text.contains(refused)) << no.text.toStdString();
+    const Result<CommandLineRequest> no = parse({"-o", "x.pdf", "--picture", refused});
+    EXPECT_FALSE(no.ok()) << refused.toStdString();
+    EXPECT_TRUE(no.error().contains(refused)) << no.error().toStdString();
   }
 }
 
 TEST(BatchRequest, MatchAndFiguresAreTaken) {
-  const CommandLineRequest plain = parse({"-o", "x.pdf"});
-  EXPECT_FALSE(plain.request.match.has_value());
-  EXPECT_TRUE(plain.request.figures.isEmpty());
-  const CommandLineRequest asked =
+  const Result<CommandLineRequest> plain = parse({"-o", "x.pdf"});
+  ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
+  EXPECT_FALSE(plain->request.match.has_value());
+  EXPECT_TRUE(plain->request.figures.isEmpty());
+  const Result<CommandLineRequest> asked =
       parse({"-o", "x.pdf", "--count", "30", "--match", "7.5", "--figures", "set.CSV"});
-  ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
-  EXPECT_EQ(asked.request.match, 7.5);
-  EXPECT_EQ(asked.request.figures, QStringLiteral("set.CSV"));
+  ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+  ASSERT_EQ(asked->kind, Kind::Sheets);
+  EXPECT_EQ(asked->request.match, 7.5);
+  EXPECT_EQ(asked->request.figures, QStringLiteral("set.CSV"));
   EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--match", "5"}.data()));
   EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--figures=a.csv"}.data()));
 }
 
 TEST(BatchRequest, LayoutAndTitleAreTaken) {
-  EXPECT_EQ(parse({"-o", "x.pdf"}).request.layout, PageLayout::Sheet);
+  EXPECT_EQ(parse({"-o", "x.pdf"})->request.layout, PageLayout::Sheet);
   struct Case {
     const char* name;
     PageLayout layout;
   };
   for (const Case& c : {Case{"sheet", PageLayout::Sheet}, Case{"Worksheet", PageLayout::Worksheet},
                         Case{"2up", PageLayout::TwoUp}, Case{" 4UP ", PageLayout::FourUp}}) {
-    const CommandLineRequest asked = parse({"-o", "x.pdf", "--layout", c.name});
-    ASSERT_EQ(asked.kind, Kind::Sheets) << c.name << ": " << asked.text.toStdString();
-    EXPECT_EQ(asked.request.layout, c.layout) << c.name;
+    const Result<CommandLineRequest> asked = parse({"-o", "x.pdf", "--layout", c.name});
+    ASSERT_TRUE(asked.ok()) << c.name << ": " << asked.error().toStdString();
+    ASSERT_EQ(asked->kind, Kind::Sheets) << c.name;
+    EXPECT_EQ(asked->request.layout, c.layout) << c.name;
   }
-  const CommandLineRequest titled =
+  const Result<CommandLineRequest> titled =
       parse({"-o", "x.pdf", "--layout", "4up", "--title", " 3ねん1くみ "});
-  ASSERT_EQ(titled.kind, Kind::Sheets) << titled.text.toStdString();
-  EXPECT_EQ(titled.request.title, QStringLiteral("3ねん1くみ"));
+  ASSERT_TRUE(titled.ok()) << titled.error().toStdString();
+  ASSERT_EQ(titled->kind, Kind::Sheets);
+  EXPECT_EQ(titled->request.title, QStringLiteral("3ねん1くみ"));
   EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--layout", "2up"}.data()));
   EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--title=A"}.data()));
 }
@@ -254,30 +261,35 @@ TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
   QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
   for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"},
                                        QStringList{"-o", "x.pdf", "--size", "200", "--help"}}) {
-    const CommandLineRequest asked = parse(arguments);
-    ASSERT_EQ(asked.kind, Kind::Text) << arguments.join(' ').toStdString();
+    const Result<CommandLineRequest> asked = parse(arguments);
+    ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+    ASSERT_EQ(asked->kind, Kind::Text) << arguments.join(' ').toStdString();
     for (const char* option : {"--output", "--size", "--level", "--glyph", "--word", "--picture",
                                "--count", "--paper", "--seed", "--answers", "--version"}) {
-      EXPECT_TRUE(asked.text.contains(QLatin1String(option))) << option;
+      EXPECT_TRUE(asked->text.contains(QLatin1String(option))) << option;
     }
   }
   for (const QStringList& arguments :
        {QStringList{"--help-all"}, QStringList{"-o", "x.pdf", "--help-all"}}) {
-    EXPECT_EQ(parse(arguments).kind, Kind::FullHelp) << arguments.join(' ').toStdString();
+    const Result<CommandLineRequest> asked = parse(arguments);
+    ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+    EXPECT_EQ(asked->kind, Kind::FullHelp) << arguments.join(' ').toStdString();
   }
-  const CommandLineRequest version = parse({"--version"});
-  ASSERT_EQ(version.kind, Kind::Text);
-  EXPECT_EQ(version.text, QStringLiteral("velkaro 9.8.7\n"));
+  const Result<CommandLineRequest> version = parse({"--version"});
+  ASSERT_TRUE(version.ok()) << version.error().toStdString();
+  ASSERT_EQ(version->kind, Kind::Text);
+  EXPECT_EQ(version->text, QStringLiteral("velkaro 9.8.7\n"));
 }
 
 TEST(BatchRequest, EveryOptionTheHelpListsTurnsTheProgramIntoACommand) {
   // The program decides between window and command before it reads its options; an option the
   // parser knows but that decision does not would open a window and drop the option.
-  const CommandLineRequest help = parse({"--help"});
-  ASSERT_EQ(help.kind, Kind::Text);
+  const Result<CommandLineRequest> help = parse({"--help"});
+  ASSERT_TRUE(help.ok()) << help.error().toStdString();
+  ASSERT_EQ(help->kind, Kind::Text);
   QStringList options;
   const QRegularExpression option(QStringLiteral("(?:^|[\\s,])(--[a-z][a-z-]+|-[a-z])\\b"));
-  for (auto match = option.globalMatch(help.text); match.hasNext();) {
+  for (auto match = option.globalMatch(help->text); match.hasNext();) {
     const QString name = match.next().captured(1);
     if (!options.contains(name)) options << name;
   }
@@ -316,19 +328,20 @@ TEST(BatchRequest, SourceDateEpochIsTheMomentTheSheetsSayTheyWereMade) {
     } else {
       qunsetenv("SOURCE_DATE_EPOCH");
     }
-    const CommandLineRequest asked = parse({"-o", "x.pdf"});
+    const Result<CommandLineRequest> asked = parse({"-o", "x.pdf"});
     qunsetenv("SOURCE_DATE_EPOCH");
     if (c.refused) {
-      ASSERT_EQ(asked.kind, Kind::Error);
-      EXPECT_TRUE(asked.text.contains(QStringLiteral("SOURCE_DATE_EPOCH")));
-      EXPECT_FALSE(asked.text.contains('\n'));
+      ASSERT_FALSE(asked.ok());
+      EXPECT_TRUE(asked.error().contains(QStringLiteral("SOURCE_DATE_EPOCH")));
+      EXPECT_FALSE(asked.error().contains('\n'));
       continue;
     }
-    ASSERT_EQ(asked.kind, Kind::Sheets) << asked.text.toStdString();
-    ASSERT_EQ(asked.request.madeAt.has_value(), c.seconds.has_value());
+    ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+    ASSERT_EQ(asked->kind, Kind::Sheets);
+    ASSERT_EQ(asked->request.madeAt.has_value(), c.seconds.has_value());
     if (c.seconds) {
-      EXPECT_EQ(asked.request.madeAt->toSecsSinceEpoch(), *c.seconds);
-      EXPECT_EQ(asked.request.madeAt->offsetFromUtc(), 0);
+      EXPECT_EQ(asked->request.madeAt->toSecsSinceEpoch(), *c.seconds);
+      EXPECT_EQ(asked->request.madeAt->offsetFromUtc(), 0);
     }
   }
 }

@@ -9,7 +9,7 @@ FUZZER=$OUT/tests/fuzz/velkaro_input_boxes_fuzzer
 
 fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
 
-cmake --preset fuzz -S "$ROOT" >/dev/null || fail "configure (fuzz)"
+cmake --preset fuzz -S "$ROOT" -DVELKARO_WERROR="${VELKARO_WERROR:-OFF}" >/dev/null || fail "configure (fuzz)"
 cmake --build --preset fuzz --target velkaro_input_boxes_fuzzer >/dev/null || fail "build (fuzz)"
 
 rm -rf "$OUT/seeds"

@@ -30,8 +30,10 @@ version=$(sed -n 's/^project(velkaro VERSION \([0-9][0-9.]*\) .*/\1/p' "$ROOT/CM
 # ---------------------------------------------------------------- build and package
 
 step "release build of velkaro in $BUILD"
-# Only the program is built; the install step must not build every test and benchmark first.
-cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVELKARO_BENCH=OFF \
+# A packager's build: the program alone, without the tests, and it must not even look for
+# GoogleTest or Google Benchmark.
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null || fail "configuring the release build in $BUILD"
 cmake --build "$BUILD" --target velkaro -j2 || fail "building velkaro (release) in $BUILD"
 
@@ -86,6 +88,7 @@ for path in usr/bin/velkaro "${DESKTOP#"$R"/}" "${METAINFO#"$R"/}" "${MANPAGE#"$
   usr/share/doc/velkaro/copyright usr/share/doc/velkaro/changelog.Debian.gz; do
   [ -f "$R/$path" ] || fail "the package lacks /$path"
 done
+[ -f "$R/usr/share/bash-completion/completions/velkaro" ] || fail "the package lacks /usr/share/bash-completion/completions/velkaro"
 file "$R/usr/bin/velkaro" | grep -q 'ELF.*, stripped' || fail "/usr/bin/velkaro in the package is not stripped"
 for size in 32 48 64 128 256; do
   icon=usr/share/icons/hicolor/${size}x${size}/apps/velkaro.png

@@ -1,0 +1,370 @@
+// velkaro's command-line options: the table and how each option's value is read.
+#include "app/options.h"
+
+#include <QFileInfo>
+#include <array>
+
+#include "batch/cell_stencils.h"
+#include "engine/size_text.h"
+#include "sheet/page_layout.h"
+
+namespace velkaro {
+namespace {
+
+struct LevelName {
+  const char* name;
+  Level level;
+};
+constexpr std::array<LevelName, 9> kLevelNames{{
+    {"初級", Level::Beginner},
+    {"中級", Level::Intermediate},
+    {"上級", Level::Advanced},
+    {"beginner", Level::Beginner},
+    {"intermediate", Level::Intermediate},
+    {"advanced", Level::Advanced},
+    {"1", Level::Beginner},
+    {"2", Level::Intermediate},
+    {"3", Level::Advanced},
+}};
+
+struct PaperName {
+  const char* name;
+  QPageSize::PageSizeId id;
+};
+// B5 is the Japanese B5 (182 x 257 mm) that schools print on; ISO-B5 is 176 x 250 mm.
+constexpr std::array<PaperName, 7> kPaperNames{{
+    {"A4", QPageSize::A4},
+    {"A3", QPageSize::A3},
+    {"A5", QPageSize::A5},
+    {"B5", QPageSize::JisB5},
+    {"ISO-B5", QPageSize::B5},
+    {"Letter", QPageSize::Letter},
+    {"Legal", QPageSize::Legal},
+}};
+
+constexpr std::array<PageLayout, 4> kLayouts{PageLayout::Sheet, PageLayout::Worksheet,
+                                             PageLayout::TwoUp, PageLayout::FourUp};
+
+QStringList levelWords() {
+  QStringList words;
+  for (const LevelName& n : kLevelNames) words << QString::fromUtf8(n.name);
+  return words;
+}
+
+QStringList paperWords() {
+  QStringList words;
+  for (const PaperName& n : kPaperNames) words << QLatin1String(n.name);
+  return words;
+}
+
+QStringList layoutWords() {
+  QStringList words;
+  for (const PageLayout layout : kLayouts) words << pageLayoutName(layout);
+  return words;
+}
+
+Result<> readOutput(const GivenOption& given, BatchRequest& request) {
+  if (!given.set || given.value.isEmpty()) {
+    return failure(CommandLine::tr("用紙を書き出すファイルを --output (-o) で指定してください。"));
+  }
+  const auto format = sheetFormatOf(given.value);
+  if (!format) {
+    return failure(
+        CommandLine::tr("「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
+            .arg(given.value));
+  }
+  request.output = given.value;
+  request.format = *format;
+  return {};
+}
+
+Result<> readSize(const GivenOption& given, BatchRequest& request) {
+  const auto n = parseMazeSize(given.value.toStdString());
+  if (!n) {
+    return failure(CommandLine::tr("迷路の大きさ「%1」は 1 から 199 までの整数ではありません。")
+                       .arg(given.value));
+  }
+  request.size = *n;
+  return {};
+}
+
+Result<> readLevel(const GivenOption& given, BatchRequest& request) {
+  for (const LevelName& n : kLevelNames) {
+    if (given.value.trimmed().compare(QString::fromUtf8(n.name), Qt::CaseInsensitive) == 0) {
+      request.level = n.level;
+      return {};
+    }
+  }
+  return failure(
+      CommandLine::tr("レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。")
+          .arg(given.value));
+}
+
+Result<> readGlyph(const GivenOption& given, BatchRequest& request) {
+  request.glyph = given.value;
+  return {};
+}
+
+Result<> readWord(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  request.word = lineBreaksFromCommandLine(given.value);
+  if (request.word.trimmed().isEmpty()) {
+    return failure(CommandLine::tr("--word に入れる文字がありません。"));
+  }
+  return {};
+}
+
+Result<> readPicture(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  if (given.value.isEmpty()) {
+    return failure(CommandLine::tr("--picture に絵のファイルを指定してください。"));
+  }
+  // The picture itself is only looked at when the run plans its stencils.
+  const QFileInfo file(given.value);
+  if (!file.isFile() || !file.isReadable()) {
+    return failure(CommandLine::tr("絵のファイル「%1」を読めません。").arg(given.value));
+  }
+  request.picture = given.value;
+  return {};
+}
+
+Result<> readCount(const GivenOption& given, BatchRequest& request) {
+  bool ok = false;
+  const int count = given.value.trimmed().toInt(&ok);
+  if (!ok || count < 1 || count > kMaxSheets) {
+    return failure(CommandLine::tr("枚数「%1」は 1 から %2 までの整数にしてください。")
+                       .arg(given.value)
+                       .arg(kMaxSheets));
+  }
+  request.count = count;
+  return {};
+}
+
+Result<> readPaper(const GivenOption& given, BatchRequest& request) {
+  for (const PaperName& n : kPaperNames) {
+    if (given.value.trimmed().compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
+      request.paper = QPageSize(n.id);
+      return {};
+    }
+  }
+  return failure(CommandLine::tr("用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal "
+                                 "のどれかにしてください。")
+                     .arg(given.value));
+}
+
+Result<> readSeed(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  const QString value = given.value.trimmed();
+  bool ok = false;
+  const std::uint64_t seed = value.toULongLong(&ok);
+  if (!ok || value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+'))) {
+    return failure(
+        CommandLine::tr("乱数の種「%1」は 0 以上の整数にしてください。").arg(given.value));
+  }
+  request.seed = seed;
+  return {};
+}
+
+Result<> readAnswers(const GivenOption& given, BatchRequest& request) {
+  request.answers = given.set;
+  return {};
+}
+
+Result<> readMatch(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  bool ok = false;
+  const double percent = given.value.trimmed().toDouble(&ok);
+  if (!ok || !(percent > 0 && percent <= 100)) {
+    return failure(CommandLine::tr("揃える幅「%1」は 0 より大きく 100 以下の数にしてください。")
+                       .arg(given.value));
+  }
+  request.match = percent;
+  return {};
+}
+
+Result<> readFigures(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  if (!given.value.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+    return failure(
+        CommandLine::tr("数字のファイル「%1」の名前は .csv で終えてください。").arg(given.value));
+  }
+  request.figures = given.value;
+  return {};
+}
+
+Result<> readLayout(const GivenOption& given, BatchRequest& request) {
+  const auto layout = pageLayoutOf(given.value);
+  if (!layout) {
+    return failure(CommandLine::tr("割り付け「%1」が分かりません。sheet、worksheet、2up、4up "
+                                   "のどれかにしてください。")
+                       .arg(given.value));
+  }
+  request.layout = *layout;
+  return {};
+}
+
+// After --layout: the window's sheet has no room for a title, which would be lost without a word.
+Result<> readTitle(const GivenOption& given, BatchRequest& request) {
+  request.title = given.value.trimmed();
+  if (!request.title.isEmpty() && request.layout == PageLayout::Sheet) {
+    return failure(
+        CommandLine::tr("--title は --layout worksheet、2up、4up と一緒に使ってください "
+                        "(窓の用紙には題の場所がありません)。"));
+  }
+  return {};
+}
+
+using Kind = CommandOption::Kind;
+using Completion = CommandOption::Completion;
+
+// Qt's parser prints its own options first; ours follow in this order, which is also the order
+// they are checked in, so that of two wrong values the first one listed is the one named.
+constexpr std::array<CommandOption, 17> kOptions{{
+    {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
+    {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
+     nullptr},
+    {Kind::Version, "v", "version", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
+     nullptr},
+    {Kind::Sheets, "o", "output", "FILE",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "用紙を書き出すファイル。拡張子で形式が決まります: .pdf "
+                       "は全部の用紙を 1 つの文書に、.png と .svg は用紙ごとに name-001.png "
+                       "のような番号つきのファイルに。"),
+     nullptr, readOutput, Completion::Files, nullptr},
+    {Kind::Sheets, nullptr, "size", "N",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine", "迷路の大きさ (1 辺のマスの数、1 から 199)。"), "60",
+     readSize, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "level", "LEVEL",
+     QT_TRANSLATE_NOOP(
+         "velkaro::CommandLine",
+         "レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。"),
+     "上級", readLevel, Completion::Words, levelWords},
+    {Kind::Sheets, nullptr, "glyph", "TEXT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "描字のように、迷路に文字を描き込んでから迷路を作ります。"),
+     nullptr, readGlyph, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "word", "TEXT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "文字を入れる… のように、迷路に太い文字 (3 行まで、\\n で改行) "
+                       "をふさいでから迷路を作ります。"),
+     nullptr, readWord, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "picture", "FILE",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "絵を入れる… のように、迷路に PNG、JPEG、SVG "
+                       "の絵の暗い部分をふさいでから迷路を作ります。"),
+     nullptr, readPicture, Completion::Files, nullptr},
+    {Kind::Sheets, nullptr, "count", "K",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),
+     "1", readCount, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "paper", "PAPER",
+     QT_TRANSLATE_NOOP(
+         "velkaro::CommandLine",
+         "用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。"),
+     "A4", readPaper, Completion::Words, paperWords},
+    {Kind::Sheets, nullptr, "seed", "S",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。"),
+     nullptr, readSeed, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "answers", nullptr,
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "迷路の用紙のあとに、同じ順で迷路ごとの解答の用紙を加えます (PDF "
+                       "では後ろのページに、.png と .svg では name-001-answer.png "
+                       "のような名前のファイルに)。出口までの道がない迷路の解答の用紙は、そう書き"
+                       "ます。"),
+     nullptr, readAnswers, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "match", "PERCENT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "どの迷路の難しさも、組の難しさの中央値から ±PERCENT % "
+                       "に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。"),
+     nullptr, readMatch, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "figures", "FILE.csv",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) "
+                       "を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 "
+                       "と一緒に渡すと、その迷路がもう一度できます。"),
+     nullptr, readFigures, Completion::Files, nullptr},
+    {Kind::Sheets, nullptr, "layout", "LAYOUT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、"
+                       "なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 "
+                       "つの迷路)。解答の用紙も同じ割り付けになります。"),
+     "sheet", readLayout, Completion::Words, layoutWords},
+    {Kind::Sheets, nullptr, "title", "TEXT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。"),
+     nullptr, readTitle, Completion::Nothing, nullptr},
+}};
+
+// A word for a bash script, in single quotes.
+QString quoted(const QString& word) {
+  QString inner = word;
+  inner.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+  return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+}  // namespace
+
+std::span<const CommandOption> commandOptions() { return kOptions; }
+
+QStringList spellingsOf(const CommandOption& option) {
+  QStringList spellings;
+  if (option.shortName != nullptr) spellings << QLatin1Char('-') + QLatin1String(option.shortName);
+  spellings << QStringLiteral("--") + QLatin1String(option.longName);
+  return spellings;
+}
+
+QString bashCompletion() {
+  QStringList names;
+  QStringList cases;
+  QStringList ownValues;  // options whose value is the user's own: nothing to offer
+  for (const CommandOption& option : kOptions) {
+    const QStringList spellings = spellingsOf(option);
+    names << spellings;
+    if (option.valueName == nullptr) continue;
+    const QString pattern = spellings.join(QLatin1Char('|'));
+    switch (option.completion) {
+      case CommandOption::Completion::Files:
+        cases << QStringLiteral(
+                     "    %1) compopt -o filenames 2>/dev/null\n"
+                     "      mapfile -t COMPREPLY < <(compgen -f -- \"$cur\"); return ;;")
+                     .arg(pattern);
+        break;
+      case CommandOption::Completion::Words: {
+        cases << QStringLiteral(
+                     "    %1) mapfile -t COMPREPLY < <(compgen -W %2 -- \"$cur\"); "
+                     "return ;;")
+                     .arg(pattern, quoted(option.words().join(QLatin1Char(' '))));
+        break;
+      }
+      case CommandOption::Completion::Nothing:
+        ownValues << pattern;
+        break;
+    }
+  }
+  cases << QStringLiteral("    %1) return ;;").arg(ownValues.join(QLatin1Char('|')));
+  return QStringLiteral(
+             "# bash completion for velkaro(1); made from the program's option table when it is "
+             "built.\n"
+             "_velkaro() {\n"
+             "  local cur=${COMP_WORDS[COMP_CWORD]} prev=\n"
+             "  ((COMP_CWORD > 0)) && prev=${COMP_WORDS[COMP_CWORD - 1]}\n"
+             "  # --option=value arrives as three words when = breaks words.\n"
+             "  if [[ $cur == = ]]; then\n"
+             "    cur=\n"
+             "  elif [[ $prev == = ]] && ((COMP_CWORD > 1)); then\n"
+             "    prev=${COMP_WORDS[COMP_CWORD - 2]}\n"
+             "  fi\n"
+             "  COMPREPLY=()\n"
+             "  case $prev in\n"
+             "%1\n"
+             "  esac\n"
+             "  if [[ $cur == -* ]]; then\n"
+             "    mapfile -t COMPREPLY < <(compgen -W %2 -- \"$cur\")\n"
+             "  fi\n"
+             "}\n"
+             "complete -F _velkaro velkaro\n")
+      .arg(cases.join(QLatin1Char('\n')), quoted(names.join(QLatin1Char(' '))));
+}
+
+}  // namespace velkaro
