@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/batch.h"
 #include "app/options.h"
+#include "batch/batch.h"
 
 namespace velkaro {
 namespace {
@@ -190,8 +190,8 @@ int runCommandLine(const QStringList& arguments) {
   }
   // The bar is for a person watching a long run, not for a log.
   const bool showBar = asked->request.count >= 20 && isatty(STDERR_FILENO) != 0;
-  const QString error = makeSheets(asked->request, showBar ? showProgress : nullptr);
-  return error.isEmpty() ? 0 : fail(error);
+  const Result<> made = makeSheets(asked->request, showBar ? showProgress : nullptr);
+  return made ? 0 : fail(made.error());
 }
 
 }  // namespace velkaro

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/batch.h"
+#include "batch/batch.h"
 #include "platform/result.h"
 
 namespace velkaro {

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "app/class_set.h"
 #include "app/command_line.h"
 #include "platform/qt/translations.h"
 #include "ui/opening/opening_window.h"
@@ -67,7 +66,6 @@ int main(int argc, char* argv[]) {
   if (commandLine) {
     return velkaro::runCommandLine(QCoreApplication::arguments());
   }
-  velkaro::setClassSetMaker(velkaro::makeClassSet);
   // Deletes itself when it is closed or has handed over.
   auto* opening = new velkaro::OpeningWindow();
   opening->show();

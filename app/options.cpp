@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <array>
 
+#include "batch/cell_stencils.h"
 #include "engine/size_text.h"
 #include "sheet/page_layout.h"
-#include "ui/main/cell_stencils.h"
 
 namespace velkaro {
 namespace {

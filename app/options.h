@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <span>
 
-#include "app/batch.h"
+#include "batch/batch.h"
 #include "platform/result.h"
 
 namespace velkaro {

@@ -5,13 +5,13 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "batch/cell_stencils.h"
 #include "engine/cell_stencil.h"
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/seeded_random.h"
 #include "engine/stencil_stamp.h"
 #include "platform/qt/stencil_images.h"
-#include "ui/main/cell_stencils.h"
 
 namespace {
 
@@ -32,9 +32,10 @@ void BM_StampThreeLineWord(benchmark::State& state) {
   int blocked = 0;
   for (auto _ : state) {
     rig.maze.reset(n);
-    const velkaro::CellStencil stencil = velkaro::wordStencil(kThreeLines, true, rig.maze.state());
-    velkaro::stampCells(rig.maze, stencil.cells);
-    blocked = stencil.cells.count();
+    const velkaro::Result<velkaro::CellMask> stencil =
+        velkaro::wordStencil(kThreeLines, true, rig.maze.state());
+    velkaro::stampCells(rig.maze, *stencil);
+    blocked = stencil->count();
   }
   state.counters["blocked"] = blocked;
 }
@@ -72,10 +73,11 @@ void BM_PlanThreeLineWord(benchmark::State& state) {
 void BM_StampCellsOfThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Rig rig(n);
-  const velkaro::CellStencil stencil = velkaro::wordStencil(kThreeLines, true, rig.maze.state());
+  const velkaro::Result<velkaro::CellMask> stencil =
+      velkaro::wordStencil(kThreeLines, true, rig.maze.state());
   for (auto _ : state) {
     rig.maze.reset(n);
-    velkaro::stampCells(rig.maze, stencil.cells);
+    velkaro::stampCells(rig.maze, *stencil);
   }
 }
 

@@ -37,9 +37,6 @@
         <source>--picture: %1</source>
         <translation>--picture: %1</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::BatchText</name>
     <message>
         <source>取り消しました。</source>
         <translation>Cancelled.</translation>
@@ -48,9 +45,10 @@
         <source>%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 個に届きませんでした。</source>
         <translation>Of %1 mazes, at most %3 lie within ±%2 % of one another&apos;s difficulty, short of %4.</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::CellStencils</name>
+    <message>
+        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
+        <translation>--glyph “%1” blocks every way from the entrance to the exit of a maze of size %2.</translation>
+    </message>
     <message>
         <source>ふさぐマスがありません。</source>
         <translation>No cell would be blocked.</translation>
@@ -59,6 +57,13 @@
         <source>入口から出口への道がなくなります。</source>
         <translation>This would leave no way from the entrance to the exit.</translation>
     </message>
+    <message>
+        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
+        <translation>The extension of &quot;%1&quot; is not known. Please use .pdf, .png or .svg.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CellStencils</name>
     <message>
         <source>%1 マスをふさぎます。</source>
         <translation>Blocks %1 cells.</translation>
@@ -199,13 +204,6 @@
     </message>
 </context>
 <context>
-    <name>velkaro::ClassSetText</name>
-    <message>
-        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
-        <translation>The extension of &quot;%1&quot; is not known. Please use .pdf, .png or .svg.</translation>
-    </message>
-</context>
-<context>
     <name>velkaro::CommandLine</name>
     <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
@@ -320,10 +318,6 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>数字のファイル「%1」の名前は .csv で終えてください。</source>
         <translation>The figures file &quot;%1&quot; must end in .csv.</translation>
-    </message>
-    <message>
-        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
-        <translation>--glyph “%1” blocks every way from the entrance to the exit of a maze of size %2.</translation>
     </message>
     <message>
         <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>

@@ -37,9 +37,6 @@
         <source>--picture: %1</source>
         <translation>--picture: %1</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::BatchText</name>
     <message>
         <source>取り消しました。</source>
         <translation>取り消しました。</translation>
@@ -48,9 +45,10 @@
         <source>%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 個に届きませんでした。</source>
         <translation>%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 個に届きませんでした。</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::CellStencils</name>
+    <message>
+        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
+        <translation>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</translation>
+    </message>
     <message>
         <source>ふさぐマスがありません。</source>
         <translation>ふさぐマスがありません。</translation>
@@ -59,6 +57,13 @@
         <source>入口から出口への道がなくなります。</source>
         <translation>入口から出口への道がなくなります。</translation>
     </message>
+    <message>
+        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
+        <translation>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CellStencils</name>
     <message>
         <source>%1 マスをふさぎます。</source>
         <translation>%1 マスをふさぎます。</translation>
@@ -199,13 +204,6 @@
     </message>
 </context>
 <context>
-    <name>velkaro::ClassSetText</name>
-    <message>
-        <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
-        <translation>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</translation>
-    </message>
-</context>
-<context>
     <name>velkaro::CommandLine</name>
     <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
@@ -320,10 +318,6 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>数字のファイル「%1」の名前は .csv で終えてください。</source>
         <translation>数字のファイル「%1」の名前は .csv で終えてください。</translation>
-    </message>
-    <message>
-        <source>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</source>
-        <translation>--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。</translation>
     </message>
     <message>
         <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>

@@ -11,7 +11,7 @@ status=0
 
 # The layers from the bottom up: a file may include its own folder and those below it, nothing above
 # and nothing of the tests. The CMake libraries enforce the same; this names the offending line.
-layers=(engine render platform sheet ui app)
+layers=(engine render platform sheet batch ui app)
 rank() {
   local k
   for k in "${!layers[@]}"; do

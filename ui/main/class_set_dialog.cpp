@@ -22,17 +22,6 @@
 #include "ui/main/maze_menu.h"
 
 namespace velkaro {
-namespace {
-
-ClassSetMaker& installed() {
-  static ClassSetMaker maker;
-  return maker;
-}
-
-}  // namespace
-
-void setClassSetMaker(ClassSetMaker maker) { installed() = std::move(maker); }
-const ClassSetMaker& classSetMaker() { return installed(); }
 
 ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, QWidget* parent)
     : QDialog(parent), maker_(std::move(maker)) {
@@ -182,7 +171,7 @@ void ClassSetDialog::start() {
   // The run paints only on images and files of its own; the widgets hear of it through queued
   // calls, so the window stays responsive.
   worker_ = QThread::create([this, c] {
-    const QString error = maker_(
+    const Result<> made = maker_(
         c,
         [this](int done, int total) {
           QMetaObject::invokeMethod(
@@ -195,27 +184,26 @@ void ClassSetDialog::start() {
         },
         stop_);
     QMetaObject::invokeMethod(
-        this, [this, error] { ended(error); }, Qt::QueuedConnection);
+        this, [this, made] { ended(made); }, Qt::QueuedConnection);
   });
   worker_->start();
 }
 
-void ClassSetDialog::ended(const QString& error) {
+void ClassSetDialog::ended(const Result<>& made) {
   worker_->wait();
   delete worker_;
   worker_ = nullptr;
   make_->setEnabled(true);
   // A cancel that came after the last maze is too late: the files are there.
-  const bool made = error.isEmpty();
   if (made) {
     outcome_ = tr("できました。");
   } else {
-    outcome_ = stop_ ? tr("取り消しました。ファイルは書いていません。") : error;
+    outcome_ = stop_ ? tr("取り消しました。ファイルは書いていません。") : made.error();
   }
   status_->setText(outcome_);
   // Once the set is on the disk there is nothing left to cancel.
   if (made) cancel_->setText(tr("閉じる"));
-  emit finished(made);
+  emit finished(made.ok());
 }
 
 void ClassSetDialog::cancelOrClose() {
@@ -238,7 +226,7 @@ void ClassSetCommand::addTo(MazeMenu& menu) {
   connect(action, &QAction::triggered, this, [this] {
     ClassSetChoice start;
     if (isMazeSize(maze_.state().n)) start.size = maze_.state().n;
-    auto* dialog = new ClassSetDialog(start, classSetMaker(), &window_);
+    auto* dialog = new ClassSetDialog(start, makeClassSet, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
   });

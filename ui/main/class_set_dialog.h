@@ -7,9 +7,10 @@
 #include <QString>
 #include <atomic>
 #include <functional>
-#include <optional>
 
+#include "batch/class_set.h"
 #include "engine/maze.h"
+#include "platform/result.h"
 #include "sheet/page_layout.h"
 
 class QCheckBox;
@@ -26,28 +27,11 @@ namespace velkaro {
 
 class MazeMenu;
 
-// What the dialog asks for.
-struct ClassSetChoice {
-  QString file;  // .pdf, .png or .svg, as on the command line
-  int count = 30;
-  int size = 40;
-  Level level = Level::Advanced;
-  std::optional<double> match = 10.0;  // percent of the set's median difficulty
-  PageLayout layout = PageLayout::Worksheet;
-  QString title;  // over the mazes of every layout but the sheet
-  bool answers = true;
-  bool figures = false;  // a table of the figures beside the file, named like it with .csv
-};
-
-// Makes the set and returns an empty text, or the reason in one line. Runs off the window's
+// Makes the set, or says why not in one line: makeClassSet, or a stand-in. Runs off the window's
 // thread: `progress` may be called from there, and `cancel` is read between two mazes.
 using ClassSetMaker =
-    std::function<QString(const ClassSetChoice&, const std::function<void(int done, int total)>&,
-                          const std::atomic<bool>& cancel)>;
-
-// The program installs its run here before any window opens.
-void setClassSetMaker(ClassSetMaker maker);
-const ClassSetMaker& classSetMaker();
+    std::function<Result<>(const ClassSetChoice&, const std::function<void(int done, int total)>&,
+                           const std::atomic<bool>& cancel)>;
 
 class ClassSetDialog final : public QDialog {
   Q_OBJECT
@@ -69,7 +53,7 @@ class ClassSetDialog final : public QDialog {
   PageLayout chosenLayout() const;
   void start();
   void cancelOrClose();
-  void ended(const QString& error);
+  void ended(const Result<>& made);
   void reject() override;
 
   ClassSetMaker maker_;

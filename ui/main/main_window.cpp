@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "batch/glyph_stencil.h"
 #include "engine/size_text.h"
 #include "platform/clock_random.h"
 #include "platform/qt/clock_texts.h"
@@ -23,7 +24,6 @@
 #include "sheet/sheet_answer.h"
 #include "ui/main/answer_commands.h"
 #include "ui/main/class_set_dialog.h"
-#include "ui/main/glyph_stencil.h"
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
 #include "ui/main/maze_session.h"

@@ -7,7 +7,7 @@
 #include "engine/stencil_stamp.h"
 #include "platform/qt/picture_widget.h"
 #include "sheet/sheet_answer.h"
-#include "ui/main/glyph_stencil.h"
+#include "batch/glyph_stencil.h"
 
 namespace velkaro {
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "batch/cell_stencils.h"
 #include "engine/cell_stencil.h"
 #include "engine/stencil_stamp.h"
-#include "ui/main/cell_stencils.h"
 
 namespace velkaro {
 namespace {

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "batch/cell_stencils.h"
 #include "platform/qt/stencil_images.h"
-#include "ui/main/cell_stencils.h"
 #include "ui/main/stencil_preview.h"
 
 namespace velkaro {

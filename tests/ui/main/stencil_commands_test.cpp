@@ -14,10 +14,10 @@
 #include <QTimer>
 #include <functional>
 
+#include "batch/cell_stencils.h"
 #include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
 #include "tests/support/window_doubles.h"
-#include "ui/main/cell_stencils.h"
 #include "ui/main/main_window.h"
 #include "ui/main/picture_stencil_dialog.h"
 #include "ui/main/word_stencil_dialog.h"
@@ -97,7 +97,7 @@ TEST_F(StencilCommandsTest, OkStampsTheDialogsCellsAndTheLevelRunWindsAroundThem
   struct Row {
     const char* what;
     std::function<bool()> stamp;  // true when the dialog was seen
-    std::function<CellStencil(const MazeState&)> expected;
+    std::function<Result<CellMask>(const MazeState&)> expected;
   };
   const QString picture = disc();
   const std::vector<Row> rows{
@@ -124,12 +124,12 @@ TEST_F(StencilCommandsTest, OkStampsTheDialogsCellsAndTheLevelRunWindsAroundThem
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     click("eraseButton");
-    const CellStencil expected = row.expected(form.maze().state());
-    ASSERT_TRUE(expected.ok()) << expected.error.toStdString();
+    const Result<CellMask> expected = row.expected(form.maze().state());
+    ASSERT_TRUE(expected.ok()) << expected.error().toStdString();
     ASSERT_TRUE(row.stamp());
-    EXPECT_EQ(blocked(), expected.cells);
+    EXPECT_EQ(blocked(), *expected);
     click("advancedButton");
-    EXPECT_EQ(blocked(), expected.cells);  // no corridor runs through a stamped cell
+    EXPECT_EQ(blocked(), *expected);  // no corridor runs through a stamped cell
   }
   // The open dialog offered pictures first.
   ASSERT_EQ(dialogs.openOffered.size(), 1);

@@ -13,11 +13,11 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "batch/cell_stencils.h"
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/seeded_random.h"
 #include "engine/stencil_stamp.h"
-#include "ui/main/cell_stencils.h"
 #include "ui/main/picture_stencil_dialog.h"
 #include "ui/main/stencil_preview.h"
 #include "ui/main/word_stencil_dialog.h"
@@ -70,13 +70,13 @@ TEST_F(StencilDialogs, TheWordDialogPreviewsWhatItTypesAndHandsOverTheCells) {
   QTest::keyClicks(dialog.findChild<QPlainTextEdit*>("wordText"), QStringLiteral("EMMA"));
   EXPECT_TRUE(okEnabled(dialog));
   const CellMask boldCells = dialog.cells();
-  EXPECT_EQ(boldCells, wordStencil(QStringLiteral("EMMA"), true, maze.state()).cells);
+  EXPECT_EQ(boldCells, *wordStencil(QStringLiteral("EMMA"), true, maze.state()));
   EXPECT_EQ(pixelsOf(preview(dialog), kPlannedCell), boldCells.count());
   EXPECT_TRUE(message(dialog).contains(QString::number(boldCells.count())));
 
   QTest::mouseClick(dialog.findChild<QRadioButton*>("regularButton"), Qt::LeftButton);
   EXPECT_FALSE(dialog.bold());
-  EXPECT_EQ(dialog.cells(), wordStencil(QStringLiteral("EMMA"), false, maze.state()).cells);
+  EXPECT_EQ(dialog.cells(), *wordStencil(QStringLiteral("EMMA"), false, maze.state()));
   EXPECT_LT(dialog.cells().count(), boldCells.count());
 
   QTest::mouseClick(dialog.findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok),
@@ -101,7 +101,7 @@ TEST_F(StencilDialogs, TheWordDialogRefusesAFourthLineAndAWordThatLeavesNoWay) {
   EXPECT_TRUE(okEnabled(dialog));
 
   // Cells blocked before wall off column c but for the one row where the word blocks it.
-  const CellMask word = wordStencil(QStringLiteral("字"), true, maze.state()).cells;
+  const CellMask word = *wordStencil(QStringLiteral("字"), true, maze.state());
   const int c = 30;
   int row = 0;
   for (int y = 1; y <= 60 && row == 0; ++y) row = word.contains(c, y) ? y : 0;
@@ -146,7 +146,7 @@ TEST_F(PictureDialog, OpensThePictureChosenAndMovesTheThresholdLive) {
   EXPECT_EQ(dialog.file(), path);
   EXPECT_EQ(dialog.findChild<QLabel*>("fileLabel")->text(), QStringLiteral("gradient.png"));
   EXPECT_TRUE(okEnabled(dialog));
-  EXPECT_EQ(dialog.cells(), pictureStencil(path, 128, maze.state()).cells);
+  EXPECT_EQ(dialog.cells(), *pictureStencil(path, 128, maze.state()));
   const int atHalf = dialog.cells().count();
 
   // The slider's keys move the threshold; a darker threshold blocks less of the gradient.
@@ -155,7 +155,7 @@ TEST_F(PictureDialog, OpensThePictureChosenAndMovesTheThresholdLive) {
   QTest::keyClick(slider, Qt::Key_PageDown);
   EXPECT_EQ(dialog.threshold(), 128 - 16);
   EXPECT_EQ(dialog.findChild<QLabel*>("thresholdValue")->text(), QStringLiteral("112"));
-  EXPECT_EQ(dialog.cells(), pictureStencil(path, 112, maze.state()).cells);
+  EXPECT_EQ(dialog.cells(), *pictureStencil(path, 112, maze.state()));
   EXPECT_LT(dialog.cells().count(), atHalf);
   dialog.setThreshold(200);
   EXPECT_GT(dialog.cells().count(), atHalf);

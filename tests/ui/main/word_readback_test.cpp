@@ -9,11 +9,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "batch/cell_stencils.h"
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/seeded_random.h"
 #include "engine/stencil_stamp.h"
-#include "ui/main/cell_stencils.h"
 
 namespace velkaro {
 namespace {
@@ -74,9 +74,9 @@ TEST(WordReadBack, AStampedWordReadsBackFromAFinishedAdvancedMaze) {
       SeededRandom random(static_cast<std::uint64_t>(n));
       Maze maze(picture, random);
       maze.reset(n);
-      const CellStencil stencil = wordStencil(word, row.bold, maze.state());
-      ASSERT_TRUE(stencil.ok()) << stencil.error.toStdString();
-      stampCells(maze, stencil.cells);
+      const Result<CellMask> stencil = wordStencil(word, row.bold, maze.state());
+      ASSERT_TRUE(stencil.ok()) << stencil.error().toStdString();
+      stampCells(maze, *stencil);
       maze.runLevel(Level::Advanced);
       const QString file = dir.filePath(QStringLiteral("%1-%2.png").arg(n).arg(qHash(word)));
       ASSERT_TRUE(blockedCellsImage(maze.state(), 8).save(file));

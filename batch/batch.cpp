@@ -1,12 +1,14 @@
-// Sheets made from the command line.
-#include "app/batch.h"
+// A run of many sheets.
+#include "batch/batch.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
 
-#include "app/class_set.h"
+#include "batch/batch_texts.h"
+#include "batch/cell_stencils.h"
+#include "batch/class_set.h"
+#include "batch/glyph_stencil.h"
 #include "engine/drawing_list.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
@@ -18,15 +20,8 @@
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writer.h"
-#include "ui/main/cell_stencils.h"
-#include "ui/main/glyph_stencil.h"
 
 namespace velkaro {
-
-// The context of the run's texts in the translations.
-class Batch {
-  Q_DECLARE_TR_FUNCTIONS(velkaro::Batch)
-};
 
 namespace {
 
@@ -85,17 +80,13 @@ class MazeMaker {
   QImage glyph_;  // drawn as the window draws it, so a text blocks the same cells
 };
 
-class BatchText {
-  Q_DECLARE_TR_FUNCTIONS(velkaro::BatchText)
-};
-
 bool cancelled(const std::atomic<bool>* cancel) {
   return cancel != nullptr && cancel->load(std::memory_order_relaxed);
 }
 
 }  // namespace
 
-BatchStencils planBatchStencils(const BatchRequest& request) {
+Result<BatchStencils> planBatchStencils(const BatchRequest& request) {
   BatchStencils planned;
   if (request.word.isEmpty() && request.picture.isEmpty()) return planned;
   // The grid every maze of the run starts from: the reset, then the glyph.
@@ -106,30 +97,26 @@ BatchStencils planBatchStencils(const BatchRequest& request) {
   maze.reset(request.size);
   if (!request.glyph.isEmpty()) stampGlyph(drawGlyph(request.glyph), maze);
   if (!request.word.isEmpty()) {
-    CellStencil word = wordStencil(request.word, true, maze.state());
-    if (!word.ok()) {
-      planned.error = Batch::tr("--word: %1").arg(word.error);
-      return planned;
-    }
-    stampCells(maze, word.cells);
-    planned.word = std::move(word.cells);
+    Result<CellMask> word = wordStencil(request.word, true, maze.state());
+    if (!word) return failure(Batch::tr("--word: %1").arg(word.error()));
+    stampCells(maze, *word);
+    planned.word = std::move(*word);
   }
   if (!request.picture.isEmpty()) {
-    CellStencil picture = pictureStencil(request.picture, kDefaultStencilThreshold, maze.state());
-    if (!picture.ok()) {
-      planned.error = Batch::tr("--picture: %1").arg(picture.error);
-      return planned;
-    }
-    planned.picture = std::move(picture.cells);
+    Result<CellMask> picture =
+        pictureStencil(request.picture, kDefaultStencilThreshold, maze.state());
+    if (!picture) return failure(Batch::tr("--picture: %1").arg(picture.error()));
+    planned.picture = std::move(*picture);
   }
   return planned;
 }
 
-QString makeSheets(const BatchRequest& request,
-                   const std::function<void(int done, int total)>& progress,
-                   const std::atomic<bool>* cancel) {
-  const BatchStencils stencils = planBatchStencils(request);
-  if (!stencils.error.isEmpty()) return stencils.error;
+Result<> makeSheets(const BatchRequest& request,
+                    const std::function<void(int done, int total)>& progress,
+                    const std::atomic<bool>* cancel) {
+  const Result<BatchStencils> planned = planBatchStencils(request);
+  if (!planned) return failure(planned.error());
+  const BatchStencils& stencils = *planned;
   const std::uint64_t first = firstSeed(request);
   QtClockTexts clock(request.madeAt);
   const QString serial = serialLine(clock.dateText(), clock.timeText());
@@ -137,7 +124,7 @@ QString makeSheets(const BatchRequest& request,
     return request.count > 1 ? serial + QStringLiteral("-%1").arg(k) : serial;
   };
   const int total = request.answers ? 2 * request.count : request.count;
-  const QString stopped = BatchText::tr("取り消しました。");
+  const auto stopped = [] { return failure(Batch::tr("取り消しました。")); };
   MazeMaker mazes(request, stencils);
 
   // Which seeds make the sheets, with their figures where they are asked for or shown.
@@ -150,20 +137,19 @@ QString makeSheets(const BatchRequest& request,
     std::vector<MazeFigures> candidates;
     std::vector<std::size_t> picked;
     for (int k = 0; k < bound && picked.empty(); ++k) {
-      if (cancelled(cancel)) return stopped;
+      if (cancelled(cancel)) return stopped();
       candidates.push_back(
           measureMaze(mazes.make(first + static_cast<std::uint64_t>(k)), request.size));
       difficulties.push_back(candidates.back().difficulty.value);
       if (k + 1 >= request.count) picked = matchedSet(difficulties, request.count, *request.match);
     }
     if (picked.empty()) {
-      return BatchText::tr(
-                 "%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 "
-                 "個に届きませんでした。")
-          .arg(bound)
-          .arg(*request.match)
-          .arg(mostMatched(difficulties, *request.match))
-          .arg(request.count);
+      return failure(Batch::tr("%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 "
+                               "個に届きませんでした。")
+                         .arg(bound)
+                         .arg(*request.match)
+                         .arg(mostMatched(difficulties, *request.match))
+                         .arg(request.count));
     }
     for (const std::size_t k : picked) {
       sheets.push_back({static_cast<int>(sheets.size()) + 1, first + k, candidates[k]});
@@ -196,16 +182,15 @@ QString makeSheets(const BatchRequest& request,
       drawings.reserve(static_cast<std::size_t>(perPage));
       LayoutPage laidOut{request.layout, request.title, {}};
       for (auto s = from; s != to; ++s) {
-        if (cancelled(cancel)) return stopped;
+        if (cancelled(cancel)) return stopped();
         drawings.push_back(mazes.make(s->seed));
         const DrawingList& drawing = drawings.back();
         // Only stamped cells can leave a run without a way; the files are not kept then.
         if (!answers && !request.glyph.isEmpty() && !solveMaze(drawing, request.size).found) {
-          return QCoreApplication::translate(
-                     "velkaro::CommandLine",
-                     "--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。")
-              .arg(request.glyph)
-              .arg(request.size);
+          return failure(
+              Batch::tr("--glyph「%1」は大きさ %2 の迷路の入口から出口への道をすべてふさぎます。")
+                  .arg(request.glyph)
+                  .arg(request.size));
         }
         if (!answers && measure && !request.match) s->figures = measureMaze(drawing, request.size);
         const SheetContent sheet(drawing, serialOf(s->sheet));
@@ -215,7 +200,7 @@ QString makeSheets(const BatchRequest& request,
       }
       const QString name = fileOf(page);
       if (!output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name)) {
-        return output.error();
+        return failure(output.error());
       }
       done += static_cast<int>(laidOut.sheets.size());
       if (progress) progress(done, total);
@@ -223,10 +208,10 @@ QString makeSheets(const BatchRequest& request,
   }
   if (!request.figures.isEmpty() &&
       !output.addFile(request.figures, figuresTable(sheets, request.level))) {
-    return output.error();
+    return failure(output.error());
   }
-  if (cancelled(cancel)) return stopped;
-  if (!output.finish()) return output.error();
+  if (cancelled(cancel)) return stopped();
+  if (!output.finish()) return failure(output.error());
   return {};
 }
 

@@ -1,5 +1,5 @@
 // The glyph stencil: the glyph box's text, drawn on the glyph picture, blocks the cells under it.
-#include "ui/main/glyph_stencil.h"
+#include "batch/glyph_stencil.h"
 
 #include <QPainter>
 #include <QString>

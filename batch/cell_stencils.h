@@ -10,21 +10,16 @@
 #include "engine/maze.h"
 #include "engine/stencil_stamp.h"
 #include "platform/qt/stencil_images.h"
+#include "platform/result.h"
 
 namespace velkaro {
-
-struct CellStencil {
-  CellMask cells;  // the cells for stampCells; empty when refused
-  QString error;   // why nothing is stamped, for the user; empty when `cells` is good
-  bool ok() const { return error.isEmpty(); }
-};
 
 // The font words are drawn in: the window's "ＭＳ Ｐゴシック", with IPAPGothic standing in.
 QFont wordStencilFont();
 
 // The cells that `text` (up to three lines, line breaks between them) blocks in `maze`'s grid,
-// in bold or regular letters sized to fill the maze.
-CellStencil wordStencil(const QString& text, bool bold, const MazeState& maze);
+// in bold or regular letters sized to fill the maze, for stampCells; or why nothing is stamped.
+Result<CellMask> wordStencil(const QString& text, bool bold, const MazeState& maze);
 
 // A text typed on a command line, where the two characters "\n" stand for a line break, as
 // wordStencil takes it.
@@ -32,10 +27,10 @@ QString lineBreaksFromCommandLine(const QString& typed);
 
 // The cells that the picture in `path` (PNG, JPEG or SVG) blocks in `maze`'s grid: pixels
 // darker than `threshold` (1..255) count as dark.
-CellStencil pictureStencil(const QString& path, int threshold, const MazeState& maze);
+Result<CellMask> pictureStencil(const QString& path, int threshold, const MazeState& maze);
 
 // The plan for a picture already made grey, or its error passed on.
-CellStencil cellStencil(const StencilImage& picture, int threshold, const MazeState& maze);
+Result<CellMask> cellStencil(const StencilImage& picture, int threshold, const MazeState& maze);
 
 // What the user reads when a plan is refused; empty for none.
 QString refusalText(StencilRefusal refusal);

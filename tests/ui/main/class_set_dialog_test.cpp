@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/class_set.h"
+#include "batch/class_set.h"
 #include "tests/support/sheet_doubles.h"
 
 namespace velkaro {

@@ -1,4 +1,5 @@
-// Sheets made from the command line: a run of new mazes written to PDF, PNG or SVG files.
+// A run of many sheets, from the command line or a window's dialog: new mazes written to PDF, PNG
+// or SVG files.
 #pragma once
 
 #include <QDateTime>
@@ -11,6 +12,7 @@
 
 #include "engine/cell_mask.h"
 #include "engine/maze.h"
+#include "platform/result.h"
 #include "sheet/page_layout.h"
 #include "sheet/sheet_files.h"
 
@@ -49,13 +51,12 @@ QString numberedName(const QString& output, int index, int count);
 
 // The cells that the request's word and picture block, planned once over a fresh maze of the
 // request's size (with its glyph stamped): every maze of the run starts from that same grid, so
-// they block the same cells in each. `error` is why the run cannot be made, in one line.
+// they block the same cells in each. A failure is why the run cannot be made, in one line.
 struct BatchStencils {
   CellMask word;
   CellMask picture;
-  QString error;
 };
-BatchStencils planBatchStencils(const BatchRequest& request);
+Result<BatchStencils> planBatchStencils(const BatchRequest& request);
 
 // Makes the sheets: one new maze each, with the run's serial line and, when there are several,
 // the sheet's number after it; then, if asked, the answer sheets: in a PDF the pages after the
@@ -64,10 +65,10 @@ BatchStencils planBatchStencils(const BatchRequest& request);
 // that cannot be stamped stops the run before any file is begun. Each maze is made
 // from a seed of its own: the run's seed for the first candidate, one more for each next one,
 // so `--seed S --count 1` makes again the maze drawn from S. `progress` hears of each sheet done;
-// a set `cancel` stops the run between two mazes, leaving nothing. Returns an empty text on
-// success, otherwise the reason in one line.
-QString makeSheets(const BatchRequest& request,
-                   const std::function<void(int done, int total)>& progress = {},
-                   const std::atomic<bool>* cancel = nullptr);
+// a set `cancel` stops the run between two mazes, leaving nothing. A failure says why in one
+// line.
+Result<> makeSheets(const BatchRequest& request,
+                    const std::function<void(int done, int total)>& progress = {},
+                    const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace velkaro

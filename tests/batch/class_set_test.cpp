@@ -1,6 +1,6 @@
 // A class set of equally hard mazes: the pick among candidates, the run that makes it with its
 // figures file, the run that finds no set, and a cancelled run.
-#include "app/class_set.h"
+#include "batch/class_set.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch.h"
+#include "batch/batch.h"
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
@@ -88,12 +88,11 @@ TEST(ClassSetTest, MatchedSetHoldsItsToleranceAndItsFiguresAreThePictures) {
   request.match = 5;
   request.figures = dir.filePath(QStringLiteral("set.csv"));
   int reported = 0;
-  ASSERT_EQ(makeSheets(request,
-                       [&](int done, int total) {
-                         EXPECT_EQ(total, 24);
-                         reported = done;
-                       }),
-            QString());
+  const Result<> made = makeSheets(request, [&](int done, int total) {
+    EXPECT_EQ(total, 24);
+    reported = done;
+  });
+  ASSERT_TRUE(made.ok()) << made.error().toStdString();
   EXPECT_EQ(reported, 24);
 
   const auto rows = rowsOf(request.figures);
@@ -135,7 +134,8 @@ TEST(ClassSetTest, MatchedSetHoldsItsToleranceAndItsFiguresAreThePictures) {
   }();
   request.output = again.filePath(QStringLiteral("set.pdf"));
   request.figures = again.filePath(QStringLiteral("set.csv"));
-  ASSERT_EQ(makeSheets(request), QString());
+  const Result<> remade = makeSheets(request);
+  ASSERT_TRUE(remade.ok()) << remade.error().toStdString();
   QFile second(request.figures);
   ASSERT_TRUE(second.open(QIODevice::ReadOnly));
   EXPECT_EQ(second.readAll(), first);
@@ -151,7 +151,8 @@ TEST(ClassSetTest, WithoutMatchTheFiguresFollowTheSheetsSeedBySeed) {
   request.count = 3;
   request.seed = 40;
   request.figures = dir.filePath(QStringLiteral("m.csv"));
-  ASSERT_EQ(makeSheets(request), QString());
+  const Result<> made = makeSheets(request);
+  ASSERT_TRUE(made.ok()) << made.error().toStdString();
   const auto rows = rowsOf(request.figures);
   ASSERT_EQ(rows.size(), 4U);
   for (std::size_t k = 1; k < rows.size(); ++k) {
@@ -184,7 +185,9 @@ TEST(ClassSetTest, ASetTheBoundCannotMeetSaysSoAndWritesNothing) {
   request.seed = 1;
   request.match = 0.01;
   request.figures = dir.filePath(QStringLiteral("set.csv"));
-  const QString error = makeSheets(request);
+  const Result<> made = makeSheets(request);
+  EXPECT_FALSE(made.ok());
+  const QString error = made.error();
   EXPECT_FALSE(error.isEmpty());
   EXPECT_FALSE(error.contains('\n'));
   EXPECT_TRUE(error.contains(QString::number(kCandidatesPerSheet * 10))) << error.toStdString();
@@ -206,9 +209,10 @@ TEST(ClassSetTest, ACancelledRunLeavesNothing) {
     request.answers = answers;
     request.figures = dir.filePath(QStringLiteral("c.csv"));
     std::atomic<bool> cancel = false;
-    const QString error = makeSheets(
+    const Result<> made = makeSheets(
         request, [&](int done, int) { cancel = done >= (answers ? 6 : 2); }, &cancel);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(made.ok());
+    EXPECT_FALSE(made.error().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
   }
 }

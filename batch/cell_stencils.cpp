@@ -1,8 +1,7 @@
 // From texts and picture files to the cells a stencil blocks.
-#include "ui/main/cell_stencils.h"
+#include "batch/cell_stencils.h"
 
-#include <QCoreApplication>
-
+#include "batch/batch_texts.h"
 #include "sheet/design_fonts.h"
 
 namespace velkaro {
@@ -18,22 +17,21 @@ QString refusalText(StencilRefusal refusal) {
     case StencilRefusal::None:
       return {};
     case StencilRefusal::NothingToStamp:
-      return QCoreApplication::translate("velkaro::CellStencils", "ふさぐマスがありません。");
+      return Batch::tr("ふさぐマスがありません。");
     case StencilRefusal::NoWay:
-      return QCoreApplication::translate("velkaro::CellStencils",
-                                         "入口から出口への道がなくなります。");
+      return Batch::tr("入口から出口への道がなくなります。");
   }
   return {};
 }
 
-CellStencil cellStencil(const StencilImage& picture, int threshold, const MazeState& maze) {
-  if (!picture.ok()) return {CellMask(maze.n), picture.error};
+Result<CellMask> cellStencil(const StencilImage& picture, int threshold, const MazeState& maze) {
+  if (!picture.ok()) return failure(picture.error);
   StencilPlan plan = planStencil(stencilCells(picture.image, maze.n, threshold), maze);
-  if (plan.refused()) return {CellMask(maze.n), refusalText(plan.refusal)};
-  return {std::move(plan.cells), {}};
+  if (plan.refused()) return failure(refusalText(plan.refusal));
+  return std::move(plan.cells);
 }
 
-CellStencil wordStencil(const QString& text, bool bold, const MazeState& maze) {
+Result<CellMask> wordStencil(const QString& text, bool bold, const MazeState& maze) {
   return cellStencil(textStencilImage(text, wordStencilFont(), bold, maze.n),
                      kDefaultStencilThreshold, maze);
 }
@@ -42,7 +40,7 @@ QString lineBreaksFromCommandLine(const QString& typed) {
   return QString(typed).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
 }
 
-CellStencil pictureStencil(const QString& path, int threshold, const MazeState& maze) {
+Result<CellMask> pictureStencil(const QString& path, int threshold, const MazeState& maze) {
   return cellStencil(pictureStencilImage(path, maze.n), threshold, maze);
 }
 

@@ -1,6 +1,6 @@
 // From a text or a picture file to the cells to stamp or the reason to refuse, as the menu's
 // commands and the command line ask for them.
-#include "ui/main/cell_stencils.h"
+#include "batch/cell_stencils.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,10 @@ class CellStencils : public ::testing::Test {
 };
 
 TEST_F(CellStencils, AGoodWordOrPictureGivesThePlannedCells) {
-  const CellStencil word = wordStencil(QStringLiteral("ねこ"), true, maze.state());
-  ASSERT_TRUE(word.ok()) << word.error.toStdString();
+  const Result<CellMask> word = wordStencil(QStringLiteral("ねこ"), true, maze.state());
+  ASSERT_TRUE(word.ok()) << word.error().toStdString();
   EXPECT_EQ(
-      word.cells,
+      *word,
       planStencil(
           stencilCells(textStencilImage(QStringLiteral("ねこ"), wordStencilFont(), true, 40).image,
                        40),
@@ -44,20 +44,20 @@ TEST_F(CellStencils, AGoodWordOrPictureGivesThePlannedCells) {
 
   // A black picture twice as wide as high lands on rows 10.5 .. 29.5: rows 11 and 30 are half
   // covered, which blocks them too.
-  const CellStencil black = pictureStencil(picture("black.png", Qt::black), 128, maze.state());
-  ASSERT_TRUE(black.ok()) << black.error.toStdString();
-  EXPECT_EQ(black.cells.count(), 38 * 20);
-  EXPECT_TRUE(black.cells.contains(2, 11));
-  EXPECT_TRUE(black.cells.contains(39, 30));
-  EXPECT_FALSE(black.cells.contains(2, 10));
-  EXPECT_TRUE(black.cells.contains(20, 20));
-  EXPECT_FALSE(black.cells.contains(20, 5));
+  const Result<CellMask> black = pictureStencil(picture("black.png", Qt::black), 128, maze.state());
+  ASSERT_TRUE(black.ok()) << black.error().toStdString();
+  EXPECT_EQ(black->count(), 38 * 20);
+  EXPECT_TRUE(black->contains(2, 11));
+  EXPECT_TRUE(black->contains(39, 30));
+  EXPECT_FALSE(black->contains(2, 10));
+  EXPECT_TRUE(black->contains(20, 20));
+  EXPECT_FALSE(black->contains(20, 5));
 }
 
 TEST_F(CellStencils, RefusalsComeAsTextWithNoCells) {
   struct Row {
     const char* what;
-    CellStencil stencil;
+    Result<CellMask> stencil;  // a refusal has no cells at all
   };
   // Cells blocked before wall off the exit's corner, so any stencil leaves no way.
   Maze walled{surface, random};
@@ -85,11 +85,10 @@ TEST_F(CellStencils, RefusalsComeAsTextWithNoCells) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     EXPECT_FALSE(row.stencil.ok());
-    EXPECT_FALSE(row.stencil.error.isEmpty());
-    EXPECT_TRUE(row.stencil.cells.empty());
+    EXPECT_FALSE(row.stencil.error().isEmpty());
   }
-  EXPECT_EQ(rows[3].stencil.error, refusalText(StencilRefusal::NoWay));
-  EXPECT_EQ(rows[6].stencil.error, refusalText(StencilRefusal::NothingToStamp));
+  EXPECT_EQ(rows[3].stencil.error(), refusalText(StencilRefusal::NoWay));
+  EXPECT_EQ(rows[6].stencil.error(), refusalText(StencilRefusal::NothingToStamp));
 }
 
 TEST(CommandLineWords, BackslashNStartsANewLine) {

@@ -4,14 +4,31 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
-#include "ui/main/class_set_dialog.h"
+#include "platform/result.h"
+#include "sheet/page_layout.h"
 
 namespace velkaro {
+
+// What a class set is made of, as クラス分の迷路… asks for it.
+struct ClassSetChoice {
+  QString file;  // .pdf, .png or .svg, as on the command line
+  int count = 30;
+  int size = 40;
+  Level level = Level::Advanced;
+  std::optional<double> match = 10.0;  // percent of the set's median difficulty
+  PageLayout layout = PageLayout::Worksheet;
+  QString title;  // over the mazes of every layout but the sheet
+  bool answers = true;
+  bool figures = false;  // a table of the figures beside the file, named like it with .csv
+};
 
 // One sheet's maze and its figures; `seed` makes that maze again on its own (--seed S --count 1).
 struct SheetFigures {
@@ -40,9 +57,11 @@ QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level);
 // The level's name as the command line takes it: 初級, 中級 or 上級.
 QString levelName(Level level);
 
-// The dialog's set made by the command line's run (makeSheets), with a seed from the clock.
-QString makeClassSet(const ClassSetChoice& choice,
-                     const std::function<void(int done, int total)>& progress,
-                     const std::atomic<bool>& cancel);
+// The chosen set made by the command line's run (makeSheets), with a seed from the clock; or why
+// it was not made, in one line. May run off the window's thread: `progress` is called from there,
+// and `cancel` is read between two mazes.
+Result<> makeClassSet(const ClassSetChoice& choice,
+                      const std::function<void(int done, int total)>& progress,
+                      const std::atomic<bool>& cancel);
 
 }  // namespace velkaro

@@ -1,12 +1,12 @@
 // A class set of equally hard mazes.
-#include "app/class_set.h"
+#include "batch/class_set.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <numeric>
 
-#include "app/batch.h"
+#include "batch/batch.h"
+#include "batch/batch_texts.h"
 
 namespace velkaro {
 
@@ -98,24 +98,16 @@ QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level) {
   return table;
 }
 
-namespace {
-
-class ClassSetText {
-  Q_DECLARE_TR_FUNCTIONS(velkaro::ClassSetText)
-};
-
-}  // namespace
-
-QString makeClassSet(const ClassSetChoice& choice,
-                     const std::function<void(int done, int total)>& progress,
-                     const std::atomic<bool>& cancel) {
+Result<> makeClassSet(const ClassSetChoice& choice,
+                      const std::function<void(int done, int total)>& progress,
+                      const std::atomic<bool>& cancel) {
   BatchRequest request;
   request.output = choice.file;
   const auto format = sheetFormatOf(choice.file);
   if (!format) {
-    return ClassSetText::tr(
-               "「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
-        .arg(choice.file);
+    return failure(
+        Batch::tr("「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。")
+            .arg(choice.file));
   }
   request.format = *format;
   request.count = choice.count;
