@@ -5,9 +5,11 @@
 #include "sheet/painted_area.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -35,21 +37,19 @@ std::vector<Rgb> paletteOf(const DrawingList& list, Rgb background) {
   return palette;
 }
 
-// Each line's runs of one colour joined with equal runs of the lines after it: `at(x, y)` is the
-// colour of element x of line y, `close(run, endLine)` takes each rectangle as it ends. Colour 0
-// is passed over unless `withGround`.
-template <typename At, typename Close>
-void mergeRuns(int lines, int across, bool withGround, const At& at, const Close& close) {
+// Each line's runs of one colour joined with equal runs of the lines after it: `runsOf(y, take)`
+// gives line y's runs to take(first, last, colour) from left to right, `close(run, endLine)` takes
+// each rectangle as it ends. Colour 0 is passed over unless `withGround`.
+template <typename RunsOf, typename Close>
+void mergeRuns(int lines, bool withGround, const RunsOf& runsOf, const Close& close) {
   std::vector<Run> open;
   std::vector<Run> current;
   for (int y = 0; y <= lines; ++y) {
     current.clear();
-    for (int x = 0; y < lines && x < across;) {
-      const std::uint8_t colour = at(x, y);
-      int end = x + 1;
-      while (end < across && at(end, y) == colour) ++end;
-      if (colour != 0 || withGround) current.push_back({x, end, colour, y});
-      x = end;
+    if (y < lines) {
+      runsOf(y, [&](int first, int last, std::uint8_t colour) {
+        if (colour != 0 || withGround) current.push_back({first, last, colour, y});
+      });
     }
     // Both lists run left to right: a run equal to one of the line before continues its
     // rectangle; a rectangle whose run does not go on ends here.
@@ -64,6 +64,37 @@ void mergeRuns(int lines, int across, bool withGround, const At& at, const Close
     while (k < open.size()) close(open[k++], y);
     std::swap(open, current);
   }
+}
+
+// The runs of equal bytes in line[0, n), n > 0, to take(first, last, value) from left to right;
+// take may change the bytes of the run it is given, which are not read again. Eight bytes are
+// held against the eight before them at a time, so that only the places where a run ends cost a
+// step: a maze's runs are a few elements long.
+template <typename Take>
+void forEachRun(const std::uint8_t* line, int n, const Take& take) {
+  int first = 0;
+  int x = 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; x + 8 <= n; x += 8) {
+      std::uint64_t here = 0;
+      std::uint64_t before = 0;
+      std::memcpy(&here, line + x, sizeof here);
+      std::memcpy(&before, line + x - 1, sizeof before);
+      for (std::uint64_t ends = here ^ before; ends != 0;) {
+        const int byte = std::countr_zero(ends) / 8;
+        take(first, x + byte, line[first]);
+        first = x + byte;
+        ends &= ~(std::uint64_t{0xff} << (8 * byte));
+      }
+    }
+  }
+  for (; x < n; ++x) {
+    if (line[x] != line[x - 1]) {
+      take(first, x, line[first]);
+      first = x;
+    }
+  }
+  take(first, n, line[first]);
 }
 
 // The spacing most of an axis's lines keep, and the first line from which the next is that far.
@@ -114,14 +145,20 @@ std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background, bo
   std::vector<ColourArea> areas;
   const std::size_t first = withBackground ? 0 : 1;
   for (std::size_t c = first; c < palette.size(); ++c) areas.push_back({palette[c], {}});
-  mergeRuns(
-      grid.ys.intervals(), grid.xs.intervals(), withBackground,
-      [&grid](int x, int y) { return grid.at(x, y); },
-      [&](const Run& run, int bottomRow) {
-        areas[run.colour - first].rects.push_back({grid.xs.line(run.first),
-                                                   grid.ys.line(run.topRow), grid.xs.line(run.last),
-                                                   grid.ys.line(bottomRow)});
-      });
+  const int columns = grid.xs.intervals();
+  const auto runsOf = [&grid, columns](int y, const auto& take) {
+    for (int x = 0; x < columns;) {
+      const std::uint8_t colour = grid.at(x, y);
+      int end = x + 1;
+      while (end < columns && grid.at(end, y) == colour) ++end;
+      take(x, end, colour);
+      x = end;
+    }
+  };
+  mergeRuns(grid.ys.intervals(), withBackground, runsOf, [&](const Run& run, int bottomRow) {
+    areas[run.colour - first].rects.push_back({grid.xs.line(run.first), grid.ys.line(run.topRow),
+                                               grid.xs.line(run.last), grid.ys.line(bottomRow)});
+  });
   std::erase_if(areas, [](const ColourArea& a) { return a.rects.empty(); });
   return areas;
 }
@@ -141,38 +178,39 @@ CoveredPicture coveredPicture(const DrawingList& list, Rgb background) {
   grid.paint(list.ops(), palette);
   const int columns = grid.xs.intervals();
   const int rows = grid.ys.intervals();
-  const int stride = grid.stride();
+  // The colours row by row and column by column, each element with its marks.
+  std::vector<std::uint8_t> across(static_cast<std::size_t>(columns) *
+                                   static_cast<std::size_t>(rows));
+  std::vector<std::uint8_t> down(across.size());
+  const auto rowOf = [&](int j) {
+    return across.data() + static_cast<std::ptrdiff_t>(j) * columns;
+  };
+  const auto columnOf = [&](int i) { return down.data() + static_cast<std::ptrdiff_t>(i) * rows; };
   // How many runs each colour leaves of either kind, to choose the ground by.
   std::vector<std::size_t> runs(palette.size());
   for (int j = 0; j < rows; ++j) {
-    const int row = grid.element(0, j);
-    for (int i = 0; i < columns;) {
-      const std::uint8_t colour = grid.at(row + i);
-      int end = i + 1;
-      while (end < columns && grid.at(row + end) == colour) ++end;
-      if (end - i > 1) {
-        ++runs[colour];
-        for (int k = i; k < end; ++k) grid.mark(row + k, kAcross);
-      }
-      i = end;
-    }
+    std::uint8_t* __restrict row = rowOf(j);
+    for (int i = 0; i < columns; ++i) row[i] = grid.at(i, j);
+    forEachRun(row, columns, [&](int first, int last, std::uint8_t colour) {
+      if (last - first < 2) return;
+      ++runs[colour];
+      for (int k = first; k < last; ++k) row[k] |= kAcross;
+    });
+    for (int i = 0; i < columns; ++i) columnOf(i)[j] = row[i];
   }
+  std::vector<std::uint8_t> line(static_cast<std::size_t>(std::max(rows, columns)));
   for (int i = 0; i < columns; ++i) {
-    const int column = grid.element(i, 0);
-    for (int j = 0; j < rows;) {
-      const std::uint8_t colour = grid.at(column + j * stride) & kColour;
-      bool needed = false;
-      int end = j;
-      for (std::uint8_t e; end < rows && ((e = grid.at(column + end * stride)) & kColour) == colour;
-           ++end) {
-        needed = needed || (e & kAcross) == 0;
+    std::uint8_t* column = columnOf(i);
+    std::uint8_t* __restrict colours = line.data();
+    for (int j = 0; j < rows; ++j) colours[j] = column[j] & kColour;
+    forEachRun(colours, rows, [&](int first, int last, std::uint8_t colour) {
+      std::uint8_t* end = column + last;
+      if (std::all_of(column + first, end, [](std::uint8_t e) { return (e & kAcross) != 0; })) {
+        return;
       }
-      if (needed) {
-        ++runs[colour];
-        for (int k = j; k < end; ++k) grid.mark(column + k * stride, kDown);
-      }
-      j = end;
-    }
+      ++runs[colour];
+      for (std::uint8_t* e = column + first; e != end; ++e) *e |= kDown;
+    });
   }
   const auto ground =
       static_cast<std::uint8_t>(std::max_element(runs.begin(), runs.end()) - runs.begin());
@@ -202,23 +240,37 @@ CoveredPicture coveredPicture(const DrawingList& list, Rgb background) {
 
   // The runs across, joined with equal runs of the rows under them, and the runs down joined
   // with equal runs of the columns beside them: a corridor runs whole through its crossings.
-  const auto take = [&](int i0, int j0, int i1, int j1, std::uint8_t value) {
+  const auto addRect = [&](int i0, int j0, int i1, int j1, std::uint8_t value) {
     const auto at = [](const std::vector<float>& v, int k) {
       return v[static_cast<std::size_t>(k)];
     };
     picture.areas[areaOf[value & kColour]].rects.push_back(
         {at(xs, i0), at(ys, j0), at(xs, i1), at(ys, j1)});
   };
-  const auto marked = [ground](std::uint8_t e, std::uint8_t mark) {
-    return static_cast<std::uint8_t>(
-        (e & mark) != 0 && (e & kColour) != ground ? (e & (mark | kColour)) : 0);
+  // A line's elements that carry `mark`, with the ground's taken out.
+  const auto runsMarked = [&](const std::uint8_t* elements, int n, std::uint8_t mark,
+                              const auto& take) {
+    std::uint8_t* __restrict out = line.data();
+    const std::uint8_t noColour = ground;
+    // Without a branch, which a maze's picture would mispredict at every other element.
+    for (int k = 0; k < n; ++k) {
+      const auto colour = static_cast<std::uint8_t>(elements[k] & kColour);
+      const auto kept = static_cast<std::uint8_t>(static_cast<unsigned>((elements[k] & mark) != 0) &
+                                                  static_cast<unsigned>(colour != noColour));
+      out[k] = static_cast<std::uint8_t>((colour | mark) & (0U - kept));
+    }
+    forEachRun(out, n, take);
   };
   mergeRuns(
-      rows, columns, false, [&](int x, int y) { return marked(grid.at(x, y), kAcross); },
-      [&take](const Run& run, int end) { take(run.first, run.topRow, run.last, end, run.colour); });
+      rows, false, [&](int j, const auto& take) { runsMarked(rowOf(j), columns, kAcross, take); },
+      [&addRect](const Run& run, int end) {
+        addRect(run.first, run.topRow, run.last, end, run.colour);
+      });
   mergeRuns(
-      columns, rows, false, [&](int y, int x) { return marked(grid.at(x, y), kDown); },
-      [&take](const Run& run, int end) { take(run.topRow, run.first, end, run.last, run.colour); });
+      columns, false, [&](int i, const auto& take) { runsMarked(columnOf(i), rows, kDown, take); },
+      [&addRect](const Run& run, int end) {
+        addRect(run.topRow, run.first, end, run.last, run.colour);
+      });
   return picture;
 }
 
