@@ -1,6 +1,7 @@
 // One sheet written as each kind of file into memory: a maze of 60 x 60 cells at the advanced
 // level, drawn once before the timing, as the command line writes its sheets; and a PDF of 100
-// such pages. It deflates as the program does (app/pdf_deflate.cpp).
+// such pages, each painted as the program paints a PDF page (its maze as the fewest rectangles
+// in whole steps of the maze's lattice) and deflated by Qt's PDF writer as it always does.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>

@@ -2,6 +2,7 @@
 #include "sheet/sheet.h"
 
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -17,10 +18,10 @@
 namespace velkaro {
 namespace {
 
-// The areas of `list` over a picture of `background`, each ready to fill.
-std::vector<PreparedSheet::Fill> fillsOf(const DrawingList& list, Rgb background) {
+// Areas ready to fill.
+std::vector<PreparedSheet::Fill> fillsOf(const std::vector<ColourArea>& areas) {
   std::vector<PreparedSheet::Fill> fills;
-  for (const ColourArea& area : paintedAreas(list, background)) {
+  for (const ColourArea& area : areas) {
     PreparedSheet::Fill& fill = fills.emplace_back();
     fill.colour = toQColor(area.colour);
     fill.boxes.reserve(area.rects.size());
@@ -31,7 +32,7 @@ std::vector<PreparedSheet::Fill> fillsOf(const DrawingList& list, Rgb background
 }
 
 // Rectangles filled as one area: a PDF gets them as one path of rectangles and a single fill,
-// which fills their union by winding, so overlapping ones (the way's boxes) do not cancel.
+// which fills their union by winding, so overlapping ones (a vector page's maze) do not cancel.
 void fillArea(QPainter& painter, const PreparedSheet::Fill& fill) {
   painter.save();
   painter.setPen(Qt::NoPen);
@@ -64,20 +65,35 @@ QRectF pageArea(const QRectF& paper, double dpi) {
   return paper.adjusted(margin, margin, -margin, -margin);
 }
 
+SheetTarget targetOf(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine != nullptr && engine->type() == QPaintEngine::Pdf ? SheetTarget::Vector
+                                                                  : SheetTarget::Pixels;
+}
+
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper) {
-  PreparedSheet(content).paint(painter, paper);
+  PreparedSheet(content, targetOf(painter)).paint(painter, paper);
 }
 
 void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
-  PreparedSheet(content).paintInto(painter, area);
+  PreparedSheet(content, targetOf(painter)).paintInto(painter, area);
 }
 
-PreparedSheet::PreparedSheet(const SheetContent& content)
+PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target)
     : units_(content.drawing.width(), content.drawing.height()),
-      maze_(fillsOf(content.drawing, kBlack)),
+      ground_(Qt::black),
       mazeTexts_(content.drawing.width(), content.drawing.height()),
       texts_(sheetTexts(content)) {
   const DrawingList& drawing = content.drawing;
+  if (target == SheetTarget::Vector) {
+    const CoveredPicture covered = coveredPicture(drawing, kBlack);
+    ground_ = toQColor(covered.ground);
+    lattice_ = QTransform::fromTranslate(covered.originX, covered.originY)
+                   .scale(covered.step, covered.step);
+    maze_ = fillsOf(covered.areas);
+  } else {
+    maze_ = fillsOf(paintedAreas(drawing, kBlack));
+  }
   for (const DrawOp& op : drawing.ops()) {
     if (op.kind == DrawOp::Kind::Text) mazeTexts_.add(op);
   }
@@ -88,7 +104,7 @@ PreparedSheet::PreparedSheet(const SheetContent& content)
     for (const UnitBox& b : wayBoxes(content.answer->way)) {
       way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
     }
-    way_ = fillsOf(way, kBlack);
+    way_ = fillsOf(paintedAreas(way, kBlack));
   }
 }
 
@@ -103,9 +119,16 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const 
   // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
   // so corridors that meet show no seam where one box ended and the next began.
   painter.scale(target.width() / units_.width(), target.height() / units_.height());
-  // The picture is black where nothing else is: one rectangle, then the other colours over it.
-  painter.fillRect(QRectF(QPointF(0, 0), units_), Qt::black);
-  for (const Fill& fill : maze_) fillArea(painter, fill);
+  // One rectangle of the ground's colour, then the other colours over it.
+  painter.fillRect(QRectF(QPointF(0, 0), units_), ground_);
+  if (lattice_.isIdentity()) {
+    for (const Fill& fill : maze_) fillArea(painter, fill);
+  } else {
+    painter.save();
+    painter.setTransform(lattice_, true);
+    for (const Fill& fill : maze_) fillArea(painter, fill);
+    painter.restore();
+  }
   // The picture's texts as large against the maze as in the window.
   const double unitsPerPixel = units_.width() / mazePictureRect().width();
   replayDrawing(

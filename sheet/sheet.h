@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 #include <optional>
 #include <string>
 #include <utility>
@@ -65,11 +66,20 @@ void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& pa
 // places; no controls, no frames. Nothing is smoothed but the texts.
 void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area);
 
+// What a sheet is painted onto. On pixels the maze picture is filled as disjoint rectangles,
+// which give the same pixels as its boxes; a vector page (PDF, a printer) writes out and deflates
+// every number of its drawing, so it gets the fewest rectangles, overlapping, in whole steps of
+// the maze's lattice.
+enum class SheetTarget { Pixels, Vector };
+
+// Vector for a painter on a PDF page or a printer, otherwise Pixels.
+SheetTarget targetOf(const QPainter& painter);
+
 // A sheet whose areas are worked out once and then painted any number of times, as a page
 // painted in bands of rows paints it once a band. Holds copies: the content may go first.
 class PreparedSheet {
  public:
-  explicit PreparedSheet(const SheetContent& content);
+  explicit PreparedSheet(const SheetContent& content, SheetTarget target = SheetTarget::Pixels);
 
   // As paintSheet and paintSheetInto.
   void paint(QPainter& painter, const QRectF& paper) const;
@@ -86,8 +96,11 @@ class PreparedSheet {
   };
 
  private:
-  QSizeF units_;                  // the drawing's extent
-  std::vector<Fill> maze_;        // the maze's colours other than black, which fills the picture
+  QSizeF units_;   // the drawing's extent
+  QColor ground_;  // the colour over the whole picture, under the maze's other colours
+  // From the maze's fills to the drawing's units.
+  QTransform lattice_;
+  std::vector<Fill> maze_;        // the maze's colours other than the ground
   std::vector<Fill> way_;         // the answer's way, if any
   DrawingList mazeTexts_;         // the texts the drawing writes on the maze picture
   std::vector<SheetText> texts_;  // the sheet's own texts

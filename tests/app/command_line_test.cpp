@@ -344,22 +344,6 @@ TEST_F(CommandLineTest, AWorksheetCarriesTheTitleTheNameLineTheNumberAndTheDiffi
   }
 }
 
-TEST_F(CommandLineTest, PdfStreamsAreDeflatedAtTheFastestLevel) {
-  ASSERT_EQ(velkaro({"-o", "f.pdf", "--size", "20", "--seed", "1"}, folder.path()).status, 0);
-  const QByteArray pdf = contentsOf(folder.filePath(QStringLiteral("f.pdf")));
-  // A zlib stream's second byte names its level: 0x01 the fastest, 0x9c the default.
-  int fastest = 0;
-  for (qsizetype at = pdf.indexOf("stream"); at >= 0; at = pdf.indexOf("stream", at + 1)) {
-    qsizetype data = at + 6;
-    if (pdf.mid(data, 1) == "\r") ++data;
-    if (pdf.mid(data, 1) != "\n") continue;
-    const QByteArray header = pdf.mid(data + 1, 2);
-    EXPECT_NE(header, QByteArray("\x78\x9c", 2));
-    fastest += header == QByteArray("\x78\x01", 2) ? 1 : 0;
-  }
-  EXPECT_GE(fastest, 2);  // the page's drawing and the font
-}
-
 TEST_F(CommandLineTest, AGlyphOverTheExitStopsTheRunWithoutAFile) {
   // Two full blocks stamped before the run cover the maze's lower right, the exit cell with it:
   // no sheet of that run could be solved, so none is written, answers or not.

@@ -1,11 +1,14 @@
 // The merged area of a drawing list: later boxes over earlier ones, black closing white, boxes
-// given corner first or last and reaching past the picture; held against the boxes replayed.
+// given corner first or last and reaching past the picture; held against the boxes replayed. And
+// the covered picture a vector page fills: its ground, overlapping rectangles, its lattice.
 #include "sheet/painted_area.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/replay_drawing.h"
 
@@ -84,6 +87,92 @@ TEST(PaintedArea, TheMergedBoxesPaintTheSamePictureWithoutOverlapping) {
     // The merged list replays to the same picture.
     EXPECT_EQ(replayed(mergedDrawing(list, kBlack)), replayed(list));
   }
+}
+
+// The covered picture at one pixel a unit: the ground, then the areas in the order given or in
+// reverse, which paints the same only if no area reaches into another's.
+QImage coveredImage(const CoveredPicture& picture, bool reversed) {
+  QImage image(100, 80, QImage::Format_RGB32);
+  image.fill(qRgb(picture.ground.r, picture.ground.g, picture.ground.b));
+  QPainter painter(&image);
+  painter.translate(picture.originX, picture.originY);
+  painter.scale(picture.step, picture.step);
+  painter.setPen(Qt::NoPen);
+  std::vector<ColourArea> areas = picture.areas;
+  if (reversed) std::reverse(areas.begin(), areas.end());
+  for (const ColourArea& area : areas) {
+    painter.setBrush(QColor(area.colour.r, area.colour.g, area.colour.b));
+    for (const AreaRect& r : area.rects) {
+      painter.drawRect(QRectF(QPointF(r.left, r.top), QPointF(r.right, r.bottom)));
+    }
+  }
+  return image;
+}
+
+TEST(PaintedArea, TheCoveredPictureFillsTheSamePictureWithOverlappingRectangles) {
+  struct Case {
+    const char* what;
+    std::vector<Box> boxes;
+    Rgb ground;
+    std::size_t mostRects;  // over every area but the ground
+  };
+  for (const Case& c : std::vector<Case>{
+           // A merge by rows cuts the column into three.
+           {"a cross: the row and the column each whole",
+            {{10, 40, 90, 50, kWhite}, {45, 10, 55, 70, kWhite}},
+            kBlack,
+            2},
+           // White would take more rectangles than the three walls.
+           {"walls over a white picture: white is the ground",
+            {{0, 0, 100, 80, kWhite},
+             {0, 20, 100, 25, kBlack},
+             {0, 50, 100, 55, kBlack},
+             {30, 0, 35, 80, kBlack}},
+            kWhite,
+            3},
+           {"a block merged whole, with a column through it",
+            {{10, 10, 60, 50, kWhite}, {30, 50, 40, 75, kWhite}},
+            kBlack,
+            2},
+           {"three colours, the later on top",
+            {{0, 0, 60, 40, kWhite}, {30, 20, 90, 70, kRed}, {40, 30, 50, 35, kBlack}},
+            kBlack,
+            6},
+       }) {
+    SCOPED_TRACE(c.what);
+    const DrawingList list = listOf(c.boxes);
+    const CoveredPicture picture = coveredPicture(list, kBlack);
+    EXPECT_EQ(picture.ground, c.ground);
+    std::size_t rects = 0;
+    for (const ColourArea& area : picture.areas) {
+      EXPECT_NE(area.colour, picture.ground);
+      rects += area.rects.size();
+    }
+    EXPECT_LE(rects, c.mostRects);
+    EXPECT_EQ(coveredImage(picture, false), replayed(list));
+    EXPECT_EQ(coveredImage(picture, true), replayed(list));
+  }
+}
+
+TEST(PaintedArea, TheCoveredPictureCountsInStepsOfTheEdgesCommonSpacing) {
+  // Corridors 10 wide with walls 10 wide from x = 5 and y = 5: the edges keep a spacing of 10
+  // from 5, and only the picture's own edges (0, 100 and 80) fall between.
+  std::vector<Box> boxes;
+  for (float y = 5; y < 75; y += 20) boxes.push_back({5, y, 95, y + 10, kWhite});
+  for (float x = 5; x < 95; x += 20) boxes.push_back({x, 5, x + 10, 75, kWhite});
+  const DrawingList list = listOf(boxes);
+  const CoveredPicture picture = coveredPicture(list, kBlack);
+  EXPECT_EQ(picture.step, 10);
+  EXPECT_EQ(picture.originX, 5);
+  EXPECT_EQ(picture.originY, 5);
+  for (const ColourArea& area : picture.areas) {
+    for (const AreaRect& r : area.rects) {
+      for (const float v : {r.left, r.top, r.right, r.bottom}) {
+        EXPECT_EQ(v * 2, std::round(v * 2)) << v;  // whole, or a picture edge half a step off
+      }
+    }
+  }
+  EXPECT_EQ(coveredImage(picture, false), replayed(list));
 }
 
 }  // namespace
