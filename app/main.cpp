@@ -1,5 +1,7 @@
 // velkaro: starts the program with the opening window, which hands over to the main window; or,
 // asked on the command line, writes maze sheets to files without a window.
+#include <malloc.h>
+
 #include <QApplication>
 #include <QHashFunctions>
 #include <cstdio>
@@ -35,6 +37,14 @@ int main(int argc, char* argv[]) {
   qtHandler = qInstallMessageHandler(withoutRuntimeFolderNotice);
   // Sheets need fonts and painting but no display: Qt's offscreen platform, unless one was chosen.
   const bool commandLine = velkaro::wantsCommandLine(argc, argv);
+  // Qt's PDF writer takes two 16 MiB buffers for every page and gives them back after it. With
+  // glibc's defaults each page then maps fresh memory and faults it in again; keeping such blocks
+  // on the heap (documented mallopt settings) makes a batch's PDF about a fifth quicker.
+  if (commandLine) {
+    constexpr int kMiB = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMiB);  // glibc's largest on 64-bit systems
+    mallopt(M_TRIM_THRESHOLD, 64 * kMiB);
+  }
   // Without a display Qt would abort with its plugin text; say what to do instead. Qt starts on
   // the offscreen platform only to say it in the session's language.
   const bool noDisplay =
