@@ -80,7 +80,7 @@ void addArrows(PageDesign& design, const QRectF& maze) {
 
 // On an answer key, a maze without a way says so over its top, in red.
 void addNoWay(PageDesign& design, const PageSheet& sheet, const QRectF& maze) {
-  if (!sheet.content.answer || !sheet.content.answer->way.points.empty()) return;
+  if (!sheet.content.answer || sheet.content.answer->found) return;
   PageText words;
   words.text = noWayText();
   words.box =

@@ -12,6 +12,7 @@
 #include "platform/qt/twips.h"
 #include "sheet/main_window_layout.h"
 #include "sheet/painted_area.h"
+#include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 
 namespace velkaro {
@@ -85,7 +86,7 @@ PreparedSheet::PreparedSheet(const SheetContent& content)
     // The way's boxes overlap where it turns; their union as disjoint rectangles keeps the path
     // simple for every viewer.
     DrawingList way(drawing.width(), drawing.height());
-    for (const UnitBox& b : wayBoxes(content.answer->way)) {
+    for (const AreaRect& b : wayRects(*content.answer)) {
       way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
     }
     way_ = fillsOf(way, kBlack);

@@ -10,19 +10,12 @@
 #include <vector>
 
 #include "engine/drawing_list.h"
-#include "render/way_boxes.h"
+#include "engine/maze_solver.h"
 #include "sheet/sheet_layout.h"
 
 class QPainter;
 
 namespace velkaro {
-
-// The answer to a sheet's maze.
-struct SheetAnswer {
-  // From the entrance to the exit in the drawing's units; without points the maze has no way
-  // out, and the sheet says so where the way would be.
-  WayLine way;
-};
 
 // What one sheet shows. The texts not given are the window's own captions.
 struct SheetContent {
@@ -33,9 +26,9 @@ struct SheetContent {
   QString serial;              // the serial line, e.g. No.2026/12/12-21:10:05
   QString credit = defaultCreditLine();
   QString entrance = QStringLiteral("→");
-  // Set on an answer sheet: the way over the maze (or the words that there is none) and "解答"
-  // beside the serial line.
-  std::optional<SheetAnswer> answer;
+  // Set on an answer sheet: the way over the maze (or, where it is not found, the words that there
+  // is none) and "解答" beside the serial line.
+  std::optional<MazeWay> answer;
 
   static QString defaultCreditLine();
 };

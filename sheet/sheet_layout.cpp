@@ -110,7 +110,7 @@ std::vector<SheetText> sheetTexts(const SheetContent& content) {
   }
   texts.push_back(answer);
 
-  if (content.answer->way.points.empty()) {
+  if (!content.answer->found) {
     // Where the way would be: red words on a white plate at the top of the maze.
     SheetText words;
     words.font = roleFont(FontRole::Large);

@@ -15,6 +15,7 @@
 #include "sheet/page_layout.h"
 #include "sheet/painted_area.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 
 namespace velkaro {
@@ -134,13 +135,9 @@ void startViewport(QXmlStreamWriter& svg, const QRectF& place, QSizeF shown) {
 void writeWay(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
               QSizeF shown) {
   startViewport(svg, place, shown);
-  std::vector<AreaRect> rects;
-  for (const UnitBox& b : wayBoxes(content.answer->way)) {
-    rects.push_back({b.left, b.top, b.right, b.bottom});
-  }
   svg.writeEmptyElement(QStringLiteral("path"));
   svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ff0000"));
-  svg.writeAttribute(QStringLiteral("d"), pathOf(rects));
+  svg.writeAttribute(QStringLiteral("d"), pathOf(wayRects(*content.answer)));
   svg.writeEndElement();
 }
 
@@ -172,7 +169,7 @@ void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRec
               QString::fromStdString(op.text));
   }
   svg.writeEndElement();
-  if (content.answer && !content.answer->way.points.empty()) {
+  if (content.answer && content.answer->found) {
     writeWay(svg, content, place, shown);
   }
 }

@@ -256,7 +256,7 @@ TEST(SheetPage, ThePdfMazeIsOnePathPerColourAndViewersShowNoSeams) {
   const MazeFixture maze(199);
   const SheetContent sheet(maze.drawing(), QStringLiteral("No.2026/12/13-04:18:45-12"));
   const SheetContent answer = withAnswer(sheet, 199);
-  ASSERT_FALSE(answer.answer->way.points.empty());
+  ASSERT_FALSE(answer.answer->line.points.empty());
   const QPageSize a4(QPageSize::A4);
   // Both pages in one document, as a save with its answer writes them.
   const QString pdf = dir.filePath(QStringLiteral("maze.pdf"));

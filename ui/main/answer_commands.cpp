@@ -42,11 +42,10 @@ void AnswerCommands::showAnswer(bool shown) {
 }
 
 void AnswerCommands::showWay(const MazeWay& way) {
-  const SheetAnswer answer = answerOf(way, maze_.state().n);
-  if (answer.way.points.empty()) {
+  if (!way.found) {
     picture_.showNoWay(noWayText());
   } else {
-    picture_.showWay(answer.way);
+    picture_.showWay(way.line);
   }
 }
 

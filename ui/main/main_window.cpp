@@ -279,7 +279,7 @@ void MainWindow::resetFromSizeBox() {
   maze_->reset(*n);
   noWay_ = false;
   const MazeState& maze = maze_->state();
-  mazePicture_->setCellGeometry(maze.n, maze.unit, maze.margin);
+  mazePicture_->setCellGeometry({maze.n, maze.unit, maze.margin});
 }
 
 void MainWindow::runLevel(Level level) {
