@@ -11,6 +11,8 @@
 #include "platform/qt/replay_drawing.h"
 #include "platform/qt/twips.h"
 #include "sheet/main_window_layout.h"
+#include "sheet/page_design.h"
+#include "sheet/page_layout.h"
 #include "sheet/painted_area.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
@@ -53,12 +55,7 @@ QSizeF sheetSize() {
           static_cast<double>(twipsToPixels(kClientHeightTwips))};
 }
 
-QRectF sheetRect(const QRectF& area) {
-  const QSizeF size = sheetSize();
-  const double scale = std::min(area.width() / size.width(), area.height() / size.height());
-  const QSizeF fitted = size * scale;
-  return {area.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted};
-}
+QRectF sheetRect(const QRectF& area) { return fittedRect(sheetSize(), area); }
 
 QRectF pageArea(const QRectF& paper, double dpi) {
   const double margin = kPageMarginMm / 25.4 * dpi;
@@ -66,18 +63,22 @@ QRectF pageArea(const QRectF& paper, double dpi) {
 }
 
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper) {
-  PreparedSheet(content).paint(painter, paper);
+  // The paper's size in millimetres as the device measures it; the sheet keeps its margin there.
+  const QSizeF paperMm = paper.size() * 25.4 / painter.device()->logicalDpiY();
+  paintLayoutPage(painter, sheetPage(content), paper, paperMm);
 }
 
 void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
-  PreparedSheet(content).paintInto(painter, area);
+  // A page as large as the area, its units the painter's, with the sheet placed over all of it.
+  const QRectF whole(QPointF(0, 0), area.size());
+  const PageDesign design{area.size(), content.serial, {windowSheet(content, 0, whole)}};
+  paintDesign(painter, design, {PreparedSheet(content)}, area);
 }
 
 PreparedSheet::PreparedSheet(const SheetContent& content)
     : units_(content.drawing.width(), content.drawing.height()),
       maze_(fillsOf(content.drawing, kBlack)),
-      mazeTexts_(content.drawing.width(), content.drawing.height()),
-      texts_(sheetTexts(content)) {
+      mazeTexts_(content.drawing.width(), content.drawing.height()) {
   const DrawingList& drawing = content.drawing;
   for (const DrawOp& op : drawing.ops()) {
     if (op.kind == DrawOp::Kind::Text) mazeTexts_.add(op);
@@ -91,10 +92,6 @@ PreparedSheet::PreparedSheet(const SheetContent& content)
     }
     way_ = fillsOf(way, kBlack);
   }
-}
-
-void PreparedSheet::paint(QPainter& painter, const QRectF& paper) const {
-  paintInto(painter, pageArea(paper, painter.device()->logicalDpiY()));
 }
 
 void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const {
@@ -115,29 +112,6 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const 
       Qt::white);
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   for (const Fill& fill : way_) fillArea(painter, fill);
-  painter.restore();
-}
-
-void PreparedSheet::paintInto(QPainter& painter, const QRectF& area) const {
-  const QRectF placed = sheetRect(area);
-  const double dpi = painter.device()->logicalDpiY();
-  painter.save();
-  painter.translate(placed.topLeft());
-  painter.scale(placed.width() / sheetSize().width(), placed.height() / sheetSize().height());
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.fillRect(QRectF(QPointF(0, 0), sheetSize()), Qt::white);
-
-  paintPicture(painter, QRectF(mazePictureRect()));
-
-  for (const SheetText& t : texts_) {
-    painter.save();
-    painter.fillRect(t.place, t.background);
-    painter.setPen(t.colour);
-    painter.setFont(fontForDevice(t.font, dpi));
-    painter.drawText(t.line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     t.text);
-    painter.restore();
-  }
   painter.restore();
 }
 

@@ -50,7 +50,8 @@ inline constexpr double kPageMarginMm = 10;
 QRectF pageArea(const QRectF& paper, double dpi);
 
 // Paints the sheet as a page: `paper` is the whole paper in painter coordinates, and the sheet
-// lies centred on it, as large as fits inside the margins.
+// lies centred on it, as large as fits inside the margins. The window's sheet is a page design
+// (page_layout.h) like the others.
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper);
 
 // Paints the sheet into `area` (painter coordinates), centred and as large as fits: the window's
@@ -58,15 +59,14 @@ void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& pa
 // places; no controls, no frames. Nothing is smoothed but the texts.
 void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area);
 
-// A sheet whose areas are worked out once and then painted any number of times, as a page
-// painted in bands of rows paints it once a band. Holds copies: the content may go first.
+// A sheet's maze picture, its areas worked out once and then painted any number of times, as a
+// page painted in bands of rows paints it once a band. Holds copies: the content may go first.
 class PreparedSheet {
  public:
   explicit PreparedSheet(const SheetContent& content);
 
-  // As paintSheet and paintSheetInto.
-  void paint(QPainter& painter, const QRectF& paper) const;
-  void paintInto(QPainter& painter, const QRectF& area) const;
+  // The drawing's extent, in its units.
+  QSizeF units() const { return units_; }
   // Paints the maze picture alone into `target` (painter coordinates), clipped there: the
   // drawing stretched over it, its own texts as large against it as in the window, and the way
   // over it on an answer sheet.
@@ -79,11 +79,10 @@ class PreparedSheet {
   };
 
  private:
-  QSizeF units_;                  // the drawing's extent
-  std::vector<Fill> maze_;        // the maze's colours other than black, which fills the picture
-  std::vector<Fill> way_;         // the answer's way, if any
-  DrawingList mazeTexts_;         // the texts the drawing writes on the maze picture
-  std::vector<SheetText> texts_;  // the sheet's own texts
+  QSizeF units_;            // the drawing's extent
+  std::vector<Fill> maze_;  // the maze's colours other than black, which fills the picture
+  std::vector<Fill> way_;   // the answer's way, if any
+  DrawingList mazeTexts_;   // the texts the drawing writes on the maze picture
 };
 
 }  // namespace velkaro
