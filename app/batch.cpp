@@ -214,19 +214,23 @@ QString makeSheets(const BatchRequest& request,
         laidOut.sheets.push_back(std::move(placed));
       }
       const QString name = fileOf(page);
-      if (!output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name)) {
-        return output.error();
+      if (const Result<> added =
+              output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name);
+          !added) {
+        return added.error();
       }
       done += static_cast<int>(laidOut.sheets.size());
       if (progress) progress(done, total);
     }
   }
-  if (!request.figures.isEmpty() &&
-      !output.addFile(request.figures, figuresTable(sheets, request.level))) {
-    return output.error();
+  if (!request.figures.isEmpty()) {
+    if (const Result<> added = output.addFile(request.figures, figuresTable(sheets, request.level));
+        !added) {
+      return added.error();
+    }
   }
   if (cancelled(cancel)) return stopped;
-  if (!output.finish()) return output.error();
+  if (const Result<> finished = output.finish(); !finished) return finished.error();
   return {};
 }
 

@@ -260,7 +260,7 @@ TEST(SheetPage, ThePdfMazeIsOnePathPerColourAndViewersShowNoSeams) {
   const QPageSize a4(QPageSize::A4);
   // Both pages in one document, as a save with its answer writes them.
   const QString pdf = dir.filePath(QStringLiteral("maze.pdf"));
-  ASSERT_EQ(saveSheetWithAnswer(pdf, SheetFormat::Pdf, sheet, answer, a4), QString());
+  ASSERT_EQ(saveSheetWithAnswer(pdf, SheetFormat::Pdf, sheet, answer, a4).error(), QString());
   // A box per corridor was 25,000 fills at this size; now a page fills its plates, the maze's
   // black, its white and the way's red.
   const int fills = fillOperators(pdf, dir);
