@@ -100,10 +100,14 @@ TEST(PageLayout, EachLayoutKeepsItsMazesSquareApartAndInsideTheMarginsOnEveryPap
             EXPECT_EQ(placed[k].sheet, k);
             EXPECT_EQ(placed[k].answer, answers);
             if (windowSheet) {
-              // The whole picture, its aspect kept.
+              // The whole picture, its aspect kept, where the sheet puts it: every paper here is
+              // narrower than the window, whose 6285 twips then span the width between the
+              // margins, the picture's 6000 of them from the left margin.
               EXPECT_NEAR(place.width() / placed[k].shown.width() /
                               (place.height() / placed[k].shown.height()),
                           1, 1e-6);
+              EXPECT_NEAR(place.left(), kPageMarginMm, 1e-9);
+              EXPECT_NEAR(place.width(), (paper.width() - 2 * kPageMarginMm) * 6000 / 6285, 1e-9);
             } else {
               EXPECT_NEAR(place.width(), place.height(), 1e-9);
             }
