@@ -72,7 +72,9 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
   // A page as large as the area, its units the painter's, with the sheet placed over all of it.
   const QRectF whole(QPointF(0, 0), area.size());
   const PageDesign design{area.size(), content.serial, {windowSheet(content, 0, whole)}};
-  paintDesign(painter, design, {PreparedSheet(content)}, area);
+  std::vector<PreparedSheet> sheets;
+  sheets.emplace_back(content);
+  paintDesign(painter, design, sheets, area);
 }
 
 PreparedSheet::PreparedSheet(const SheetContent& content)
