@@ -199,20 +199,23 @@ Result<> makeSheets(const BatchRequest& request,
         laidOut.sheets.push_back(std::move(placed));
       }
       const QString name = fileOf(page);
-      if (!output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name)) {
-        return failure(output.error());
+      if (const Result<> added =
+              output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name);
+          !added) {
+        return added;
       }
       done += static_cast<int>(laidOut.sheets.size());
       if (progress) progress(done, total);
     }
   }
-  if (!request.figures.isEmpty() &&
-      !output.addFile(request.figures, figuresTable(sheets, request.level))) {
-    return failure(output.error());
+  if (!request.figures.isEmpty()) {
+    if (const Result<> added = output.addFile(request.figures, figuresTable(sheets, request.level));
+        !added) {
+      return added;
+    }
   }
   if (cancelled(cancel)) return stopped();
-  if (!output.finish()) return failure(output.error());
-  return {};
+  return output.finish();
 }
 
 }  // namespace velkaro

@@ -32,7 +32,7 @@ void BM_SolveMaze(benchmark::State& state) {
   for (auto _ : state) {
     const MazeWay way = solveMaze(drawn.picture.list(), n);
     cells = way.cells.size();
-    benchmark::DoNotOptimize(way.line.data());
+    benchmark::DoNotOptimize(way.line.points.data());
   }
   state.counters["boxes"] = static_cast<double>(drawn.picture.list().ops().size());
   state.counters["way_cells"] = static_cast<double>(cells);

@@ -71,9 +71,7 @@ MazeWay solve(const MazeLattice& lattice) {
   std::vector<int> path = head;
   path.insert(path.end(), body.begin() + 1, body.end());
   path.insert(path.end(), tail.begin() + 1, tail.end());
-  BandedLine line = wayLine(lattice, path);
-  way.line = std::move(line.points);
-  way.widths = std::move(line.widths);
+  way.line = wayLine(lattice, path);
   return way;
 }
 

@@ -8,9 +8,12 @@
 #include "engine/maze_difficulty.h"
 #include "engine/maze_geometry.h"
 #include "engine/restart_index.h"
+#include "engine/way_line.h"
 
 namespace velkaro {
 
+// The way from the entrance to the exit as the picture shows it: the cells it passes through and
+// the line every drawing of it is made from.
 struct MazeWay {
   bool found = false;
   // The cells the way passes through, (1, 1) first and (n, n) last. Each follows its neighbour,
@@ -20,12 +23,9 @@ struct MazeWay {
   // Along the corridors' centre lines from the entrance square's centre to the exit square's
   // (from or to the way's first or last open place in the square where a stamped character covers
   // part of it), with a point at every turn; every piece runs along a row or a column over open
-  // picture. Empty without a way.
-  std::vector<PicturePoint> line;
-  // Across each piece of the line, line[k] to line[k + 1], the width of the open band it runs
-  // in the middle of: a corridor's inner square or a wall strip, a corner square, or less where
-  // a corner square's edge splits one. A drawing of the way that keeps within it stays on white.
-  std::vector<float> widths;
+  // picture, and a drawing of the way that keeps within each piece's band stays on white. Without
+  // points where there is no way.
+  WayLine line;
 };
 
 struct MazeFigures {

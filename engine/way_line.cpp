@@ -35,7 +35,7 @@ std::vector<int> withoutLoops(const std::vector<int>& path, std::size_t elements
 // leaves the last stretch for the exit square's centre the same way. So every piece of the line
 // runs over open elements, at right angles to the next. A character stamped over part of a corner
 // square leaves the way only that square's open part: the line then ends at the path's end.
-BandedLine wayLine(const MazeLattice& lattice, const std::vector<int>& elements) {
+WayLine wayLine(const MazeLattice& lattice, const std::vector<int>& elements) {
   const std::vector<int> path = withoutLoops(elements, lattice.size());
   // Each point with the band of the piece that leads to it.
   struct Piece {
@@ -94,7 +94,9 @@ BandedLine wayLine(const MazeLattice& lattice, const std::vector<int>& elements)
   const auto between = [](float a, float b, float c) {
     return (a <= b && b <= c) || (c <= b && b <= a);
   };
-  BandedLine line;
+  const CellGeometry& cells = lattice.geometry();
+  WayLine line;
+  line.corridor = static_cast<float>(cells.unit - 2 * cells.margin);
   for (const Piece& piece : pieces) {
     const PicturePoint& p = piece.to;
     if (!line.points.empty() && line.points.back() == p) continue;
@@ -104,11 +106,11 @@ BandedLine wayLine(const MazeLattice& lattice, const std::vector<int>& elements)
       if ((a.x == b.x && b.x == p.x && between(a.y, b.y, p.y)) ||
           (a.y == b.y && b.y == p.y && between(a.x, b.x, p.x))) {
         line.points.back() = p;
-        line.widths.back() = std::min(line.widths.back(), piece.width);
+        line.bands.back() = std::min(line.bands.back(), piece.width);
         continue;
       }
     }
-    if (!line.points.empty()) line.widths.push_back(piece.width);
+    if (!line.points.empty()) line.bands.push_back(piece.width);
     line.points.push_back(p);
   }
   return line;

@@ -31,7 +31,7 @@ std::vector<Box> layOut(const WayLine& way, const std::vector<Range<T>>& drawn, 
   for (std::size_t k = 0; k < drawn.size(); ++k) {
     const bool row = alongRow(way, k);
     // Where piece k meets piece j at point p, along piece k's axis.
-    const auto reach = [&](std::size_t j, bool exists, const WayLine::Point& p) {
+    const auto reach = [&](std::size_t j, bool exists, const PicturePoint& p) {
       return exists && alongRow(way, j) != row ? drawn[j] : end(row ? p.x : p.y, row);
     };
     const Range<T> a = reach(k - 1, k > 0, way.points[k]);
@@ -100,7 +100,7 @@ std::vector<PixelBox> wayPixelBoxes(const WayLine& way, const PixelLattice& colu
   for (const std::size_t k : collapsed) {
     const bool row = alongRow(way, k);
     const PixelLattice& lattice = row ? rows : columns;
-    const auto reach = [&](std::size_t j, bool exists, const WayLine::Point& p) {
+    const auto reach = [&](std::size_t j, bool exists, const PicturePoint& p) {
       return exists && alongRow(way, j) != row && drawn[j].hi > drawn[j].lo
                  ? drawn[j]
                  : pointPixel(row ? p.x : p.y, row);

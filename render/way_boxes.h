@@ -1,28 +1,14 @@
-// The answer's way drawn as boxes: in the drawing's units for pages, in whole device pixels on the
-// screen's pixel lattice.
+// The way's line (engine/way_line.h) drawn as boxes: in the drawing's units for pages, in whole
+// device pixels on the screen's pixel lattice.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include "engine/way_line.h"
 #include "render/pixel_lattice.h"
 
 namespace velkaro {
-
-// The way from the entrance to the exit, as the picture's drawing units place it.
-struct WayLine {
-  struct Point {
-    float x = 0;
-    float y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-  };
-  // Every piece, points[k] to points[k + 1], runs along a row or a column. Empty: no way.
-  std::vector<Point> points;
-  // Across each piece, the width of the open band it runs in the middle of.
-  std::vector<float> bands;
-  // A corridor's width. The way is drawn half as wide, or narrower where its band is.
-  float corridor = 0;
-};
 
 // [left, right) x [top, bottom), left <= right and top <= bottom.
 struct UnitBox {

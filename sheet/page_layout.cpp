@@ -1,14 +1,14 @@
-// Pages for a class set. Places are worked out in millimetres on the paper, then painted or
-// written; a maze is the window's sheet seen through a square window over its maze picture, so
-// it looks as on the sheet, only larger or smaller.
+// The layouts' page designs. Places are worked out in millimetres on the paper; on a class-set
+// page a maze is the window's sheet seen through a square window over its maze picture, so it
+// looks as on the sheet, only larger or smaller.
 #include "sheet/page_layout.h"
 
 #include <QCoreApplication>
-#include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <array>
+#include <utility>
+#include <variant>
 
 #include "engine/maze_geometry.h"
 #include "sheet/design_fonts.h"
@@ -59,12 +59,12 @@ QRectF mazeSquareIn(const QRectF& room) {
 
 // The arrows at the entrance (left of the top-left corner) and the exit (right of the
 // bottom-right corner), both pointing right, as on the window's sheet.
-void addArrows(PageDesign& design, const QRectF& maze) {
+void addArrows(std::vector<PageItem>& texts, const QRectF& maze) {
   const double scale = maze.width() / kPictureExtent;
   PageText entrance;
   entrance.text = QStringLiteral("→");
   entrance.height = std::min(kArrowHeight, maze.width() / 8);
-  entrance.bold = true;
+  entrance.font = pageFont(true);
   // Half a millimetre clear of the room's outer edge, one clear of the maze.
   entrance.box =
       QRectF(maze.left() - kArrowRoom + 0.5,
@@ -74,22 +74,22 @@ void addArrows(PageDesign& design, const QRectF& maze) {
   exit.box = QRectF(maze.right() + 1, maze.top() + kExitCentre.y * scale - kArrowRoom / 2,
                     kArrowRoom - 1.5, kArrowRoom);
   exit.align = Qt::AlignLeft | Qt::AlignVCenter;
-  design.texts.push_back(entrance);
-  design.texts.push_back(exit);
+  texts.emplace_back(entrance);
+  texts.emplace_back(exit);
 }
 
 // On an answer key, a maze without a way says so over its top, in red.
-void addNoWay(PageDesign& design, const PageSheet& sheet, const QRectF& maze) {
-  if (!sheet.content.answer || !sheet.content.answer->way.points.empty()) return;
+void addNoWay(std::vector<PageItem>& texts, const PageSheet& sheet, const QRectF& maze) {
+  if (!sheet.content.answer || sheet.content.answer->found) return;
   PageText words;
   words.text = noWayText();
   words.box =
       QRectF(maze.left(), maze.top() + maze.height() / 20, maze.width(), maze.height() / 10);
   words.height = std::min(kTitleHeight, maze.width() / 14);
-  words.bold = true;
+  words.font = pageFont(true);
   words.colour = QColor(255, 0, 0);
   words.align = Qt::AlignHCenter | Qt::AlignVCenter;
-  design.texts.push_back(words);
+  texts.emplace_back(words);
 }
 
 QString numberText(const PageSheet& sheet, bool answer) {
@@ -105,48 +105,77 @@ PageText line(const QRectF& box, const QString& text, double height, Qt::Alignme
   t.text = text;
   t.height = height;
   t.align = align | Qt::AlignVCenter;
-  t.bold = bold;
+  t.font = pageFont(bold);
   return t;
 }
 
-PageDesign worksheet(const LayoutPage& page, const QRectF& area) {
-  PageDesign design;
+// A maze on a class-set page: the window's sheet's maze picture, placed so that its top square,
+// from its top-left corner to the exit's far corner, fills `square`. It is taken from the whole
+// window's sheet, texts measured and all: Qt draws large text in synthesised bold a shade
+// differently after some measurements, and so every page is drawn after the same ones.
+PageMaze mazeAt(const QRectF& square, std::size_t sheet, const PageSheet& page) {
+  const PageGroup window = windowSheet(page.content, sheet);
+  auto maze = std::get<PageMaze>(window.items.front());
+  maze.place = square;
+  maze.shown = QSizeF(kPictureExtent, kPictureExtent);
+  return maze;
+}
+
+// The design of a page: its mazes, then the texts over them.
+PageDesign designOf(const LayoutPage& page, QSizeF paperMm, std::vector<PageItem> mazes,
+                    std::vector<PageItem> texts) {
+  PageDesign design{paperMm, page.title.isEmpty() ? page.sheets.at(0).content.serial : page.title,
+                    std::move(mazes)};
+  design.items.insert(design.items.end(), texts.begin(), texts.end());
+  return design;
+}
+
+// The window's sheet as it is, inside the page's margins.
+PageDesign windowSheetPage(const LayoutPage& page, QSizeF paperMm) {
+  const SheetContent& content = page.sheets.at(0).content;
+  return {paperMm, content.serial, {windowSheet(content, 0)}};
+}
+
+PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
+  const QRectF area = pageArea(QRectF(QPointF(0, 0), paperMm), 25.4);
+  std::vector<PageItem> texts;
   const PageSheet& sheet = page.sheets.at(0);
   const bool answer = sheet.content.answer.has_value();
   double top = area.top();
   if (!page.title.isEmpty()) {
-    design.texts.push_back(line(QRectF(area.left(), top, area.width(), kTitleRow), page.title,
-                                kTitleHeight, Qt::AlignHCenter, true));
+    texts.emplace_back(line(QRectF(area.left(), top, area.width(), kTitleRow), page.title,
+                            kTitleHeight, Qt::AlignHCenter, true));
     top += kTitleRow;
   }
   // The name line; on the answer key "解答" in its place, so the maze lies where it did.
-  design.texts.push_back(line(QRectF(area.left(), top, area.width(), kNameRow),
-                              answer ? answerMarkText() : nameLineText(), kNameHeight,
-                              Qt::AlignLeft, answer));
+  texts.emplace_back(line(QRectF(area.left(), top, area.width(), kNameRow),
+                          answer ? answerMarkText() : nameLineText(), kNameHeight, Qt::AlignLeft,
+                          answer));
   top += kNameRow;
   const double footer = area.bottom() - kFooterRow;
   const QRectF maze = mazeSquareIn(QRectF(area.left(), top, area.width(), footer - top - 2));
-  design.mazes.push_back({maze, 0});
-  addArrows(design, maze);
-  addNoWay(design, sheet, maze);
-  design.texts.push_back(line(QRectF(area.left(), footer, area.width() / 2, kFooterRow),
-                              sheet.content.serial, kFooterHeight, Qt::AlignLeft));
+  addArrows(texts, maze);
+  addNoWay(texts, sheet, maze);
+  texts.emplace_back(line(QRectF(area.left(), footer, area.width() / 2, kFooterRow),
+                          sheet.content.serial, kFooterHeight, Qt::AlignLeft));
   QString figures = numberText(sheet, false);
   if (sheet.difficulty) {
     figures += QStringLiteral("　") + PageTexts::tr("むずかしさ %1").arg(*sheet.difficulty);
   }
-  design.texts.push_back(line(QRectF(area.center().x(), footer, area.width() / 2, kFooterRow),
-                              figures, kFooterHeight, Qt::AlignRight));
-  return design;
+  texts.emplace_back(line(QRectF(area.center().x(), footer, area.width() / 2, kFooterRow), figures,
+                          kFooterHeight, Qt::AlignRight));
+  return designOf(page, paperMm, {mazeAt(maze, 0, sheet)}, std::move(texts));
 }
 
 // Two mazes one above the other, or four in two rows of two, each in a cell of its own with its
 // number and serial line over it.
-PageDesign manyUp(const LayoutPage& page, QRectF area) {
-  PageDesign design;
+PageDesign manyUp(const LayoutPage& page, QSizeF paperMm) {
+  QRectF area = pageArea(QRectF(QPointF(0, 0), paperMm), 25.4);
+  std::vector<PageItem> mazes;
+  std::vector<PageItem> texts;
   if (!page.title.isEmpty()) {
-    design.texts.push_back(line(QRectF(area.left(), area.top(), area.width(), kTitleRow),
-                                page.title, kTitleHeight, Qt::AlignHCenter, true));
+    texts.emplace_back(line(QRectF(area.left(), area.top(), area.width(), kTitleRow), page.title,
+                            kTitleHeight, Qt::AlignHCenter, true));
     area.setTop(area.top() + kTitleRow);
   }
   const int columns = page.layout == PageLayout::FourUp ? 2 : 1;
@@ -160,15 +189,15 @@ PageDesign manyUp(const LayoutPage& page, QRectF area) {
     const QRectF cell(area.left() + column * (width + kCellGap),
                       area.top() + row * (height + kCellGap), width, height);
     const QRectF heading(cell.left(), cell.top(), cell.width(), kFooterRow);
-    design.texts.push_back(line(heading, numberText(sheet, sheet.content.answer.has_value()),
-                                kNumberHeight, Qt::AlignLeft, true));
-    design.texts.push_back(line(heading, sheet.content.serial, kSerialHeight, Qt::AlignRight));
+    texts.emplace_back(line(heading, numberText(sheet, sheet.content.answer.has_value()),
+                            kNumberHeight, Qt::AlignLeft, true));
+    texts.emplace_back(line(heading, sheet.content.serial, kSerialHeight, Qt::AlignRight));
     const QRectF maze = mazeSquareIn(cell.adjusted(0, kFooterRow + 1, 0, 0));
-    design.mazes.push_back({maze, k});
-    addArrows(design, maze);
-    addNoWay(design, sheet, maze);
+    mazes.emplace_back(mazeAt(maze, k, sheet));
+    addArrows(texts, maze);
+    addNoWay(texts, sheet, maze);
   }
-  return design;
+  return designOf(page, paperMm, std::move(mazes), std::move(texts));
 }
 
 }  // namespace
@@ -202,72 +231,38 @@ QFont pageFont(bool bold) {
   return font;
 }
 
-double pageTextBaseline(const PageText& text) {
-  // Measured at an em of 1000 pixels, then scaled to the text's height.
-  QFont font = pageFont(text.bold);
-  font.setPixelSize(1000);
-  const QFontMetricsF metrics(font, &sheetDevice());
-  const double scale = text.height / 1000;
-  return text.box.center().y() + (metrics.ascent() - metrics.descent()) / 2 * scale;
+LayoutPage sheetPage(const SheetContent& content) {
+  LayoutPage page{PageLayout::Sheet, {}, {}};
+  page.sheets.push_back({content, 0, {}});
+  return page;
 }
 
 PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
-  const QRectF area = pageArea(QRectF(QPointF(0, 0), paperMm), 25.4);
   switch (page.layout) {
+    case PageLayout::Sheet:
+      return windowSheetPage(page, paperMm);
     case PageLayout::Worksheet:
-      return worksheet(page, area);
+      return worksheet(page, paperMm);
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
-      return manyUp(page, area);
-    case PageLayout::Sheet:
-      break;
+      return manyUp(page, paperMm);
   }
-  return {};  // the window's sheet is painted as it is (paintSheet)
+  return {};
 }
 
-PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm)
-    : layout_(page.layout), paperMm_(paperMm), design_(designPage(page, paperMm)) {
+PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm, SheetTarget target)
+    : design_(designPage(page, paperMm)) {
   sheets_.reserve(page.sheets.size());
-  for (const PageSheet& sheet : page.sheets) sheets_.emplace_back(sheet.content);
+  for (const PageSheet& sheet : page.sheets) sheets_.emplace_back(sheet.content, target);
 }
 
 void PreparedPage::paint(QPainter& painter, const QRectF& paper) const {
-  if (layout_ == PageLayout::Sheet) {
-    sheets_.at(0).paint(painter, paper);
-    return;
-  }
-  const double units = paper.width() / paperMm_.width();  // painter units in a millimetre
-  const auto toPainter = [&](const QRectF& mm) {
-    return QRectF(paper.topLeft() + mm.topLeft() * units, mm.size() * units);
-  };
-  for (const PageMaze& maze : design_.mazes) {
-    // The maze picture placed so that its top square, from its top-left corner to the exit's far
-    // corner, fills the maze's place, and clipped there.
-    const QRectF square = toPainter(maze.place);
-    const double scale = square.width() / kPictureExtent;
-    painter.save();
-    painter.setClipRect(square, Qt::IntersectClip);
-    sheets_.at(maze.sheet)
-        .paintPicture(painter, QRectF(square.topLeft(), mazePictureUnits() * scale));
-    painter.restore();
-  }
-  const double dpi = painter.device()->logicalDpiY();
-  for (const PageText& t : design_.texts) {
-    QFont font = pageFont(t.bold);
-    // Point sizes count on the device's own resolution; the size asked is in painter units.
-    font.setPointSizeF(t.height * units * 72 / dpi);
-    painter.save();
-    painter.setFont(font);
-    painter.setPen(t.colour);
-    painter.drawText(toPainter(t.box),
-                     static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip, t.text);
-    painter.restore();
-  }
+  paintDesign(painter, design_, sheets_, paper);
 }
 
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
                      QSizeF paperMm) {
-  PreparedPage(page, paperMm).paint(painter, paper);
+  PreparedPage(page, paperMm, targetOf(painter)).paint(painter, paper);
 }
 
 }  // namespace velkaro

@@ -1,8 +1,8 @@
-// Pages for a class set: the window's sheet, a worksheet with a title and a name line, or two or
-// four smaller mazes on a page. Every layout keeps the page's margin on every side.
+// The layouts of pages: the window's sheet, a worksheet with a title and a name line, or two or
+// four smaller mazes on a page, each made as a page design. Every layout keeps the page's margin
+// on every side.
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QRectF>
 #include <QSizeF>
@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "sheet/page_design.h"
 #include "sheet/sheet.h"
 
 class QPainter;
@@ -46,57 +47,35 @@ struct LayoutPage {
   std::vector<PageSheet> sheets;
 };
 
-// A line of text on a page, in millimetres from the paper's top-left corner.
-struct PageText {
-  QRectF box;
-  QString text;
-  double height = 5;  // the font's size (its em) in millimetres
-  bool bold = false;
-  QColor colour = Qt::black;
-  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-};
+// The window's sheet for `content` as a page of the sheet layout.
+LayoutPage sheetPage(const SheetContent& content);
 
-// A maze on a page: the square of the drawing from its top-left corner to the exit's far corner
-// (kPictureExtent units each way), in millimetres.
-struct PageMaze {
-  QRectF place;
-  std::size_t sheet = 0;  // which of the page's sheets
-};
-
-struct PageDesign {
-  std::vector<PageMaze> mazes;
-  std::vector<PageText> texts;
-};
-
-// Where a page of the worksheet, 2up or 4up layout puts its mazes and texts on paper of
-// `paperMm`; everything lies at least kPageMarginMm inside the paper's edges. Empty for the sheet
-// layout, which is the window's sheet as it is.
+// The design of a page of its layout on paper of `paperMm`; everything lies at least
+// kPageMarginMm inside the paper's edges. One function a layout makes it.
 PageDesign designPage(const LayoutPage& page, QSizeF paperMm);
 
 // A page whose mazes are worked out once and then painted any number of times, as a page painted
 // in bands of rows paints it once a band. Holds copies: the page may go first.
 class PreparedPage {
  public:
-  PreparedPage(const LayoutPage& page, QSizeF paperMm);
+  // `target` as the page will be painted onto (see SheetTarget).
+  PreparedPage(const LayoutPage& page, QSizeF paperMm, SheetTarget target = SheetTarget::Pixels);
+  const PageDesign& design() const { return design_; }
   // Paints the page onto `paper`, the whole paper in painter coordinates.
   void paint(QPainter& painter, const QRectF& paper) const;
 
  private:
-  PageLayout layout_;
-  QSizeF paperMm_;
   PageDesign design_;
   std::vector<PreparedSheet> sheets_;
 };
 
-// Paints the page onto `paper`, the whole paper in painter coordinates. The sheet layout paints
-// the window's sheet (paintSheet).
+// Paints the page onto `paper`, the whole paper in painter coordinates, its mazes prepared for
+// the painter's device.
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
                      QSizeF paperMm);
 
-// The font of a page's texts, without a size.
+// The font of a class-set page's texts, without a size.
 QFont pageFont(bool bold);
-// Where a page text's baseline lies (mm) so that its line is centred on the box's middle.
-double pageTextBaseline(const PageText& text);
 
 // The line a child writes its name and the date on: "なまえ ________　ひづけ ________".
 QString nameLineText();

@@ -12,7 +12,10 @@
 #include "platform/qt/replay_drawing.h"
 #include "platform/qt/twips.h"
 #include "sheet/main_window_layout.h"
+#include "sheet/page_design.h"
+#include "sheet/page_layout.h"
 #include "sheet/painted_area.h"
+#include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 
 namespace velkaro {
@@ -53,12 +56,7 @@ QSizeF sheetSize() {
           static_cast<double>(twipsToPixels(kClientHeightTwips))};
 }
 
-QRectF sheetRect(const QRectF& area) {
-  const QSizeF size = sheetSize();
-  const double scale = std::min(area.width() / size.width(), area.height() / size.height());
-  const QSizeF fitted = size * scale;
-  return {area.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted};
-}
+QRectF sheetRect(const QRectF& area) { return fittedRect(sheetSize(), area); }
 
 QRectF pageArea(const QRectF& paper, double dpi) {
   const double margin = kPageMarginMm / 25.4 * dpi;
@@ -72,18 +70,24 @@ SheetTarget targetOf(const QPainter& painter) {
 }
 
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper) {
-  PreparedSheet(content, targetOf(painter)).paint(painter, paper);
+  // The paper's size in millimetres as the device measures it; the sheet keeps its margin there.
+  const QSizeF paperMm = paper.size() * 25.4 / painter.device()->logicalDpiY();
+  paintLayoutPage(painter, sheetPage(content), paper, paperMm);
 }
 
 void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF& area) {
-  PreparedSheet(content, targetOf(painter)).paintInto(painter, area);
+  // A page as large as the area, its units the painter's, with the sheet placed over all of it.
+  const QRectF whole(QPointF(0, 0), area.size());
+  const PageDesign design{area.size(), content.serial, {windowSheet(content, 0, whole)}};
+  std::vector<PreparedSheet> sheets;
+  sheets.emplace_back(content, targetOf(painter));
+  paintDesign(painter, design, sheets, area);
 }
 
 PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target)
     : units_(content.drawing.width(), content.drawing.height()),
       ground_(Qt::black),
-      mazeTexts_(content.drawing.width(), content.drawing.height()),
-      texts_(sheetTexts(content)) {
+      mazeTexts_(content.drawing.width(), content.drawing.height()) {
   const DrawingList& drawing = content.drawing;
   if (target == SheetTarget::Vector) {
     const CoveredPicture covered = coveredPicture(drawing, kBlack);
@@ -101,15 +105,11 @@ PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target)
     // The way's boxes overlap where it turns; their union as disjoint rectangles keeps the path
     // simple for every viewer.
     DrawingList way(drawing.width(), drawing.height());
-    for (const UnitBox& b : wayBoxes(content.answer->way)) {
+    for (const AreaRect& b : wayRects(*content.answer)) {
       way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
     }
     way_ = fillsOf(paintedAreas(way, kBlack));
   }
-}
-
-void PreparedSheet::paint(QPainter& painter, const QRectF& paper) const {
-  paintInto(painter, pageArea(paper, painter.device()->logicalDpiY()));
 }
 
 void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const {
@@ -137,29 +137,6 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const 
       Qt::white);
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   for (const Fill& fill : way_) fillArea(painter, fill);
-  painter.restore();
-}
-
-void PreparedSheet::paintInto(QPainter& painter, const QRectF& area) const {
-  const QRectF placed = sheetRect(area);
-  const double dpi = painter.device()->logicalDpiY();
-  painter.save();
-  painter.translate(placed.topLeft());
-  painter.scale(placed.width() / sheetSize().width(), placed.height() / sheetSize().height());
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.fillRect(QRectF(QPointF(0, 0), sheetSize()), Qt::white);
-
-  paintPicture(painter, QRectF(mazePictureRect()));
-
-  for (const SheetText& t : texts_) {
-    painter.save();
-    painter.fillRect(t.place, t.background);
-    painter.setPen(t.colour);
-    painter.setFont(fontForDevice(t.font, dpi));
-    painter.drawText(t.line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     t.text);
-    painter.restore();
-  }
   painter.restore();
 }
 

@@ -11,19 +11,12 @@
 #include <vector>
 
 #include "engine/drawing_list.h"
-#include "render/way_boxes.h"
+#include "engine/maze_solver.h"
 #include "sheet/sheet_layout.h"
 
 class QPainter;
 
 namespace velkaro {
-
-// The answer to a sheet's maze.
-struct SheetAnswer {
-  // From the entrance to the exit in the drawing's units; without points the maze has no way
-  // out, and the sheet says so where the way would be.
-  WayLine way;
-};
 
 // What one sheet shows. The texts not given are the window's own captions.
 struct SheetContent {
@@ -34,9 +27,9 @@ struct SheetContent {
   QString serial;              // the serial line, e.g. No.2026/12/12-21:10:05
   QString credit = defaultCreditLine();
   QString entrance = QStringLiteral("→");
-  // Set on an answer sheet: the way over the maze (or the words that there is none) and "解答"
-  // beside the serial line.
-  std::optional<SheetAnswer> answer;
+  // Set on an answer sheet: the way over the maze (or, where it is not found, the words that there
+  // is none) and "解答" beside the serial line.
+  std::optional<MazeWay> answer;
 
   static QString defaultCreditLine();
 };
@@ -58,7 +51,8 @@ inline constexpr double kPageMarginMm = 10;
 QRectF pageArea(const QRectF& paper, double dpi);
 
 // Paints the sheet as a page: `paper` is the whole paper in painter coordinates, and the sheet
-// lies centred on it, as large as fits inside the margins.
+// lies centred on it, as large as fits inside the margins. The window's sheet is a page design
+// (page_layout.h) like the others.
 void paintSheet(QPainter& painter, const SheetContent& content, const QRectF& paper);
 
 // Paints the sheet into `area` (painter coordinates), centred and as large as fits: the window's
@@ -75,15 +69,14 @@ enum class SheetTarget { Pixels, Vector };
 // Vector for a painter on a PDF page or a printer, otherwise Pixels.
 SheetTarget targetOf(const QPainter& painter);
 
-// A sheet whose areas are worked out once and then painted any number of times, as a page
-// painted in bands of rows paints it once a band. Holds copies: the content may go first.
+// A sheet's maze picture, its areas worked out once and then painted any number of times, as a
+// page painted in bands of rows paints it once a band. Holds copies: the content may go first.
 class PreparedSheet {
  public:
   explicit PreparedSheet(const SheetContent& content, SheetTarget target = SheetTarget::Pixels);
 
-  // As paintSheet and paintSheetInto.
-  void paint(QPainter& painter, const QRectF& paper) const;
-  void paintInto(QPainter& painter, const QRectF& area) const;
+  // The drawing's extent, in its units.
+  QSizeF units() const { return units_; }
   // Paints the maze picture alone into `target` (painter coordinates), clipped there: the
   // drawing stretched over it, its own texts as large against it as in the window, and the way
   // over it on an answer sheet.
@@ -103,7 +96,6 @@ class PreparedSheet {
   std::vector<Fill> maze_;        // the maze's colours other than the ground
   std::vector<Fill> way_;         // the answer's way, if any
   DrawingList mazeTexts_;         // the texts the drawing writes on the maze picture
-  std::vector<SheetText> texts_;  // the sheet's own texts
 };
 
 }  // namespace velkaro

@@ -3,31 +3,23 @@
 
 #include <QCoreApplication>
 
-#include "engine/maze_geometry.h"
 #include "engine/maze_solver.h"
+#include "render/way_boxes.h"
 
 namespace velkaro {
 
-SheetAnswer answerOf(const DrawingList& drawing, std::int32_t n) {
-  return answerOf(solveMaze(drawing, n), n);
-}
-
-SheetAnswer answerOf(const MazeWay& solved, std::int32_t n) {
-  SheetAnswer answer;
-  if (!solved.found) return answer;
-  for (const PicturePoint& p : solved.line) answer.way.points.push_back({p.x, p.y});
-  answer.way.bands = solved.widths;
-  const CellGeometry cells = CellGeometry::forSize(n);
-  answer.way.corridor = static_cast<float>(cells.unit - 2 * cells.margin);
-  return answer;
-}
-
 SheetContent withAnswer(const SheetContent& sheet, std::int32_t n) {
   SheetContent answered = sheet;
-  answered.answer = answerOf(sheet.drawing, n);
+  answered.answer = solveMaze(sheet.drawing, n);
   return answered;
 }
 
+std::vector<AreaRect> wayRects(const MazeWay& way) {
+  std::vector<AreaRect> rects;
+  if (!way.found) return rects;
+  for (const UnitBox& b : wayBoxes(way.line)) rects.push_back({b.left, b.top, b.right, b.bottom});
+  return rects;
+}
 QString noWayText() {
   return QCoreApplication::translate("velkaro::Answer", "出口までの道はありません");
 }

@@ -226,15 +226,15 @@ bool writePngPage(QIODevice& device, const PagePainter& paint, bool coloured,
 
 QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi) {
   const QSize size = paper.sizePixels(dpi);
-  const bool coloured = content.answer.has_value();
+  const PreparedPage prepared(sheetPage(content), paper.size(QPageSize::Millimeter));
+  const bool coloured = prepared.design().answers();
   QImage page(size, coloured ? QImage::Format_Indexed8 : QImage::Format_Grayscale8);
   if (coloured) page.setColorTable(pagePalette());
   const int dotsPerMeter = qRound(dpi / 0.0254);
   page.setDotsPerMeterX(dotsPerMeter);
   page.setDotsPerMeterY(dotsPerMeter);
-  const PreparedSheet sheet(content);
-  const auto paint = [&sheet](QPainter& painter, const QRectF& whole) {
-    sheet.paint(painter, whole);
+  const auto paint = [&prepared](QPainter& painter, const QRectF& whole) {
+    prepared.paint(painter, whole);
   };
   paintPageRows(paint, coloured, size, dpi, [&page](int y, const uchar* row) {
     std::memcpy(page.scanLine(y), row, static_cast<std::size_t>(page.width()));
@@ -245,53 +245,25 @@ QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi) {
 
 bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
                 const QPageSize& paper) {
-  switch (format) {
-    case SheetFormat::Pdf: {
-      PdfPages pdf(device, paper);
-      return pdf.add([&content](QPainter& painter, const QRectF& whole) {
-        paintSheet(painter, content, whole);
-      }) && pdf.finish();
-    }
-    case SheetFormat::Png: {
-      // Each row encoded as soon as it is painted, straight into the device: the page is never
-      // held whole, and a refused write ends the page there.
-      const PreparedSheet sheet(content);
-      return writePngPage(
-          device, [&sheet](QPainter& painter, const QRectF& whole) { sheet.paint(painter, whole); },
-          content.answer.has_value(), paper);
-    }
-    case SheetFormat::Svg:
-      return writeSvgSheet(device, content, paper.size(QPageSize::Millimeter));
-  }
-  return false;
+  return writeLayoutPage(device, format, sheetPage(content), paper);
 }
 
 bool writeLayoutPage(QIODevice& device, SheetFormat format, const LayoutPage& page,
                      const QPageSize& paper) {
-  if (page.layout == PageLayout::Sheet)
-    return writeSheet(device, format, page.sheets.at(0).content, paper);
   const QSizeF paperMm = paper.size(QPageSize::Millimeter);
-  switch (format) {
-    case SheetFormat::Pdf: {
-      PdfPages pdf(device, paper);
-      return pdf.add([&](QPainter& painter, const QRectF& whole) {
-        paintLayoutPage(painter, page, whole, paperMm);
-      }) && pdf.finish();
-    }
-    case SheetFormat::Png: {
-      const PreparedPage prepared(page, paperMm);
-      const bool coloured =
-          std::any_of(page.sheets.begin(), page.sheets.end(),
-                      [](const PageSheet& s) { return s.content.answer.has_value(); });
-      return writePngPage(
-          device,
-          [&prepared](QPainter& painter, const QRectF& whole) { prepared.paint(painter, whole); },
-          coloured, paper);
-    }
-    case SheetFormat::Svg:
-      return writeLayoutSvg(device, page, paperMm);
+  if (format == SheetFormat::Svg) return writeLayoutSvg(device, page, paperMm);
+  const PreparedPage prepared(page, paperMm,
+                              format == SheetFormat::Pdf ? SheetTarget::Vector : SheetTarget::Pixels);
+  const PagePainter paint = [&prepared](QPainter& painter, const QRectF& whole) {
+    prepared.paint(painter, whole);
+  };
+  if (format == SheetFormat::Png) {
+    // Each row encoded as soon as it is painted, straight into the device: the page is never
+    // held whole, and a refused write ends the page there.
+    return writePngPage(device, paint, prepared.design().answers(), paper);
   }
-  return false;
+  PdfPages pdf(device, paper);
+  return pdf.add(paint) && pdf.finish();
 }
 
 QString answerFileName(const QString& path) {

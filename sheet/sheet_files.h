@@ -33,14 +33,14 @@ QImage sheetImage(const SheetContent& content, const QPageSize& paper, int dpi =
 // greys and reds (pure red among them) for an answer sheet.
 QImage pageImage(const SheetContent& content, const QPageSize& paper, int dpi = 300);
 
-// Writes one sheet into `device` as a page of `paper`: a one-page PDF, the PNG image of the page,
-// or the SVG document of the page. False when the device refused the data.
-bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
-                const QPageSize& paper);
-
-// The same for a page of a layout (page_layout.h).
+// Writes a page of a layout (page_layout.h) into `device` as a page of `paper`: a one-page PDF,
+// the PNG image of the page, or the SVG document of the page, each drawn from the page's design.
+// False when the device refused the data.
 bool writeLayoutPage(QIODevice& device, SheetFormat format, const LayoutPage& page,
                      const QPageSize& paper);
+// The same for the window's sheet.
+bool writeSheet(QIODevice& device, SheetFormat format, const SheetContent& content,
+                const QPageSize& paper);
 
 // Where an answer sheet goes when each sheet is a file: beside the sheet's own file, with
 // "-answer" before the extension (mazes.png: mazes-answer.png).

@@ -110,7 +110,7 @@ std::vector<SheetText> sheetTexts(const SheetContent& content) {
   }
   texts.push_back(answer);
 
-  if (content.answer->way.points.empty()) {
+  if (!content.answer->found) {
     // Where the way would be: red words on a white plate at the top of the maze.
     SheetText words;
     words.font = roleFont(FontRole::Large);
@@ -129,6 +129,23 @@ std::vector<SheetText> sheetTexts(const SheetContent& content) {
     texts.push_back(words);
   }
   return texts;
+}
+
+PageGroup windowSheet(const SheetContent& content, std::size_t sheet, std::optional<QRectF> place) {
+  const DrawingList& drawing = content.drawing;
+  PageGroup group{place, sheetSize(), {}};
+  group.items.emplace_back(PageMaze{QRectF(mazePictureRect()),
+                                    QSizeF(drawing.width(), drawing.height()), sheet,
+                                    content.answer.has_value()});
+  for (const SheetText& t : sheetTexts(content)) {
+    group.items.emplace_back(PagePlate{QRectF(t.place), t.background});
+    // The font's size in the sheet's logical pixels, the units of the group.
+    const double em =
+        t.font.pixelSize() > 0 ? t.font.pixelSize() : t.font.pointSizeF() * kSheetDpi / 72.0;
+    group.items.emplace_back(
+        PageText{t.line, t.text, t.font, em, t.colour, Qt::AlignLeft | Qt::AlignTop});
+  }
+  return group;
 }
 
 QFont fontForDevice(const QFont& font, double dpi) {

@@ -6,7 +6,11 @@
 #include <QRect>
 #include <QSizeF>
 #include <QString>
+#include <cstddef>
+#include <optional>
 #include <vector>
+
+#include "sheet/page_design.h"
 
 class QPaintDevice;
 
@@ -33,6 +37,12 @@ QRect mazePictureRect();
 QSizeF mazePictureUnits();
 // The font the maze picture writes its own texts in (the window's default font).
 QFont mazePictureFont();
+
+// The window's sheet as a part of a page design: in the window's logical pixels (sheetSize()), the
+// maze picture of the page's maze `sheet` and each text on its plate, lying at `place` or, without
+// one, inside the paper's margins.
+PageGroup windowSheet(const SheetContent& content, std::size_t sheet,
+                      std::optional<QRectF> place = {});
 
 // The sheet's texts, back to front: the exit arrow, the serial line, the credit line and the
 // entrance arrow box; on an answer sheet then "解答" beside the serial line (or under its box when

@@ -15,90 +15,92 @@ SheetWriter::SheetWriter(SheetFormat format, const QPageSize& paper)
 
 SheetWriter::~SheetWriter() = default;
 
-bool SheetWriter::add(const SheetContent& sheet, const QString& fileName) {
-  return addWith(
-      fileName,
-      [&sheet](QPainter& painter, const QRectF& paper) { paintSheet(painter, sheet, paper); },
-      [&](QIODevice& device) { return writeSheet(device, format_, sheet, paper_); });
+Result<> SheetWriter::add(const SheetContent& sheet, const QString& fileName) {
+  return addPage(sheetPage(sheet), fileName);
 }
 
-bool SheetWriter::addPage(const LayoutPage& page, const QString& fileName) {
-  if (page.layout == PageLayout::Sheet) return add(page.sheets.at(0).content, fileName);
-  const QSizeF paperMm = paper_.size(QPageSize::Millimeter);
-  return addWith(
-      fileName,
-      [&](QPainter& painter, const QRectF& paper) {
-        paintLayoutPage(painter, page, paper, paperMm);
-      },
-      [&](QIODevice& device) { return writeLayoutPage(device, format_, page, paper_); });
-}
-
-bool SheetWriter::addWith(const QString& fileName,
-                          const std::function<void(QPainter&, const QRectF&)>& paint,
-                          const std::function<bool(QIODevice&)>& write) {
-  if (stopped_) return false;
+Result<> SheetWriter::addPage(const LayoutPage& page, const QString& fileName) {
+  if (stopped_) return failure(*stopped_);
   if (format_ != SheetFormat::Pdf) {
-    QIODevice* device = files_.begin(fileName);
-    if (device == nullptr) return stop();
-    // A write the device refused shows when the file is closed, if not before.
-    const bool written = write(*device);
-    return files_.end(written) || stop();
+    return addFileWith(fileName, [&](QIODevice& device) {
+      return writeLayoutPage(device, format_, page, paper_);
+    });
   }
-  if (pdf_ && fileName != pdfName_ && !endDocument()) return stop();
+  if (pdf_ && fileName != pdfName_) {
+    if (Result<> ended = endDocument(); !ended) return stop(ended.error());
+  }
   if (!pdf_) {
-    QIODevice* device = files_.begin(fileName);
-    if (device == nullptr) return stop();
-    pdf_ = std::make_unique<PdfPages>(*device, paper_, createdAt_);
+    const Result<QIODevice*> device = files_.begin(fileName);
+    if (!device) return stop(device.error());
+    pdf_ = std::make_unique<PdfPages>(**device, paper_, createdAt_);
     pdfName_ = fileName;
   }
-  if (pdf_->add(paint)) return true;
+  const QSizeF paperMm = paper_.size(QPageSize::Millimeter);
+  if (pdf_->add([&](QPainter& painter, const QRectF& paper) {
+        paintLayoutPage(painter, page, paper, paperMm);
+      })) {
+    return {};
+  }
   pdf_.reset();
-  files_.end(false);
-  return stop();
+  return stop(files_.end(false).error());
 }
 
-bool SheetWriter::addFile(const QString& fileName, const QByteArray& bytes) {
-  if (stopped_) return false;
-  if (pdf_ && !endDocument()) return stop();
-  QIODevice* device = files_.begin(fileName);
-  if (device == nullptr) return stop();
-  const bool written = device->write(bytes) == bytes.size();
-  return files_.end(written) || stop();
+Result<> SheetWriter::addFile(const QString& fileName, const QByteArray& bytes) {
+  if (stopped_) return failure(*stopped_);
+  if (pdf_) {
+    if (Result<> ended = endDocument(); !ended) return stop(ended.error());
+  }
+  return addFileWith(fileName,
+                     [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
 }
 
-bool SheetWriter::finish() {
-  if (stopped_) return false;
-  if (pdf_ && !endDocument()) return stop();
-  return files_.commit() || stop();
+Result<> SheetWriter::addFileWith(const QString& fileName,
+                                  const std::function<bool(QIODevice&)>& write) {
+  const Result<QIODevice*> device = files_.begin(fileName);
+  if (!device) return stop(device.error());
+  // A write the device refused shows when the file is closed, if not before.
+  const bool written = write(**device);
+  if (Result<> ended = files_.end(written); !ended) return stop(ended.error());
+  return {};
 }
 
-bool SheetWriter::endDocument() {
+Result<> SheetWriter::finish() {
+  if (stopped_) return failure(*stopped_);
+  if (pdf_) {
+    if (Result<> ended = endDocument(); !ended) return stop(ended.error());
+  }
+  if (Result<> committed = files_.commit(); !committed) return stop(committed.error());
+  return {};
+}
+
+Result<> SheetWriter::endDocument() {
   const bool finished = pdf_->finish();
   pdf_.reset();
   return files_.end(finished);
 }
 
-bool SheetWriter::stop() {
-  stopped_ = true;
+Failure SheetWriter::stop(const QString& why) {
+  stopped_ = why;
   pdf_.reset();
   files_.discard();
-  return false;
+  return failure(why);
 }
 
-QString saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
-                  const QPageSize& paper) {
+Result<> saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
+                   const QPageSize& paper) {
   SheetWriter writer(format, paper);
-  if (writer.add(content, path) && writer.finish()) return {};
-  return writer.error();
+  if (Result<> added = writer.add(content, path); !added) return added;
+  return writer.finish();
 }
 
-QString saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
-                            const SheetContent& answer, const QPageSize& paper) {
+Result<> saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
+                             const SheetContent& answer, const QPageSize& paper) {
   // A PDF takes the answer as its second page; an image has it in a file of its own.
   const QString answerPath = format == SheetFormat::Pdf ? path : answerFileName(path);
   SheetWriter writer(format, paper);
-  if (writer.add(sheet, path) && writer.add(answer, answerPath) && writer.finish()) return {};
-  return writer.error();
+  if (Result<> added = writer.add(sheet, path); !added) return added;
+  if (Result<> added = writer.add(answer, answerPath); !added) return added;
+  return writer.finish();
 }
 
 }  // namespace velkaro

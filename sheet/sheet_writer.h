@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/result.h"
 #include "sheet/sheet_files.h"
 #include "sheet/staged_files.h"
 
@@ -30,29 +31,27 @@ class SheetWriter {
   void setCreationDate(std::optional<QDateTime> at) { createdAt_ = std::move(at); }
   SheetWriter& operator=(const SheetWriter&) = delete;
 
-  // Writes `sheet` into the file `fileName`: for a PDF the next page of the document of that name
-  // (sheets added one after another under one name share a document), otherwise a file of its
-  // own, closed before add() returns. False with error() when it cannot be written; after that
-  // nothing more is written.
-  bool add(const SheetContent& sheet, const QString& fileName);
-  // The same for a page of a layout (page_layout.h): one to four mazes.
-  bool addPage(const LayoutPage& page, const QString& fileName);
+  // Each failure says why in one line for the user, naming the file; after one nothing more is
+  // written, and every later call fails the same.
+  //
+  // Writes a page of a layout (page_layout.h) into the file `fileName`: for a PDF the next page
+  // of the document of that name (pages added one after another under one name share a
+  // document), otherwise a file of its own, closed before addPage() returns.
+  Result<> addPage(const LayoutPage& page, const QString& fileName);
+  // The same for the window's sheet.
+  Result<> add(const SheetContent& sheet, const QString& fileName);
   // Writes `bytes` as the file `fileName`, staged with the sheets (a table beside them). Ends
-  // the PDF document being written, so it comes after that document's last sheet. False with
-  // error().
-  bool addFile(const QString& fileName, const QByteArray& bytes);
-  // Ends the last document and moves every file onto its name, all of them or none. False with
-  // error().
-  bool finish();
-  // Why it failed, in one line for the user, naming the file.
-  const QString& error() const { return files_.error(); }
+  // the PDF document being written, so it comes after that document's last sheet.
+  Result<> addFile(const QString& fileName, const QByteArray& bytes);
+  // Ends the last document and moves every file onto its name, all of them or none.
+  Result<> finish();
 
  private:
-  bool endDocument();
-  // Writes the next page with `paint`, or the file `fileName` with `write`, as add() does.
-  bool addWith(const QString& fileName, const std::function<void(QPainter&, const QRectF&)>& paint,
-               const std::function<bool(QIODevice&)>& write);
-  bool stop();
+  Result<> endDocument();
+  // Writes into a new file `fileName` with `write`, which says whether the device took it all.
+  Result<> addFileWith(const QString& fileName, const std::function<bool(QIODevice&)>& write);
+  // Removes what was written and fails from then on.
+  Failure stop(const QString& why);
 
   SheetFormat format_;
   QPageSize paper_;
@@ -60,18 +59,17 @@ class SheetWriter {
   std::unique_ptr<PdfPages> pdf_;  // writes into the file files_ has open, so it goes first
   QString pdfName_;
   std::optional<QDateTime> createdAt_;
-  bool stopped_ = false;
+  std::optional<QString> stopped_;  // why it failed
 };
 
-// Saves one sheet as the file `path`. An empty text on success, otherwise why it failed, for the
-// user.
-QString saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
-                  const QPageSize& paper = QPageSize(QPageSize::A4));
+// Saves one sheet as the file `path`; a failure says why, for the user.
+Result<> saveSheet(const QString& path, SheetFormat format, const SheetContent& content,
+                   const QPageSize& paper = QPageSize(QPageSize::A4));
 
 // Saves a sheet and then its answer sheet: a PDF of two pages, or two PNG or SVG files, the
 // answer's named by answerFileName(). Neither replaces a file unless both are complete.
-QString saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
-                            const SheetContent& answer,
-                            const QPageSize& paper = QPageSize(QPageSize::A4));
+Result<> saveSheetWithAnswer(const QString& path, SheetFormat format, const SheetContent& sheet,
+                             const SheetContent& answer,
+                             const QPageSize& paper = QPageSize(QPageSize::A4));
 
 }  // namespace velkaro

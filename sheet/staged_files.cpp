@@ -132,39 +132,34 @@ void StagedFiles::removeAllOnSignal(int signal) {
   raise(signal);
 }
 
-QIODevice* StagedFiles::begin(const QString& target) {
-  if (!end()) return nullptr;
+Result<QIODevice*> StagedFiles::begin(const QString& target) {
+  if (Result<> ended = end(); !ended) return Failure{ended.error()};
   const QFileInfo info(target);
-  if (info.isDir()) {
-    error_ = tr("「%1」はフォルダーです。").arg(target);
-    return nullptr;
-  }
+  if (info.isDir()) return failure(tr("「%1」はフォルダーです。").arg(target));
   // A hidden name in the same folder, so that the final move is a rename on one file system.
   auto file = std::make_unique<QTemporaryFile>(
       info.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
   file->setAutoRemove(false);
   {
     const Guard guard;
-    if (!file->open()) {
-      fail(target, file->errorString());
-      return nullptr;
-    }
+    if (!file->open()) return fail(target, file->errorString());
     staged_.push_back({target, QFile::encodeName(file->fileName())});
   }
   current_ = std::move(file);
   device_ = std::make_unique<WholeWrites>(*current_);
-  return device_.get();
+  return static_cast<QIODevice*>(device_.get());
 }
 
-bool StagedFiles::end(bool complete) {
-  if (!current_) return true;
+Result<> StagedFiles::end(bool complete) {
+  if (!current_) return {};
   const bool written = device_->finish() && complete;
   const QString reason =
       !device_->reason().isEmpty() ? device_->reason() : tr("書き込みが途中で止まりました");
   device_.reset();
   current_->close();
   current_.reset();
-  return written || fail(staged_.back().target, reason);
+  if (!written) return fail(staged_.back().target, reason);
+  return {};
 }
 
 bool StagedFiles::moveOntoTarget(Staged& file) const {
@@ -200,14 +195,12 @@ bool StagedFiles::moveOntoTarget(Staged& file) const {
   return true;
 }
 
-bool StagedFiles::commit() {
-  if (!end()) return false;
+Result<> StagedFiles::commit() {
+  if (Result<> ended = end(); !ended) return ended;
   // A folder cannot be replaced by a file; said before anything moves.
   for (const Staged& file : staged_) {
-    if (QFileInfo(file.target).isDir()) {
-      error_ = tr("「%1」はフォルダーです。").arg(file.target);
-      return false;
-    }
+    if (QFileInfo(file.target).isDir())
+      return failure(tr("「%1」はフォルダーです。").arg(file.target));
   }
   // Nothing stops the moves half done: an ending signal waits until all are moved or put back.
   const Guard guard;
@@ -215,14 +208,14 @@ bool StagedFiles::commit() {
     if (!moveOntoTarget(staged_[k])) {
       const QString reason = QString::fromLocal8Bit(std::strerror(errno));
       putBack(k);
-      fail(staged_[k].target, reason);
+      Failure failed = fail(staged_[k].target, reason);
       removeTemporaries();
-      return false;
+      return failed;
     }
   }
   // The old files, now under the temporary names, go.
   removeTemporaries();
-  return true;
+  return {};
 }
 
 void StagedFiles::putBack(std::size_t moved) {
@@ -258,9 +251,8 @@ void StagedFiles::removeTemporaries() {
   staged_.clear();
 }
 
-bool StagedFiles::fail(const QString& target, const QString& reason) {
-  error_ = tr("「%1」に書き込めません: %2").arg(target, reason);
-  return false;
+Failure StagedFiles::fail(const QString& target, const QString& reason) {
+  return failure(tr("「%1」に書き込めません: %2").arg(target, reason));
 }
 
 }  // namespace velkaro

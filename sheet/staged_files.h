@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/result.h"
+
 class QIODevice;
 class QTemporaryFile;
 
@@ -29,20 +31,19 @@ class StagedFiles {
   StagedFiles(const StagedFiles&) = delete;
   StagedFiles& operator=(const StagedFiles&) = delete;
 
-  // A new temporary file beside `target`, open for writing; null when it cannot be made, with the
-  // reason in error(). Closes the file begun before.
-  QIODevice* begin(const QString& target);
+  // Each failure says why in words for the user, naming the file.
+  //
+  // A new temporary file beside `target`, open for writing. Closes the file begun before.
+  Result<QIODevice*> begin(const QString& target);
   // Closes the file begun last; `complete` says whether its writer put all of it into the device.
-  // False when the file is not complete.
-  bool end(bool complete = true);
+  // A failure when the file is not complete.
+  Result<> end(bool complete = true);
   // Moves every file onto its target. If one cannot be moved, the ones moved before are put back
-  // as they were and none of the new files stays; false with the reason in error(). A new file
-  // takes an old target's permissions, otherwise the ones the umask leaves.
-  bool commit();
+  // as they were and none of the new files stays. A new file takes an old target's permissions,
+  // otherwise the ones the umask leaves.
+  Result<> commit();
   // Closes the file begun last and removes every temporary file; nothing is committed after.
   void discard();
-  // Why the last step failed, in words for the user, naming the file.
-  const QString& error() const { return error_; }
 
  private:
   // What commit() did with a file.
@@ -58,7 +59,7 @@ class StagedFiles {
     Move move = Move::None;
   };
 
-  bool fail(const QString& target, const QString& reason);
+  static Failure fail(const QString& target, const QString& reason);
   // Moves one file onto its target; false with errno set.
   bool moveOntoTarget(Staged& file) const;
   // Puts the targets of the first `moved` files back as they were before commit().
@@ -71,7 +72,6 @@ class StagedFiles {
   std::unique_ptr<QTemporaryFile> current_;
   std::unique_ptr<WholeWrites> device_;
   std::vector<Staged> staged_;
-  QString error_;
   unsigned permissionsForNew_ = 0;
   StagedFiles* next_ = nullptr;  // the StagedFiles alive made before this one
 };

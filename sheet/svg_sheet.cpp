@@ -1,6 +1,7 @@
-// The maze sheet as an SVG document. Coordinates are the sheet's logical pixels; the maze picture
-// is a nested viewport in the drawing's own units, which are whole numbers for a maze's boxes and
-// so write short, and which clips the maze as the picture box does.
+// A page as an SVG document. Coordinates are the design's: millimetres on the paper, and a group's
+// own units (the window's sheet's logical pixels) under a transform; a maze picture is a nested
+// viewport in the drawing's own units, which are whole numbers for a maze's boxes and so write
+// short, and which clips the maze as the picture box does.
 #include "sheet/svg_sheet.h"
 
 #include <QIODevice>
@@ -9,12 +10,16 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "engine/maze_geometry.h"
 #include "platform/qt/colours.h"
+#include "sheet/page_design.h"
 #include "sheet/page_layout.h"
 #include "sheet/painted_area.h"
 #include "sheet/sheet.h"
+#include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 
 namespace velkaro {
@@ -134,13 +139,9 @@ void startViewport(QXmlStreamWriter& svg, const QRectF& place, QSizeF shown) {
 void writeWay(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
               QSizeF shown) {
   startViewport(svg, place, shown);
-  std::vector<AreaRect> rects;
-  for (const UnitBox& b : wayBoxes(content.answer->way)) {
-    rects.push_back({b.left, b.top, b.right, b.bottom});
-  }
   svg.writeEmptyElement(QStringLiteral("path"));
   svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ff0000"));
-  svg.writeAttribute(QStringLiteral("d"), pathOf(rects));
+  svg.writeAttribute(QStringLiteral("d"), pathOf(wayRects(*content.answer)));
   svg.writeEndElement();
 }
 
@@ -172,7 +173,7 @@ void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRec
               QString::fromStdString(op.text));
   }
   svg.writeEndElement();
-  if (content.answer && !content.answer->way.points.empty()) {
+  if (content.answer && content.answer->found) {
     writeWay(svg, content, place, shown);
   }
 }
@@ -193,9 +194,9 @@ void startDocument(QXmlStreamWriter& svg, QSizeF paperMm, const QString& title) 
   writeRect(svg, QRectF(QPointF(0, 0), paperMm), QStringLiteral("#ffffff"));
 }
 
-// A page's line of text in its box, anchored as it is aligned, centred on the box's middle.
+// A text of a page's design in its box: hung from the box's top at its left, or centred on the
+// box's middle and anchored as it is aligned.
 void writePageText(QXmlStreamWriter& svg, const PageText& t) {
-  const QFont font = pageFont(t.bold);
   svg.writeStartElement(QStringLiteral("text"));
   double x = t.box.left();
   QString anchor = QStringLiteral("start");
@@ -207,54 +208,63 @@ void writePageText(QXmlStreamWriter& svg, const PageText& t) {
     anchor = QStringLiteral("end");
   }
   svg.writeAttribute(QStringLiteral("x"), num(x));
-  svg.writeAttribute(QStringLiteral("y"), num(pageTextBaseline(t)));
-  svg.writeAttribute(QStringLiteral("text-anchor"), anchor);
-  writeFont(svg, font, t.height);
+  svg.writeAttribute(QStringLiteral("y"), num(textBaseline(t)));
+  if (!(t.align & Qt::AlignTop)) svg.writeAttribute(QStringLiteral("text-anchor"), anchor);
+  writeFont(svg, t.font, t.height);
   svg.writeAttribute(QStringLiteral("fill"), t.colour.name());
   svg.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
   svg.writeCharacters(t.text);
   svg.writeEndElement();
 }
 
+// Writes the items of a design, the mazes from the page's sheets.
+class SvgItems {
+ public:
+  SvgItems(QXmlStreamWriter& svg, const LayoutPage& page, QSizeF paperMm)
+      : svg_(svg), page_(page), paperMm_(paperMm) {}
+
+  void write(const std::vector<PageItem>& items) {
+    for (const PageItem& item : items) {
+      if (const auto* maze = std::get_if<PageMaze>(&item)) {
+        writeSvgMaze(svg_, page_.sheets.at(maze->sheet).content, maze->place, maze->shown);
+      } else if (const auto* plate = std::get_if<PagePlate>(&item)) {
+        writeRect(svg_, plate->place, plate->colour.name());
+      } else if (const auto* text = std::get_if<PageText>(&item)) {
+        writePageText(svg_, *text);
+      } else if (const auto* group = std::get_if<PageGroup>(&item)) {
+        writeGroup(*group);
+      }
+    }
+  }
+
+ private:
+  // A group in its own units, scaled into its place, on the page's own white.
+  void writeGroup(const PageGroup& group) {
+    const QRectF area =
+        group.place ? *group.place : pageArea(QRectF(QPointF(0, 0), paperMm_), 25.4);
+    const QRectF placed = fittedRect(group.units, area);
+    svg_.writeStartElement(QStringLiteral("g"));
+    svg_.writeAttribute(
+        QStringLiteral("transform"),
+        QStringLiteral("translate(%1 %2) scale(%3)")
+            .arg(QString::number(placed.x(), 'f', 4), QString::number(placed.y(), 'f', 4),
+                 QString::number(placed.width() / group.units.width(), 'g', 8)));
+    write(group.items);
+    svg_.writeEndElement();
+  }
+
+  QXmlStreamWriter& svg_;
+  const LayoutPage& page_;
+  QSizeF paperMm_;
+};
+
 }  // namespace
 
 bool writeLayoutSvg(QIODevice& device, const LayoutPage& page, QSizeF paperMm) {
-  if (page.layout == PageLayout::Sheet)
-    return writeSvgSheet(device, page.sheets.at(0).content, paperMm);
-  QXmlStreamWriter svg(&device);
-  startDocument(svg, paperMm, page.title.isEmpty() ? page.sheets.at(0).content.serial : page.title);
   const PageDesign design = designPage(page, paperMm);
-  const QSizeF shown(kPictureExtent, kPictureExtent);
-  for (const PageMaze& maze : design.mazes) {
-    writeSvgMaze(svg, page.sheets.at(maze.sheet).content, maze.place, shown);
-  }
-  for (const PageText& text : design.texts) writePageText(svg, text);
-  svg.writeEndElement();
-  svg.writeEndDocument();
-  return !svg.hasError();
-}
-
-bool writeSvgSheet(QIODevice& device, const SheetContent& content, QSizeF paperMm) {
   QXmlStreamWriter svg(&device);
-  startDocument(svg, paperMm, content.serial);
-  // The sheet centred inside the page's margins, drawn in its own logical pixels.
-  const QSizeF size = sheetSize();
-  const QRectF placed = sheetRect(pageArea(QRectF(QPointF(0, 0), paperMm), 25.4));
-  svg.writeStartElement(QStringLiteral("g"));
-  svg.writeAttribute(
-      QStringLiteral("transform"),
-      QStringLiteral("translate(%1 %2) scale(%3)")
-          .arg(QString::number(placed.x(), 'f', 4), QString::number(placed.y(), 'f', 4),
-               QString::number(placed.width() / size.width(), 'g', 8)));
-
-  const DrawingList& drawing = content.drawing;
-  writeSvgMaze(svg, content, QRectF(mazePictureRect()), QSizeF(drawing.width(), drawing.height()));
-
-  // Each text on its plate, unclipped.
-  for (const SheetText& t : sheetTexts(content)) {
-    writeRect(svg, QRectF(t.place), t.background.name());
-    writeText(svg, t.line.topLeft(), t.font, t.colour, t.text);
-  }
+  startDocument(svg, design.paperMm, design.title);
+  SvgItems(svg, page, design.paperMm).write(design.items);
   svg.writeEndElement();
   svg.writeEndDocument();
   return !svg.hasError();

@@ -19,8 +19,7 @@ RetainedPicture::RetainedPicture(QWidget* parent, QSize pixelSize, float width, 
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void RetainedPicture::setCellGeometry(int n, int unit, int margin) {
-  const CellGeometry geometry{n, unit, margin};
+void RetainedPicture::setCellGeometry(const CellGeometry& geometry) {
   if (geometry_ != geometry) {
     geometry_ = geometry;
     cacheValid_ = false;
@@ -65,9 +64,9 @@ RetainedPicture::ScreenRaster RetainedPicture::emptyRaster(qreal devicePixelRati
   const double width = list_.width();
   const double height = list_.height();
   if (geometry_) {
-    const auto [n, unit, margin] = *geometry_;
-    raster.columns = PixelLattice(n, unit, margin, width, deviceSize.width());
-    raster.rows = PixelLattice(n, unit, margin, height, deviceSize.height());
+    const CellGeometry& g = *geometry_;
+    raster.columns = PixelLattice(g.n, g.unit, g.margin, width, deviceSize.width());
+    raster.rows = PixelLattice(g.n, g.unit, g.margin, height, deviceSize.height());
   } else {
     raster.columns = PixelLattice(width, deviceSize.width());
     raster.rows = PixelLattice(height, deviceSize.height());

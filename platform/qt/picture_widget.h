@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/drawing_list.h"
+#include "engine/maze_geometry.h"
 #include "engine/surface.h"
 #include "render/pixel_lattice.h"
 #include "render/way_boxes.h"
@@ -29,7 +30,7 @@ class RetainedPicture final : public QWidget {
 
   // The maze's cells, so that the screen puts every cell edge on one pixel row or column. Until it
   // is set, the screen maps units to pixels in plain proportion.
-  void setCellGeometry(int n, int unit, int margin);
+  void setCellGeometry(const CellGeometry& geometry);
 
   // What the maze draws on: every box and text goes into the drawing list, and the screen
   // follows once the command that drew them returns.
@@ -75,12 +76,6 @@ class RetainedPicture final : public QWidget {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  struct CellGeometry {
-    int n;
-    int unit;
-    int margin;
-    friend bool operator==(const CellGeometry&, const CellGeometry&) = default;
-  };
   // The screen image at device resolution and the lattice its boxes are snapped to; boxes are
   // filled into it directly, row by row, since a large maze is tens of thousands of small boxes.
   struct ScreenRaster {

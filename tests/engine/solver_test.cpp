@@ -199,7 +199,7 @@ void expectSameWay(const MazeWay& way, const WalkerGraph& graph) {
   ASSERT_EQ(way.found, expected.found) << "expected a way of " << expected.cells.size() << " cells";
   if (!expected.found) {
     EXPECT_TRUE(way.cells.empty());
-    EXPECT_TRUE(way.line.empty());
+    EXPECT_TRUE(way.line.points.empty());
     return;
   }
   if (expected.unique) {
@@ -215,19 +215,19 @@ void expectSameWay(const MazeWay& way, const WalkerGraph& graph) {
   // The line runs from centre to centre of the corner squares, every piece of it along a row or
   // a column. It turns only at the centres of the way's cells, or near a corner where the corner
   // squares and their joins leave room.
-  ASSERT_GE(way.line.size(), 2U);
-  EXPECT_EQ(way.line.front(), kEntranceCentre);
-  EXPECT_EQ(way.line.back(), kExitCentre);
+  ASSERT_GE(way.line.points.size(), 2U);
+  EXPECT_EQ(way.line.points.front(), kEntranceCentre);
+  EXPECT_EQ(way.line.points.back(), kExitCentre);
   std::vector<PicturePoint> centres;
   for (const CellPos& c : way.cells) centres.push_back(graph.centre(c));
-  for (std::size_t k = 1; k < way.line.size(); ++k) {
-    const PicturePoint& p = way.line[k];
-    if (k + 1 < way.line.size()) {
+  for (std::size_t k = 1; k < way.line.points.size(); ++k) {
+    const PicturePoint& p = way.line.points[k];
+    if (k + 1 < way.line.points.size()) {
       EXPECT_TRUE(graph.nearCorner(p) ||
                   std::find(centres.begin(), centres.end(), p) != centres.end())
           << "turn " << k << " at " << p.x << ", " << p.y;
     }
-    const PicturePoint& a = way.line[k - 1];
+    const PicturePoint& a = way.line.points[k - 1];
     EXPECT_TRUE(a.x == p.x || a.y == p.y) << "segment " << k;
   }
 }
@@ -383,7 +383,9 @@ TEST(SolverTest, StencilCutsTheWayOrLeavesAWayRound) {
                                                       {near, far},     {far, far},
                                                       {far, last},     {kExitCentre.x, last},
                                                       kExitCentre};
-    EXPECT_EQ(way.line, line);
+    EXPECT_EQ(way.line.points, line);
+    // The corridors the way is drawn half as wide as: a unit of 300 less two margins of 75.
+    EXPECT_EQ(way.line.corridor, 150);
   }
 
   // Stamped after a level run: a column of blocked cells, open at its lower end, crosses the
@@ -487,20 +489,20 @@ TEST(SolverTest, TheLineAndItsBandsLieOnWhite) {
       if (!way.found) continue;
       ++checked;
       stampedChecked += stamped ? 1 : 0;
-      ASSERT_EQ(way.widths.size() + 1, way.line.size());
+      ASSERT_EQ(way.line.bands.size() + 1, way.line.points.size());
       const WhiteRaster picture(rig.picture.ops);
-      for (std::size_t k = 0; k + 1 < way.line.size(); ++k) {
-        const PicturePoint& a = way.line[k];
-        const PicturePoint& b = way.line[k + 1];
-        const float half = way.widths[k] / 2;
+      for (std::size_t k = 0; k + 1 < way.line.points.size(); ++k) {
+        const PicturePoint& a = way.line.points[k];
+        const PicturePoint& b = way.line.points[k + 1];
+        const float half = way.line.bands[k] / 2;
         ASSERT_GT(half, 0);
         const bool row = a.y == b.y;
         EXPECT_TRUE(
             row ? picture.allWhite(std::min(a.x, b.x), a.y - half, std::max(a.x, b.x), a.y + half)
                 : picture.allWhite(a.x - half, std::min(a.y, b.y), a.x + half, std::max(a.y, b.y)))
             << "piece " << k << " from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
-        if (k + 2 < way.line.size()) {
-          const float next = way.widths[k + 1] / 2;
+        if (k + 2 < way.line.points.size()) {
+          const float next = way.line.bands[k + 1] / 2;
           const float hx = row ? next : half;
           const float hy = row ? half : next;
           EXPECT_TRUE(picture.allWhite(b.x - hx, b.y - hy, b.x + hx, b.y + hy))
@@ -587,7 +589,7 @@ TEST(SolverTest, NoWayWithoutOpenings) {
     const MazeWay way = solveMaze(sheet.list(), 20);
     EXPECT_FALSE(way.found);
     EXPECT_TRUE(way.cells.empty());
-    EXPECT_TRUE(way.line.empty());
+    EXPECT_TRUE(way.line.points.empty());
   }
   RecordingSurface blank(kPictureExtent, 6400);
   EXPECT_FALSE(solveMaze(blank.list(), 60).found) << "an empty picture";

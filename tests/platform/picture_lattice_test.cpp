@@ -123,7 +123,7 @@ class PictureLatticeTest : public ::testing::Test {
     maze.reset(n);
     picture.snapshot();
     const MazeState& s = maze.state();
-    picture.setCellGeometry(s.n, s.unit, s.margin);
+    picture.setCellGeometry({s.n, s.unit, s.margin});
     maze.runLevel(Level::Advanced);
     geometry = {s.n, s.unit, s.margin};
   }

@@ -50,7 +50,8 @@ class Mazes {
 };
 
 bool contains(const PageDesign& design, const QString& text) {
-  return std::any_of(design.texts.begin(), design.texts.end(),
+  const std::vector<PageText> texts = design.texts();
+  return std::any_of(texts.begin(), texts.end(),
                      [&](const PageText& t) { return t.text.contains(text); });
 }
 
@@ -78,7 +79,11 @@ TEST(PageLayout, EachLayoutKeepsItsMazesSquareApartAndInsideTheMarginsOnEveryPap
     const QSizeF paper = QPageSize(id).size(QPageSize::Millimeter);
     const QRectF inside(QPointF(kPageMarginMm, kPageMarginMm),
                         paper - QSizeF(2 * kPageMarginMm, 2 * kPageMarginMm));
-    for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::TwoUp, PageLayout::FourUp}) {
+    for (const PageLayout layout :
+         {PageLayout::Sheet, PageLayout::Worksheet, PageLayout::TwoUp, PageLayout::FourUp}) {
+      // The window's sheet writes its serial line over the maze picture's lower band and its
+      // entrance arrow over the picture's corner, and has no title or numbers.
+      const bool windowSheet = layout == PageLayout::Sheet;
       for (int count = 1; count <= mazesPerPage(layout); ++count) {
         for (const bool answers : {false, true}) {
           SCOPED_TRACE(QPageSize(id).name().toStdString() + " " +
@@ -86,34 +91,49 @@ TEST(PageLayout, EachLayoutKeepsItsMazesSquareApartAndInsideTheMarginsOnEveryPap
                        (answers ? " answers" : ""));
           const PageDesign design =
               designPage(mazes.page(layout, count, answers, QStringLiteral("3ねん1くみ")), paper);
-          ASSERT_EQ(design.mazes.size(), static_cast<std::size_t>(count));
-          for (std::size_t k = 0; k < design.mazes.size(); ++k) {
-            const QRectF place = design.mazes[k].place;
-            EXPECT_EQ(design.mazes[k].sheet, k);
-            EXPECT_NEAR(place.width(), place.height(), 1e-9);
+          const std::vector<PageMaze> placed = design.mazes();
+          const std::vector<PageText> texts = design.texts();
+          ASSERT_EQ(placed.size(), static_cast<std::size_t>(count));
+          EXPECT_EQ(design.answers(), answers);
+          for (std::size_t k = 0; k < placed.size(); ++k) {
+            const QRectF place = placed[k].place;
+            EXPECT_EQ(placed[k].sheet, k);
+            EXPECT_EQ(placed[k].answer, answers);
+            if (windowSheet) {
+              // The whole picture, its aspect kept, where the sheet puts it: every paper here is
+              // narrower than the window, whose 6285 twips then span the width between the
+              // margins, the picture's 6000 of them from the left margin.
+              EXPECT_NEAR(place.width() / placed[k].shown.width() /
+                              (place.height() / placed[k].shown.height()),
+                          1, 1e-6);
+              EXPECT_NEAR(place.left(), kPageMarginMm, 1e-9);
+              EXPECT_NEAR(place.width(), (paper.width() - 2 * kPageMarginMm) * 6000 / 6285, 1e-9);
+            } else {
+              EXPECT_NEAR(place.width(), place.height(), 1e-9);
+            }
             EXPECT_GT(place.width(), 40);
             EXPECT_TRUE(inside.contains(place));
             for (std::size_t j = 0; j < k; ++j) {
-              EXPECT_FALSE(place.intersects(design.mazes[j].place));
+              EXPECT_FALSE(place.intersects(placed[j].place));
             }
           }
-          for (const PageText& t : design.texts) {
+          for (const PageText& t : texts) {
             EXPECT_TRUE(inside.contains(t.box)) << t.text.toStdString();
-            for (const PageMaze& m : design.mazes) {
-              EXPECT_FALSE(t.box.intersects(m.place)) << t.text.toStdString();
+            for (const PageMaze& m : placed) {
+              EXPECT_TRUE(windowSheet || !t.box.intersects(m.place)) << t.text.toStdString();
             }
           }
-          EXPECT_TRUE(contains(design, QStringLiteral("3ねん1くみ")));
+          EXPECT_EQ(contains(design, QStringLiteral("3ねん1くみ")), !windowSheet);
           // Every maze its number; the answer key says so at each.
           for (int k = 1; k <= count; ++k) {
-            EXPECT_TRUE(contains(design, QStringLiteral("No.%1").arg(k)));
+            EXPECT_EQ(contains(design, QStringLiteral("No.%1").arg(k)), !windowSheet);
           }
-          const auto marks =
-              std::count_if(design.texts.begin(), design.texts.end(),
-                            [](const PageText& t) { return t.text.contains(answerMarkText()); });
+          const auto marks = std::count_if(texts.begin(), texts.end(), [](const PageText& t) {
+            return t.text.contains(answerMarkText());
+          });
           EXPECT_EQ(marks, answers ? count : 0);
           // The arrows: one at the entrance and one at the exit of every maze.
-          const auto arrows = std::count_if(design.texts.begin(), design.texts.end(),
+          const auto arrows = std::count_if(texts.begin(), texts.end(),
                                             [](const PageText& t) { return t.text == "→"; });
           EXPECT_EQ(arrows, 2 * count);
         }
@@ -127,8 +147,8 @@ TEST(PageLayout, AWorksheetHasItsMazeAsLargeAsThePageAllowsWithNameLineNumberAnd
   const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
   const PageDesign sheet = designPage(mazes.page(PageLayout::Worksheet, 1, false), a4);
   // The page's width less its margins and room for the arrows.
-  EXPECT_GT(sheet.mazes.at(0).place.width(), 165);
-  EXPECT_NEAR(sheet.mazes.at(0).place.center().x(), a4.width() / 2, 1e-9);
+  EXPECT_GT(sheet.mazes().at(0).place.width(), 165);
+  EXPECT_NEAR(sheet.mazes().at(0).place.center().x(), a4.width() / 2, 1e-9);
   EXPECT_TRUE(contains(sheet, nameLineText()));
   EXPECT_TRUE(contains(sheet, QStringLiteral("400")));  // the difficulty
   EXPECT_TRUE(contains(sheet, QStringLiteral("No.2026/12/13-09:00:00-1")));
@@ -137,9 +157,9 @@ TEST(PageLayout, AWorksheetHasItsMazeAsLargeAsThePageAllowsWithNameLineNumberAnd
       designPage(mazes.page(PageLayout::Worksheet, 1, false, QStringLiteral("A")), a4);
   const PageDesign key =
       designPage(mazes.page(PageLayout::Worksheet, 1, true, QStringLiteral("A")), a4);
-  EXPECT_EQ(key.mazes.at(0).place, titled.mazes.at(0).place);
+  EXPECT_EQ(key.mazes().at(0).place, titled.mazes().at(0).place);
   EXPECT_FALSE(contains(key, nameLineText()));
-  EXPECT_GE(sheet.mazes.at(0).place.width(), titled.mazes.at(0).place.width());
+  EXPECT_GE(sheet.mazes().at(0).place.width(), titled.mazes().at(0).place.width());
 }
 
 // The page painted at `dpi` on white.
@@ -166,7 +186,7 @@ TEST(PageLayout, PaintedMazesStayInTheirSquaresAndTheWayShowsOnlyOnTheKey) {
     QImage outside = image;  // what is left once each maze's square is blanked out
     {
       QPainter blank(&outside);
-      for (const PageMaze& m : design.mazes) {
+      for (const PageMaze& m : design.mazes()) {
         const QRectF square(m.place.topLeft() * pixelsPerMm, m.place.size() * pixelsPerMm);
         blank.fillRect(square.adjusted(-1, -1, 1, 1), Qt::white);
         // The square is the maze: its black walls and white corridors, red only on the key.

@@ -256,11 +256,11 @@ TEST(SheetPage, ThePdfMazeIsOnePathPerColourAndViewersShowNoSeams) {
   const MazeFixture maze(199);
   const SheetContent sheet(maze.drawing(), QStringLiteral("No.2026/12/13-04:18:45-12"));
   const SheetContent answer = withAnswer(sheet, 199);
-  ASSERT_FALSE(answer.answer->way.points.empty());
+  ASSERT_FALSE(answer.answer->line.points.empty());
   const QPageSize a4(QPageSize::A4);
   // Both pages in one document, as a save with its answer writes them.
   const QString pdf = dir.filePath(QStringLiteral("maze.pdf"));
-  ASSERT_EQ(saveSheetWithAnswer(pdf, SheetFormat::Pdf, sheet, answer, a4), QString());
+  ASSERT_EQ(saveSheetWithAnswer(pdf, SheetFormat::Pdf, sheet, answer, a4).error(), QString());
   // A box per corridor was 25,000 fills at this size; now a page fills its plates, the maze's
   // black, its white and the way's red.
   const int fills = fillOperators(pdf, dir);

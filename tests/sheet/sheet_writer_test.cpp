@@ -97,22 +97,22 @@ TEST(SheetWriterTest, WhateverFailsTheOldFilesStayAndNoTemporaryIsLeft) {
         }
         const auto before = folderContents(folder.path());
 
-        bool written = true;
-        QString error;
+        Result<> outcome;
         {
           SheetWriter writer(format, QPageSize(QPageSize::A4));
           std::optional<FileSizeLimit> limit;
           if (failure == Failure::ShortWrite) limit.emplace(512);  // every sheet is larger
           for (const QString& target : targets) {
-            written = written && writer.add(sheet.content(), target);
+            if (outcome) outcome = writer.add(sheet.content(), target);
           }
-          if (written && failure == Failure::FailedMove) {
+          if (outcome && failure == Failure::FailedMove) {
             // Someone removes the last file's temporary file before it is moved.
             ASSERT_TRUE(QFile::remove(temporaryOf(last)));
           }
-          if (failure != Failure::Interrupted) written = written && writer.finish();
-          error = writer.error();
+          if (outcome && failure != Failure::Interrupted) outcome = writer.finish();
         }
+        const bool written = outcome.ok();
+        const QString error = outcome.error();
 
         if (failure == Failure::None) {
           EXPECT_TRUE(written) << error.toStdString();
@@ -152,11 +152,12 @@ TEST(SheetWriterTest, AMoveThatFailsPutsBackTheFilesMovedBeforeIt) {
     }
     const auto before = folderContents(folder.path());
     SheetWriter writer(SheetFormat::Png, QPageSize(QPageSize::A4));
-    ASSERT_TRUE(writer.add(sheet.content(), sheetFile));
-    ASSERT_TRUE(writer.add(sheet.content(), answerFile));
+    ASSERT_TRUE(writer.add(sheet.content(), sheetFile).ok());
+    ASSERT_TRUE(writer.add(sheet.content(), answerFile).ok());
     ASSERT_TRUE(QFile::remove(temporaryOf(answerFile)));
-    EXPECT_FALSE(writer.finish());
-    EXPECT_TRUE(writer.error().contains(answerFile)) << writer.error().toStdString();
+    const Result<> finished = writer.finish();
+    EXPECT_FALSE(finished.ok());
+    EXPECT_TRUE(finished.error().contains(answerFile)) << finished.error().toStdString();
     EXPECT_EQ(folderContents(folder.path()), before);
   }
 }
@@ -187,7 +188,7 @@ TEST(SheetWriterTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsPermissions)
       ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), *c.old), 0);
     }
     const mode_t saved = ::umask(c.umask);
-    const QString error = saveSheet(target, SheetFormat::Svg, sheet.content());
+    const QString error = saveSheet(target, SheetFormat::Svg, sheet.content()).error();
     ::umask(saved);
     ASSERT_EQ(error, QString());
     struct stat written {};

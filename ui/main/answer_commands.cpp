@@ -41,11 +41,11 @@ void AnswerCommands::showAnswer(bool shown) {
     picture.hideAnswer();
     return;
   }
-  const SheetAnswer answer = session_.answer();
-  if (answer.way.points.empty()) {
+  const MazeWay& way = session_.way();
+  if (!way.found) {
     picture.showNoWay(noWayText());
   } else {
-    picture.showWay(answer.way);
+    picture.showWay(way.line);
   }
 }
 

@@ -23,12 +23,10 @@ MazeSession::~MazeSession() {
 
 const DrawingList& MazeSession::drawing() const { return picture_.drawing(); }
 
-SheetAnswer MazeSession::answer() const { return answerOf(way_, size()); }
-
 void MazeSession::reset(std::int32_t n) {
   maze_->reset(n);
   const MazeState& s = maze_->state();
-  picture_.setCellGeometry(s.n, s.unit, s.margin);
+  picture_.setCellGeometry({s.n, s.unit, s.margin});
   changed();
 }
 

@@ -41,8 +41,6 @@ class MazeSession final : public QObject {
 
   // The way as solved after the last change; not found while the maze has had no level run.
   const MazeWay& way() const { return way_; }
-  // The same way as the screen and the answer sheets draw it.
-  SheetAnswer answer() const;
   // True when the maze has had a level run and has no way from the entrance to the exit.
   bool hasNoWay() const { return maze_->state().levelRuns > 0 && !way_.found; }
   // How many times the way has been solved since the session was made.

@@ -48,7 +48,7 @@ SheetContent SheetCommands::content() const {
 
 SheetContent SheetCommands::answerContent() const {
   SheetContent sheet = content();
-  sheet.answer = session_.answer();
+  sheet.answer = session_.way();
   return sheet;
 }
 
@@ -149,10 +149,10 @@ void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnsw
     return;
   }
   const SheetContent sheet = content();
-  const QString failure = withAnswer ? saveSheetWithAnswer(path, format, sheet, answerContent())
-                                     : saveSheet(path, format, sheet);
-  if (!failure.isEmpty()) {
-    warn(tr("迷路の用紙を保存できませんでした。\n%1").arg(failure));
+  const Result<> saved = withAnswer ? saveSheetWithAnswer(path, format, sheet, answerContent())
+                                    : saveSheet(path, format, sheet);
+  if (!saved) {
+    warn(tr("迷路の用紙を保存できませんでした。\n%1").arg(saved.error()));
     return;
   }
   settings.setValue(kFolderKey, QFileInfo(path).absolutePath());

@@ -123,16 +123,17 @@ TEST_F(MazeSessionTest, EveryCommandSolvesTheWayOnceAndEveryObserverFollows) {
 
     // Each observer shows the maze as it is now, as a fresh look at its picture finds it.
     const std::int32_t n = session().size();
-    const SheetAnswer fresh = answerOf(picture().drawing(), n);
-    const bool noWay = session().maze().state().levelRuns > 0 && fresh.way.points.empty();
+    const MazeWay fresh = solveMaze(picture().drawing(), n);
+    const bool noWay = session().maze().state().levelRuns > 0 && !fresh.found;
     EXPECT_EQ(form.hasNoWay(), noWay);
     EXPECT_EQ(form.windowTitle(), noWay ? kTitle + QStringLiteral(" — ") + noWayText() : kTitle);
     ASSERT_TRUE(answerSheet.answer.has_value());
-    EXPECT_EQ(answerSheet.answer->way.points, fresh.way.points);
-    if (fresh.way.points.empty()) {
+    EXPECT_EQ(answerSheet.answer->cells, fresh.cells);
+    EXPECT_EQ(answerSheet.answer->line.points, fresh.line.points);
+    if (!fresh.found) {
       picture().showNoWay(noWayText());
     } else {
-      picture().showWay(fresh.way);
+      picture().showWay(fresh.line);
     }
     EXPECT_EQ(picture().shownImage(1), shown) << "the answer on the screen after the command";
     EXPECT_EQ(play.playing(), !row.told) << "the walk belongs to the maze as it was";

@@ -1,0 +1,87 @@
+// A page as a design: what lies where on the paper, back to front, in millimetres from the paper's
+// top-left corner. Every page velkaro makes, the window's sheet as much as a worksheet, is one; a
+// function for each layout makes it, and one painter and one SVG writer (svg_sheet.h) draw any.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <cstddef>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QPainter;
+
+namespace velkaro {
+
+class PreparedSheet;
+
+// A maze picture.
+struct PageMaze {
+  QRectF place;  // where it lies; it is clipped there
+  QSizeF shown;  // the part of the drawing, from its origin, in its units, that fills `place`
+  std::size_t sheet = 0;  // which of the page's mazes
+  bool answer = false;    // an answer key: the way over the maze
+};
+
+// A filled rectangle, such as the plate under a text.
+struct PagePlate {
+  QRectF place;
+  QColor colour;
+};
+
+// One line of text, never clipped.
+struct PageText {
+  QRectF box;
+  QString text;
+  QFont font;         // the family and the weight; the size is `height`
+  double height = 5;  // the font's size (its em) in the design's units
+  QColor colour = Qt::black;
+  // Left, centred or right in the box. With Qt::AlignTop the line hangs from the box's top, as a
+  // window's control writes it; otherwise it is centred on the box's middle.
+  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+struct PageGroup;
+using PageItem = std::variant<PageMaze, PagePlate, PageText, PageGroup>;
+
+// A design of its own, in its own units, placed as a whole: centred in its place and as large as
+// fits, its aspect kept, then drawn like a picture scaled to that size, on white, with nothing
+// smoothed but its texts. Its texts are laid out at its own size and keep their run when it is
+// scaled: the window's sheet is one, in the window's pixels.
+struct PageGroup {
+  // Where it lies in the units of what holds it. Without a place, inside the paper's margin
+  // (kPageMarginMm on every side) as the device measures it.
+  std::optional<QRectF> place;
+  QSizeF units;  // its extent
+  std::vector<PageItem> items;
+};
+
+struct PageDesign {
+  QSizeF paperMm;
+  QString title;  // the document's title
+  std::vector<PageItem> items;
+
+  // Every maze and every text of the page, those of its groups too, with their places and sizes
+  // in millimetres on the paper.
+  std::vector<PageMaze> mazes() const;
+  std::vector<PageText> texts() const;
+  // Whether the page is an answer key, which shows red.
+  bool answers() const;
+};
+
+// The rectangle of `size`'s aspect, as large as fits in `area` and centred in it.
+QRectF fittedRect(QSizeF size, const QRectF& area);
+
+// Paints `design` onto `paper`, the whole paper in painter coordinates; each maze from the
+// prepared sheet its `sheet` names.
+void paintDesign(QPainter& painter, const PageDesign& design,
+                 const std::vector<PreparedSheet>& sheets, const QRectF& paper);
+
+// Where a text's baseline lies, in its design's units.
+double textBaseline(const PageText& text);
+
+}  // namespace velkaro
