@@ -186,7 +186,7 @@ CoveredPicture coveredPicture(const DrawingList& list, Rgb background) {
     return across.data() + static_cast<std::ptrdiff_t>(j) * columns;
   };
   const auto columnOf = [&](int i) { return down.data() + static_cast<std::ptrdiff_t>(i) * rows; };
-  // How many runs each colour leaves of either kind, to choose the ground by.
+  // How many runs each colour leaves of either kind.
   std::vector<std::size_t> runs(palette.size());
   for (int j = 0; j < rows; ++j) {
     std::uint8_t* __restrict row = rowOf(j);
@@ -212,8 +212,9 @@ CoveredPicture coveredPicture(const DrawingList& list, Rgb background) {
       for (std::uint8_t* e = column + first; e != end; ++e) *e |= kDown;
     });
   }
-  const auto ground =
-      static_cast<std::uint8_t>(std::max_element(runs.begin(), runs.end()) - runs.begin());
+  // The background stays the ground, as in every other painting of the picture: a viewer then
+  // smooths the same edges, the corridors' against the black, and the page looks as it did.
+  const std::uint8_t ground = 0;
 
   const Spacing spacing = spacingOf(grid.xs, grid.ys);
   const auto stepsOf = [](const GridAxis& axis, double origin, double step) {

@@ -29,8 +29,9 @@ std::vector<ColourArea> paintedAreas(const DrawingList& list, Rgb background,
 
 // The picture as a vector page fills it: `ground` over the whole picture, then each other colour's
 // area as rectangles that may overlap one another (filled together as one path by winding, they
-// paint the area once). The ground is the colour whose own area would take the most rectangles,
-// as the white corridors of a maze do against its black walls. The rectangles are given in steps
+// paint the area once). The ground is the background, as wherever else the picture is painted,
+// so that viewers smooth the same edges (walls over white would take fewer rectangles, but look
+// a shade different at every wall's edge). The rectangles are given in steps
 // of the spacing most of the picture's edges keep, counted from one of those edges: a drawing
 // coordinate is origin + step * value, and every edge on that lattice is a whole number, which a
 // page writes in two or three digits.

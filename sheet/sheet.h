@@ -93,9 +93,9 @@ class PreparedSheet {
   QColor ground_;  // the colour over the whole picture, under the maze's other colours
   // From the maze's fills to the drawing's units.
   QTransform lattice_;
-  std::vector<Fill> maze_;        // the maze's colours other than the ground
-  std::vector<Fill> way_;         // the answer's way, if any
-  DrawingList mazeTexts_;         // the texts the drawing writes on the maze picture
+  std::vector<Fill> maze_;  // the maze's colours other than the ground
+  std::vector<Fill> way_;   // the answer's way, if any
+  DrawingList mazeTexts_;   // the texts the drawing writes on the maze picture
 };
 
 }  // namespace velkaro

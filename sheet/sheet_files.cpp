@@ -252,8 +252,8 @@ bool writeLayoutPage(QIODevice& device, SheetFormat format, const LayoutPage& pa
                      const QPageSize& paper) {
   const QSizeF paperMm = paper.size(QPageSize::Millimeter);
   if (format == SheetFormat::Svg) return writeLayoutSvg(device, page, paperMm);
-  const PreparedPage prepared(page, paperMm,
-                              format == SheetFormat::Pdf ? SheetTarget::Vector : SheetTarget::Pixels);
+  const PreparedPage prepared(
+      page, paperMm, format == SheetFormat::Pdf ? SheetTarget::Vector : SheetTarget::Pixels);
   const PagePainter paint = [&prepared](QPainter& painter, const QRectF& whole) {
     prepared.paint(painter, whole);
   };

@@ -122,14 +122,14 @@ TEST(PaintedArea, TheCoveredPictureFillsTheSamePictureWithOverlappingRectangles)
             {{10, 40, 90, 50, kWhite}, {45, 10, 55, 70, kWhite}},
             kBlack,
             2},
-           // White would take more rectangles than the three walls.
-           {"walls over a white picture: white is the ground",
+           // The background stays the ground even where white would take fewer rectangles.
+           {"walls over a white picture: black is still the ground",
             {{0, 0, 100, 80, kWhite},
              {0, 20, 100, 25, kBlack},
              {0, 50, 100, 55, kBlack},
              {30, 0, 35, 80, kBlack}},
-            kWhite,
-            3},
+            kBlack,
+            6},
            {"a block merged whole, with a column through it",
             {{10, 10, 60, 50, kWhite}, {30, 50, 40, 75, kWhite}},
             kBlack,
