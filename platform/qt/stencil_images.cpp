@@ -32,24 +32,24 @@ constexpr int kMostPixelsPerCell = 16;
 // The room a picture is fitted into, in cells along each side.
 int roomOf(int n) { return std::max(1, n - 2); }
 
-// Opaque parts dark when the picture has transparent ones, else the grey of the colours.
+// The grey of `picture` laid over white paper: transparent parts are white, half-transparent
+// ones their colour blended with white, opaque ones the grey of their colour.
 GreyImage greyOfPicture(const QImage& picture) {
-  const bool alpha = picture.hasAlphaChannel();
-  const QImage argb = picture.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-  bool transparent = false;
-  for (int y = 0; y < argb.height() && alpha && !transparent; ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    transparent = std::any_of(line, line + argb.width(), [](QRgb p) { return qAlpha(p) < 255; });
+  QImage paper(picture.size(), QImage::Format_RGB32);
+  if (picture.hasAlphaChannel()) {
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, picture);
+  } else {
+    paper = picture.convertToFormat(QImage::Format_RGB32);
   }
-  GreyImage image{argb.width(), argb.height(), {}};
+  GreyImage image{paper.width(), paper.height(), {}};
   image.bytes.resize(static_cast<std::size_t>(image.width) *
                      static_cast<std::size_t>(image.height));
   std::uint8_t* grey = image.bytes.data();
-  for (int y = 0; y < argb.height(); ++y) {
-    const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-    for (int x = 0; x < argb.width(); ++x) {
-      *grey++ = static_cast<std::uint8_t>(transparent ? 255 - qAlpha(line[x]) : qGray(line[x]));
-    }
+  for (int y = 0; y < paper.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(paper.constScanLine(y));
+    for (int x = 0; x < paper.width(); ++x) *grey++ = static_cast<std::uint8_t>(qGray(line[x]));
   }
   return image;
 }

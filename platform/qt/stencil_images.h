@@ -27,10 +27,10 @@ inline constexpr int kStencilPixelsPerCell = 4;
 // Refuses a text without ink or with more lines.
 StencilImage textStencilImage(const QString& text, const QFont& font, bool bold, int n);
 
-// A PNG, JPEG or SVG file as grey. A picture with transparent parts gives its opaque parts as
-// dark, however they are coloured, and its transparent parts as light; any other picture gives
-// the grey of its colours. SVG is drawn at kStencilPixelsPerCell pixels a cell of the room;
-// larger raster pictures are reduced to 16 pixels a cell. Refuses a missing or unreadable file.
+// A PNG, JPEG or SVG file as grey: the picture laid over white paper, so transparent parts are
+// white and half-transparent ones their colour blended with white, then the grey of its colours.
+// SVG is drawn at kStencilPixelsPerCell pixels a cell of the room; larger raster pictures are
+// reduced to 16 pixels a cell. Refuses a missing or unreadable file.
 StencilImage pictureStencilImage(const QString& path, int n);
 
 }  // namespace velkaro

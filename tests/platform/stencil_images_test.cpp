@@ -1,5 +1,5 @@
-// Texts and picture files made grey for the cell stencils: sizes, cropping, transparency, SVG,
-// the refusals, and a disc whose blocked cells are worked out from its geometry.
+// Texts and picture files made grey for the cell stencils: sizes, cropping, pictures over white
+// paper, SVG, the refusals, and a disc whose blocked cells are worked out from its geometry.
 #include "platform/qt/stencil_images.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +117,7 @@ class PictureFiles : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(PictureFiles, OpaquePicturesGiveTheirGreyTransparentOnesTheirOpacity) {
+TEST_F(PictureFiles, PicturesAreReadOverWhitePaper) {
   QImage opaque(3, 1, QImage::Format_RGB32);
   opaque.setPixel(0, 0, qRgb(255, 0, 0));
   opaque.setPixel(1, 0, qRgb(255, 255, 255));
@@ -126,14 +126,17 @@ TEST_F(PictureFiles, OpaquePicturesGiveTheirGreyTransparentOnesTheirOpacity) {
   ASSERT_TRUE(fromOpaque.ok());
   EXPECT_EQ(fromOpaque.image.bytes, (std::vector<std::uint8_t>{87, 255, 0}));  // qGray's weights
 
-  // A white shape on a transparent ground is a shape: opaque is dark whatever its colour.
-  QImage transparent(3, 1, QImage::Format_ARGB32);
+  // Transparent is the paper's white, whatever colour the pixel holds; partly transparent colours
+  // are blended with it.
+  QImage transparent(5, 1, QImage::Format_ARGB32);
   transparent.setPixel(0, 0, qRgba(255, 255, 255, 255));
   transparent.setPixel(1, 0, qRgba(0, 0, 0, 0));
   transparent.setPixel(2, 0, qRgba(0, 0, 0, 102));
+  transparent.setPixel(3, 0, qRgba(0, 0, 0, 128));
+  transparent.setPixel(4, 0, qRgba(255, 0, 0, 128));
   const StencilImage fromTransparent = pictureStencilImage(write("shape.png", transparent), 60);
   ASSERT_TRUE(fromTransparent.ok());
-  EXPECT_EQ(fromTransparent.image.bytes, (std::vector<std::uint8_t>{0, 255, 153}));
+  EXPECT_EQ(fromTransparent.image.bytes, (std::vector<std::uint8_t>{255, 255, 153, 127, 171}));
 
   // An alpha channel that is opaque everywhere reads as an opaque picture.
   QImage allOpaque(2, 1, QImage::Format_ARGB32);
@@ -168,9 +171,44 @@ TEST_F(PictureFiles, SvgIsDrawnAtTheMazesResolution) {
   ASSERT_TRUE(made.ok()) << made.error.toStdString();
   EXPECT_EQ(made.image.width, 58 * kStencilPixelsPerCell);
   EXPECT_EQ(made.image.height, 29 * kStencilPixelsPerCell);
-  // The yellow disc on a transparent ground is dark, the ground light.
-  EXPECT_EQ(made.image.at(made.image.width / 4, made.image.height / 2), 0);
+  // The yellow disc is its own grey over the paper, the transparent ground white.
+  EXPECT_EQ(made.image.at(made.image.width / 4, made.image.height / 2), 194);
   EXPECT_EQ(made.image.at(made.image.width * 3 / 4, made.image.height / 2), 255);
+}
+
+TEST_F(PictureFiles, ADiscBlocksTheSameCellsWhateverTheTransparencyAround) {
+  // A black disc of radius 30 in an 80 x 80 picture: about 44 % of the room's cells.
+  const auto disc = [](QColor ground) {
+    QImage image(80, 80, QImage::Format_ARGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(40, 40), 30, 30);
+    return image;
+  };
+  const QImage opaque = disc(Qt::white);
+  QImage oneTransparent = opaque;
+  oneTransparent.setPixel(0, 0, qRgba(255, 255, 255, 0));
+  struct Row {
+    const char* name;
+    QImage image;
+  };
+  const CellMask expected =
+      stencilCells(pictureStencilImage(write("disc.png", opaque), 40).image, 40);
+  EXPECT_GT(expected.count(), 550);
+  EXPECT_LT(expected.count(), 720);
+  for (const Row& row : {Row{"white with one transparent pixel", oneTransparent},
+                         Row{"transparent with an opaque disc", disc(Qt::transparent)}}) {
+    SCOPED_TRACE(row.name);
+    const StencilImage made =
+        pictureStencilImage(write(QString::fromLatin1(row.name) + ".png", row.image), 40);
+    ASSERT_TRUE(made.ok()) << made.error.toStdString();
+    EXPECT_EQ(made.image.at(40, 40), 0);
+    EXPECT_EQ(made.image.at(0, 0), 255);
+    EXPECT_EQ(made.image.at(79, 79), 255);
+    EXPECT_EQ(stencilCells(made.image, 40), expected);
+  }
 }
 
 TEST_F(PictureFiles, RefusesMissingAndUnreadableFiles) {
