@@ -662,6 +662,34 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>ファイルが見つかりません: %1</source>
         <translation>ファイルが見つかりません: %1</translation>
     </message>
+    <message>
+        <source>絵を読めません: %1 (%2)</source>
+        <translation>絵を読めません: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>絵は普通のファイルにしてください: %1</source>
+        <translation>絵は普通のファイルにしてください: %1</translation>
+    </message>
+    <message>
+        <source>絵のファイルが %2 MiB を超えています: %1</source>
+        <translation>絵のファイルが %2 MiB を超えています: %1</translation>
+    </message>
+    <message>
+        <source>SVG が外のもの (%2) を参照しています: %1</source>
+        <translation>SVG が外のもの (%2) を参照しています: %1</translation>
+    </message>
+    <message>
+        <source>SVG が実体を宣言しています: %1</source>
+        <translation>SVG が実体を宣言しています: %1</translation>
+    </message>
+    <message>
+        <source>絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</source>
+        <translation>絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</translation>
+    </message>
+    <message>
+        <source>絵は PNG、JPEG か SVG にしてください: %1</source>
+        <translation>絵は PNG、JPEG か SVG にしてください: %1</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::ToolTips</name>
