@@ -202,6 +202,18 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>「%1」など %2 個のファイルがもうあります。置き換えますか？</source>
+        <translation>%2 files, &quot;%1&quot; among them, already exist. Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>Nothing was written; the files are as they were.</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>

@@ -202,6 +202,18 @@
         <source>閉じる</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>「%1」はもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>「%1」など %2 個のファイルがもうあります。置き換えますか？</source>
+        <translation>「%1」など %2 個のファイルがもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>ファイルはそのままです。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
