@@ -82,7 +82,7 @@ UnitBox markerBox(const CellGeometry& g, CellPos at, double unitsPerPixel, doubl
 class MarkerOverlay final : public QWidget {
  public:
   explicit MarkerOverlay(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("playMarker"));
+    // No object name: it is none of the window's designed controls.
     setAttribute(Qt::WA_TransparentForMouseEvents);  // a press on it is a press on the picture
     setFocusPolicy(Qt::NoFocus);
     hide();
