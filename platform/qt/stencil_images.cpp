@@ -161,7 +161,7 @@ Result<QByteArray> pictureBytes(const QString& path) {
     if (status.st_size > kMostPictureBytes) {
       return failure(StencilImages::tr("絵のファイルが %2 MiB を超えています: %1")
                          .arg(shown)
-                         .arg(kMostPictureBytes / (1024 * 1024)));
+                         .arg(kMostPictureBytes / kMebibyte));
     }
     return {};
   };

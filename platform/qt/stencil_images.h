@@ -28,9 +28,10 @@ inline constexpr int kStencilPixelsPerCell = 4;
 StencilImage textStencilImage(const QString& text, const QFont& font, bool bold, int n);
 
 // The largest picture file read, in bytes: 32 MiB, ample for a photo, and read whole.
-inline constexpr qint64 kMostPictureBytes = 32 * 1024 * 1024;
+inline constexpr qint64 kMebibyte = qint64{1024} * 1024;
+inline constexpr qint64 kMostPictureBytes = 32 * kMebibyte;
 // The most pixels a PNG or JPEG may declare: 32 million, 128 MB when decoded at four bytes a
-// pixel, which is also Qt's own limit for one picture.
+// pixel, within Qt's own limit of 128 MiB for one decoded picture.
 inline constexpr qint64 kMostPicturePixels = 32'000'000;
 
 // A PNG, JPEG or SVG file as grey: the picture laid over white paper, so transparent parts are
