@@ -202,6 +202,18 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>&quot;%1&quot; already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>「%1」など %2 個のファイルがもうあります。置き換えますか？</source>
+        <translation>%2 files, &quot;%1&quot; among them, already exist. Do you want to replace them?</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>Nothing was written; the files are as they were.</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
@@ -661,6 +673,34 @@ Do you want to %1 it anyway?</translation>
     <message>
         <source>ファイルが見つかりません: %1</source>
         <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>絵を読めません: %1 (%2)</source>
+        <translation>Cannot read the picture: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>絵は普通のファイルにしてください: %1</source>
+        <translation>A picture must be a regular file: %1</translation>
+    </message>
+    <message>
+        <source>絵のファイルが %2 MiB を超えています: %1</source>
+        <translation>The picture file is larger than %2 MiB: %1</translation>
+    </message>
+    <message>
+        <source>SVG が外のもの (%2) を参照しています: %1</source>
+        <translation>The SVG refers to something outside itself (%2): %1</translation>
+    </message>
+    <message>
+        <source>SVG が実体を宣言しています: %1</source>
+        <translation>The SVG declares entities: %1</translation>
+    </message>
+    <message>
+        <source>絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</source>
+        <translation>The picture is too large (%2 × %3 pixels, at most %4): %1</translation>
+    </message>
+    <message>
+        <source>絵は PNG、JPEG か SVG にしてください: %1</source>
+        <translation>A picture must be PNG, JPEG or SVG: %1</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,18 @@
         <source>閉じる</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>「%1」はもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>「%1」など %2 個のファイルがもうあります。置き換えますか？</source>
+        <translation>「%1」など %2 個のファイルがもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>ファイルはそのままです。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
@@ -661,6 +673,34 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>ファイルが見つかりません: %1</source>
         <translation>ファイルが見つかりません: %1</translation>
+    </message>
+    <message>
+        <source>絵を読めません: %1 (%2)</source>
+        <translation>絵を読めません: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>絵は普通のファイルにしてください: %1</source>
+        <translation>絵は普通のファイルにしてください: %1</translation>
+    </message>
+    <message>
+        <source>絵のファイルが %2 MiB を超えています: %1</source>
+        <translation>絵のファイルが %2 MiB を超えています: %1</translation>
+    </message>
+    <message>
+        <source>SVG が外のもの (%2) を参照しています: %1</source>
+        <translation>SVG が外のもの (%2) を参照しています: %1</translation>
+    </message>
+    <message>
+        <source>SVG が実体を宣言しています: %1</source>
+        <translation>SVG が実体を宣言しています: %1</translation>
+    </message>
+    <message>
+        <source>絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</source>
+        <translation>絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</translation>
+    </message>
+    <message>
+        <source>絵は PNG、JPEG か SVG にしてください: %1</source>
+        <translation>絵は PNG、JPEG か SVG にしてください: %1</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,26 @@ inline constexpr int kStencilPixelsPerCell = 4;
 // Refuses a text without ink or with more lines.
 StencilImage textStencilImage(const QString& text, const QFont& font, bool bold, int n);
 
-// A PNG, JPEG or SVG file as grey. A picture with transparent parts gives its opaque parts as
-// dark, however they are coloured, and its transparent parts as light; any other picture gives
-// the grey of its colours. SVG is drawn at kStencilPixelsPerCell pixels a cell of the room;
-// larger raster pictures are reduced to 16 pixels a cell. Refuses a missing or unreadable file.
+// The largest picture file read, in bytes: 32 MiB, ample for a photo, and read whole.
+inline constexpr qint64 kMebibyte = qint64{1024} * 1024;
+inline constexpr qint64 kMostPictureBytes = 32 * kMebibyte;
+// The most pixels a PNG or JPEG may declare: 32 million, 128 MB when decoded at four bytes a
+// pixel, within Qt's own limit of 128 MiB for one decoded picture.
+inline constexpr qint64 kMostPicturePixels = 32'000'000;
+
+// A PNG, JPEG or SVG file as grey: the picture laid over white paper, so transparent parts are
+// white and half-transparent ones their colour blended with white, then the grey of its colours.
+// SVG is drawn at kStencilPixelsPerCell pixels a cell of the room; larger raster pictures are
+// reduced to 16 pixels a cell.
+//
+// A picture is untrusted: only a regular file of at most kMostPictureBytes is opened (a FIFO,
+// device or folder is refused before it is opened), the format is read from the bytes and must be
+// PNG, JPEG or SVG, a PNG or JPEG must declare at most kMostPicturePixels before it is decoded,
+// and an SVG is drawn from its bytes only after it is found to refer to nothing outside itself
+// (hrefs other than #fragments and data: URIs, style sheets, @import and url() of anything but a
+// #fragment, fonts by URI, DOCTYPEs that declare entities). The image and SVG libraries' own
+// warnings are kept off the terminal while a picture is read; the refusal, in one line, carries
+// the reader's reason.
 StencilImage pictureStencilImage(const QString& path, int n);
 
 }  // namespace velkaro

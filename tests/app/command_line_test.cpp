@@ -367,6 +367,21 @@ TEST_F(CommandLineTest, AWordOrPictureThatCannotBeStampedStopsTheRunBeforeAnyFil
   ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
   broken.write("not a picture");
   broken.close();
+  // A PNG cut short, which the image library itself would complain about on stderr, and an SVG
+  // that refers to a file beside it.
+  QImage black(40, 40, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  ASSERT_TRUE(black.save(folder.filePath(QStringLiteral("black.png"))));
+  QFile truncated(folder.filePath(QStringLiteral("truncated.png")));
+  ASSERT_TRUE(truncated.open(QIODevice::WriteOnly));
+  truncated.write(contentsOf(folder.filePath(QStringLiteral("black.png"))).left(60));
+  truncated.close();
+  QFile referring(folder.filePath(QStringLiteral("referring.svg")));
+  ASSERT_TRUE(referring.open(QIODevice::WriteOnly));
+  referring.write(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+      R"(viewBox="0 0 10 10"><image xlink:href="black.png" width="10" height="10"/></svg>)");
+  referring.close();
   const QStringList before = filesIn(folder.path());
   struct Case {
     QStringList arguments;
@@ -375,6 +390,8 @@ TEST_F(CommandLineTest, AWordOrPictureThatCannotBeStampedStopsTheRunBeforeAnyFil
   for (const Case& c : std::vector<Case>{
            {{"--picture", "missing.png"}, "missing.png"},
            {{"--picture", "broken.png"}, "broken.png"},
+           {{"--picture", "truncated.png"}, "truncated.png"},
+           {{"--picture", "referring.svg"}, "referring.svg"},
            {{"--picture", "white.png"}, "--picture"},
            {{"--word", "a\\nb\\nc\\nd"}, "--word"},
            // Too small to hold anything but its free ring.

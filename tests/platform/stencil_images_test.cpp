@@ -1,11 +1,14 @@
-// Texts and picture files made grey for the cell stencils: sizes, cropping, transparency, SVG,
-// the refusals, and a disc whose blocked cells are worked out from its geometry.
+// Texts and picture files made grey for the cell stencils: sizes, cropping, pictures over white
+// paper, SVG, the refusals, and a disc whose blocked cells are worked out from its geometry.
 #include "platform/qt/stencil_images.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -114,10 +117,15 @@ class PictureFiles : public ::testing::Test {
     file.write(bytes);
     return path;
   }
+  static QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  }
   QTemporaryDir dir;
 };
 
-TEST_F(PictureFiles, OpaquePicturesGiveTheirGreyTransparentOnesTheirOpacity) {
+TEST_F(PictureFiles, PicturesAreReadOverWhitePaper) {
   QImage opaque(3, 1, QImage::Format_RGB32);
   opaque.setPixel(0, 0, qRgb(255, 0, 0));
   opaque.setPixel(1, 0, qRgb(255, 255, 255));
@@ -126,14 +134,17 @@ TEST_F(PictureFiles, OpaquePicturesGiveTheirGreyTransparentOnesTheirOpacity) {
   ASSERT_TRUE(fromOpaque.ok());
   EXPECT_EQ(fromOpaque.image.bytes, (std::vector<std::uint8_t>{87, 255, 0}));  // qGray's weights
 
-  // A white shape on a transparent ground is a shape: opaque is dark whatever its colour.
-  QImage transparent(3, 1, QImage::Format_ARGB32);
+  // Transparent is the paper's white, whatever colour the pixel holds; partly transparent colours
+  // are blended with it.
+  QImage transparent(5, 1, QImage::Format_ARGB32);
   transparent.setPixel(0, 0, qRgba(255, 255, 255, 255));
   transparent.setPixel(1, 0, qRgba(0, 0, 0, 0));
   transparent.setPixel(2, 0, qRgba(0, 0, 0, 102));
+  transparent.setPixel(3, 0, qRgba(0, 0, 0, 128));
+  transparent.setPixel(4, 0, qRgba(255, 0, 0, 128));
   const StencilImage fromTransparent = pictureStencilImage(write("shape.png", transparent), 60);
   ASSERT_TRUE(fromTransparent.ok());
-  EXPECT_EQ(fromTransparent.image.bytes, (std::vector<std::uint8_t>{0, 255, 153}));
+  EXPECT_EQ(fromTransparent.image.bytes, (std::vector<std::uint8_t>{255, 255, 153, 127, 171}));
 
   // An alpha channel that is opaque everywhere reads as an opaque picture.
   QImage allOpaque(2, 1, QImage::Format_ARGB32);
@@ -168,21 +179,241 @@ TEST_F(PictureFiles, SvgIsDrawnAtTheMazesResolution) {
   ASSERT_TRUE(made.ok()) << made.error.toStdString();
   EXPECT_EQ(made.image.width, 58 * kStencilPixelsPerCell);
   EXPECT_EQ(made.image.height, 29 * kStencilPixelsPerCell);
-  // The yellow disc on a transparent ground is dark, the ground light.
-  EXPECT_EQ(made.image.at(made.image.width / 4, made.image.height / 2), 0);
+  // The yellow disc is its own grey over the paper, the transparent ground white.
+  EXPECT_EQ(made.image.at(made.image.width / 4, made.image.height / 2), 194);
   EXPECT_EQ(made.image.at(made.image.width * 3 / 4, made.image.height / 2), 255);
+}
+
+TEST_F(PictureFiles, ADiscBlocksTheSameCellsWhateverTheTransparencyAround) {
+  // A black disc of radius 30 in an 80 x 80 picture: about 44 % of the room's cells.
+  const auto disc = [](QColor ground) {
+    QImage image(80, 80, QImage::Format_ARGB32);
+    image.fill(ground);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawEllipse(QPointF(40, 40), 30, 30);
+    return image;
+  };
+  const QImage opaque = disc(Qt::white);
+  QImage oneTransparent = opaque;
+  oneTransparent.setPixel(0, 0, qRgba(255, 255, 255, 0));
+  struct Row {
+    const char* name;
+    QImage image;
+  };
+  const CellMask expected =
+      stencilCells(pictureStencilImage(write("disc.png", opaque), 40).image, 40);
+  EXPECT_GT(expected.count(), 550);
+  EXPECT_LT(expected.count(), 720);
+  for (const Row& row : {Row{"white with one transparent pixel", oneTransparent},
+                         Row{"transparent with an opaque disc", disc(Qt::transparent)}}) {
+    SCOPED_TRACE(row.name);
+    const StencilImage made =
+        pictureStencilImage(write(QString::fromLatin1(row.name) + ".png", row.image), 40);
+    ASSERT_TRUE(made.ok()) << made.error.toStdString();
+    EXPECT_EQ(made.image.at(40, 40), 0);
+    EXPECT_EQ(made.image.at(0, 0), 255);
+    EXPECT_EQ(made.image.at(79, 79), 255);
+    EXPECT_EQ(stencilCells(made.image, 40), expected);
+  }
 }
 
 TEST_F(PictureFiles, RefusesMissingAndUnreadableFiles) {
   const QString missing = dir.filePath("nowhere.png");
-  for (const QString& path : {missing, writeText("text.png", "not a picture"),
-                              writeText("broken.svg", "<svg"), dir.path()}) {
+  QImage picture(8, 8, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  const QString bitmap = write("image.bmp", picture);  // a picture, but not of the three kinds
+  QByteArray png = contentsOf(write("cut.png", picture));
+  const QString truncated = writeText("truncated.png", png.left(png.size() - 20));
+  for (const QString& path :
+       {missing, writeText("text.png", "not a picture"), writeText("broken.svg", "<svg"),
+        writeText("compressed.svgz", qCompress(QByteArray("<svg/>"))), truncated, bitmap}) {
     SCOPED_TRACE(path.toStdString());
     const StencilImage made = pictureStencilImage(path, 60);
     EXPECT_FALSE(made.ok());
     EXPECT_TRUE(made.image.empty());
+    EXPECT_TRUE(made.error.contains(QFileInfo(path).fileName())) << made.error.toStdString();
+    EXPECT_FALSE(made.error.contains('\n'));
   }
   EXPECT_TRUE(pictureStencilImage(missing, 60).error.contains(missing));
+
+  // The reader's own reason is in the refusal, and nothing else is said while it is read.
+  QImageReader reader(truncated);
+  EXPECT_TRUE(reader.read().isNull());
+  const QString reason = reader.errorString();
+  static QStringList said;
+  said.clear();
+  const QtMessageHandler before = qInstallMessageHandler(
+      [](QtMsgType, const QMessageLogContext&, const QString& text) { said << text; });
+  const QString refusal = pictureStencilImage(truncated, 60).error;
+  qInstallMessageHandler(before);
+  EXPECT_TRUE(refusal.contains(reason)) << refusal.toStdString() << " / " << reason.toStdString();
+  EXPECT_TRUE(said.isEmpty()) << said.join('|').toStdString();
+}
+
+TEST_F(PictureFiles, OnlyRegularFilesOfAtMost32MiBAreOpened) {
+  // A FIFO that nobody writes to would keep an open() waiting for ever: it must be refused by its
+  // status. A device, even behind a symbolic link, and a folder likewise.
+  const QString fifo = dir.filePath("fifo.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("zero.png")));
+  ASSERT_TRUE(QFile::link(fifo, dir.filePath("link-to-fifo.png")));
+  for (const QString& path :
+       {fifo, dir.filePath("zero.png"), dir.filePath("link-to-fifo.png"), dir.path()}) {
+    SCOPED_TRACE(path.toStdString());
+    const StencilImage made = pictureStencilImage(path, 60);
+    EXPECT_FALSE(made.ok());
+    EXPECT_TRUE(made.error.contains(path)) << made.error.toStdString();
+  }
+  // A file of exactly 32 MiB is read (and then found to be no picture); one byte more is refused
+  // for its size.
+  const auto sized = [this](const char* name, qint64 bytes) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.resize(bytes));
+    return path;
+  };
+  const StencilImage largest = pictureStencilImage(sized("largest.png", 32 << 20), 60);
+  EXPECT_FALSE(largest.ok());
+  EXPECT_FALSE(largest.error.contains(QStringLiteral("32 MiB"))) << largest.error.toStdString();
+  const StencilImage tooLarge = pictureStencilImage(sized("too-large.png", (32 << 20) + 1), 60);
+  EXPECT_FALSE(tooLarge.ok());
+  EXPECT_TRUE(tooLarge.error.contains(QStringLiteral("32 MiB"))) << tooLarge.error.toStdString();
+}
+
+// The CRC of a PNG chunk (its type and data).
+quint32 pngCrc(const QByteArray& bytes) {
+  quint32 crc = 0xffffffffU;
+  for (const char byte : bytes) {
+    crc ^= static_cast<quint8>(byte);
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320U & (0U - (crc & 1U)));
+  }
+  return ~crc;
+}
+
+// A PNG that declares `width` x `height` grey pixels but holds only a few rows of them.
+QByteArray pngDeclaring(quint32 width, quint32 height) {
+  const auto bigEndian = [](quint32 value) {
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((value >> (24 - 8 * i)) & 0xffU);
+    return bytes;
+  };
+  const auto chunk = [&](const char* type, const QByteArray& data) {
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(static_cast<quint32>(data.size())) + typed + bigEndian(pngCrc(typed));
+  };
+  const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\0\0\0\0", 5);
+  const QByteArray rows = qCompress(QByteArray(1000, '\0')).mid(4);  // a zlib stream
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", rows) +
+         chunk("IEND", {});
+}
+
+TEST_F(PictureFiles, RasterPicturesOfMoreThan32MillionPixelsAreNotDecoded) {
+  // 6400 x 5000 is exactly 32 million: decoded; 6401 x 5000 is refused by its declared size.
+  const auto blackMono = [](int width, int height) {
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(0);  // colour 0 of Qt's mono table is black
+    return image;
+  };
+  const StencilImage largest = pictureStencilImage(write("largest.png", blackMono(6400, 5000)), 40);
+  ASSERT_TRUE(largest.ok()) << largest.error.toStdString();
+  EXPECT_EQ(largest.image.width, 38 * 16);
+  EXPECT_EQ(largest.image.at(10, 10), 0);
+  const StencilImage tooMany =
+      pictureStencilImage(write("too-many.png", blackMono(6401, 5000)), 40);
+  EXPECT_FALSE(tooMany.ok());
+  EXPECT_TRUE(tooMany.error.contains(QStringLiteral("6401 × 5000"))) << tooMany.error.toStdString();
+  // A picture that only claims a vast size is refused before its pixels are made.
+  const StencilImage vast =
+      pictureStencilImage(writeText("vast.png", pngDeclaring(100000, 100000)), 40);
+  EXPECT_FALSE(vast.ok());
+  EXPECT_TRUE(vast.error.contains(QStringLiteral("100000 × 100000"))) << vast.error.toStdString();
+}
+
+TEST_F(PictureFiles, SvgIsDrawnOnlyWhenItRefersToNothingOutsideItself) {
+  // The references point at a FIFO: a renderer that followed one would wait for ever.
+  const QString fifo = dir.filePath("fifo.png");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QImage black(4, 4, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QByteArray blackPng = contentsOf(write("black.png", black));
+  const QByteArray nested =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+      R"(viewBox="0 0 4 4"><image xlink:href=")" +
+      fifo.toUtf8() + R"(" width="4" height="4"/></svg>)";
+  const auto svg = [](const QByteArray& head, const QByteArray& body) {
+    return head +
+           R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+           R"(viewBox="0 0 100 100">)" +
+           body + "</svg>";
+  };
+  const QByteArray disc = R"(<circle id="c" cx="50" cy="50" r="40"/>)";
+  struct Row {
+    const char* name;
+    QByteArray svg;
+    bool drawn;
+  };
+  const QByteArray to = fifo.toUtf8();
+  const std::vector<Row> rows{
+      {"image of a file",
+       svg({}, R"(<image xlink:href=")" + to + R"(" width="100" height="100"/>)"), false},
+      {"image by a relative name",
+       svg({}, R"(<image xlink:href="fifo.png" width="100" height="100"/>)"), false},
+      {"image by plain href", svg({}, R"(<image href=")" + to + R"(" width="100" height="100"/>)"),
+       false},
+      {"image by file URL",
+       svg({}, R"(<image xlink:href="file://)" + to + R"(" width="9" height="9"/>)"), false},
+      {"use of another file", svg({}, R"(<use xlink:href="other.svg#c"/>)"), false},
+      {"link", svg({}, R"(<a xlink:href="https://example.invalid/">)" + disc + "</a>"), false},
+      {"style sheet", svg(R"(<?xml-stylesheet href="fifo.css" type="text/css"?>)", disc), false},
+      {"import", svg({}, "<style>@import url(fifo.css);</style>" + disc), false},
+      {"url in a style element",
+       svg({}, "<style><![CDATA[circle { fill: url( 'other.svg#g') }]]></style>" + disc), false},
+      {"import in two pieces", svg({}, "<style>@im<![CDATA[port 'fifo.css';]]></style>" + disc),
+       false},
+      {"url in a style attribute",
+       svg({}, R"svg(<circle cx="50" cy="50" r="40" style="fill:URL(other.svg#g)"/>)svg"), false},
+      {"url in a fill",
+       svg({}, R"svg(<circle cx="50" cy="50" r="40" fill="url(other.svg#g)"/>)svg"), false},
+      {"font by URI",
+       svg({},
+           R"(<font-face font-family="x"><font-face-src><font-face-uri xlink:href="f.svg#x"/></font-face-src></font-face>)" +
+               disc),
+       false},
+      {"entities",
+       svg(R"(<!DOCTYPE svg [<!ENTITY x SYSTEM ")" + to + R"(">]>)", "<text>&x;</text>" + disc),
+       false},
+      {"an SVG inside that refers outside",
+       svg({}, R"(<image xlink:href="data:image/svg+xml;base64,)" + nested.toBase64() +
+                   R"(" width="100" height="100"/>)"),
+       false},
+      {"fragments and a PNG inside",
+       svg(R"(<!DOCTYPE svg PUBLIC "-//W3C//DTD SVG 1.1//EN" "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd">)",
+           R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#000"/></linearGradient>)" +
+               disc +
+               R"svg(</defs><use xlink:href="#c" style="fill: url(#g)"/>)svg"
+               R"(<image xlink:href="data:image/png;base64,)" +
+               blackPng.toBase64() + R"(" x="0" y="0" width="10" height="10"/>)"),
+       true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const QString path = writeText(QString::fromLatin1(row.name) + ".svg", row.svg);
+    const StencilImage made = pictureStencilImage(path, 60);
+    ASSERT_EQ(made.ok(), row.drawn) << made.error.toStdString();
+    if (!row.drawn) {
+      EXPECT_TRUE(made.error.contains(QFileInfo(path).fileName())) << made.error.toStdString();
+      EXPECT_FALSE(made.error.contains('\n'));
+      continue;
+    }
+    // The disc through <use> and its gradient, and the embedded black square in the corner.
+    const int side = made.image.width;
+    EXPECT_EQ(made.image.at(side / 2, side / 2), 0);
+    EXPECT_EQ(made.image.at(side / 40, side / 40), 0);
+    EXPECT_EQ(made.image.at(side - 2, side / 20), 255);
+  }
 }
 
 TEST_F(PictureFiles, AFilledDiscBlocksTheCellsItsGeometryPredicts) {

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,26 +16,56 @@
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
+#include <iterator>
+#include <optional>
 #include <utility>
 
+#include "batch/batch.h"
 #include "engine/maze_geometry.h"
+#include "platform/qt/dialogs.h"
+#include "sheet/sheet_files.h"
 #include "ui/main/maze_menu.h"
 
 namespace velkaro {
 
-ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, QWidget* parent)
-    : QDialog(parent), maker_(std::move(maker)) {
+namespace {
+
+// The files a set writes, named as makeSheets names them: the PDF, or each page's file and its
+// answer's; then the figures' table.
+QStringList filesOfSet(const ClassSetChoice& c) {
+  const std::optional<SheetFormat> format = sheetFormatOf(c.file);
+  if (!format) return {};
+  QStringList files;
+  if (*format == SheetFormat::Pdf) {
+    files << c.file;
+  } else {
+    const int perPage = mazesPerPage(c.layout);
+    const int pages = (c.count + perPage - 1) / perPage;
+    for (int page = 1; page <= pages; ++page) {
+      const QString name = numberedName(c.file, page, pages);
+      files << name;
+      if (c.answers) files << answerFileName(name);
+    }
+  }
+  if (c.figures) {
+    files << c.file.left(c.file.size() - QFileInfo(c.file).suffix().size()) + QStringLiteral("csv");
+  }
+  return files;
+}
+
+}  // namespace
+
+ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, Dialogs& dialogs,
+                               QWidget* parent)
+    : QDialog(parent), maker_(std::move(maker)), dialogs_(dialogs) {
   setWindowTitle(tr("クラス分の迷路"));
   auto* form = new QFormLayout;
 
   file_ = new QLineEdit(start.file);
   file_->setObjectName(QStringLiteral("classSetFile"));
   auto* browse = new QPushButton(tr("参照…"));
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getSaveFileName(
-        this, tr("書き出すファイル"), file_->text(), tr("PDF (*.pdf);;PNG (*.png);;SVG (*.svg)"));
-    if (!chosen.isEmpty()) file_->setText(chosen);
-  });
+  browse->setObjectName(QStringLiteral("classSetBrowse"));
+  connect(browse, &QPushButton::clicked, this, &ClassSetDialog::browse);
   auto* fileRow = new QHBoxLayout;
   fileRow->addWidget(file_);
   fileRow->addWidget(browse);
@@ -154,6 +184,46 @@ ClassSetChoice ClassSetDialog::choice() const {
   return c;
 }
 
+void ClassSetDialog::browse() {
+  const SheetFormat formats[] = {SheetFormat::Pdf, SheetFormat::Png, SheetFormat::Svg};
+  const QStringList filters =
+      tr("PDF (*.pdf);;PNG (*.png);;SVG (*.svg)").split(QStringLiteral(";;"));
+  // The type of the name there is offered first.
+  const std::optional<SheetFormat> current = sheetFormatOf(file_->text().trimmed());
+  QString selected = filters.front();
+  for (std::size_t i = 0; i < std::size(formats); ++i) {
+    if (current == formats[i]) selected = filters[static_cast<qsizetype>(i)];
+  }
+  const QString chosen =
+      dialogs_.saveFileOfType(this, tr("書き出すファイル"), file_->text().trimmed(),
+                              filters.join(QStringLiteral(";;")), &selected);
+  if (chosen.isEmpty()) return;
+  // A name without one of the three extensions gets the chosen type's, PDF unless another was
+  // chosen; the dialog then never asked about the file the name becomes.
+  SheetFormat format = SheetFormat::Pdf;
+  for (std::size_t i = 0; i < std::size(formats); ++i) {
+    if (selected == filters[static_cast<qsizetype>(i)]) format = formats[i];
+  }
+  const QString path = sheetFormatOf(chosen) ? chosen : withSuffix(chosen, format);
+  confirmed_ = path == chosen ? chosen : QString();
+  file_->setText(path);
+}
+
+bool ClassSetDialog::mayReplace(const ClassSetChoice& c) {
+  QStringList there;
+  for (const QString& file : filesOfSet(c)) {
+    // The file dialog already asked about the name it gave.
+    if (file != confirmed_ && QFileInfo::exists(file)) there << file;
+  }
+  if (there.isEmpty()) return true;
+  const QString question = there.size() == 1
+                               ? tr("「%1」はもうあります。置き換えますか？").arg(there.front())
+                               : tr("「%1」など %2 個のファイルがもうあります。置き換えますか？")
+                                     .arg(there.front())
+                                     .arg(there.size());
+  return dialogs_.ask(this, windowTitle(), question);
+}
+
 void ClassSetDialog::start() {
   if (worker_ != nullptr || !maker_) return;
   if (file_->text().trimmed().isEmpty()) {
@@ -161,6 +231,10 @@ void ClassSetDialog::start() {
     return;
   }
   const ClassSetChoice c = choice();
+  if (!mayReplace(c)) {
+    status_->setText(tr("ファイルはそのままです。"));
+    return;
+  }
   stop_ = false;
   outcome_.clear();
   bar_->setRange(0, c.answers ? 2 * c.count : c.count);
@@ -217,8 +291,8 @@ void ClassSetDialog::cancelOrClose() {
 
 void ClassSetDialog::reject() { cancelOrClose(); }
 
-ClassSetCommand::ClassSetCommand(QWidget& window, const Maze& maze)
-    : QObject(&window), window_(window), maze_(maze) {}
+ClassSetCommand::ClassSetCommand(QWidget& window, const Maze& maze, Dialogs& dialogs)
+    : QObject(&window), window_(window), maze_(maze), dialogs_(dialogs) {}
 
 void ClassSetCommand::addTo(MazeMenu& menu) {
   auto* action = new QAction(tr("クラス分の迷路…"), this);
@@ -226,7 +300,7 @@ void ClassSetCommand::addTo(MazeMenu& menu) {
   connect(action, &QAction::triggered, this, [this] {
     ClassSetChoice start;
     if (isMazeSize(maze_.state().n)) start.size = maze_.state().n;
-    auto* dialog = new ClassSetDialog(start, makeClassSet, &window_);
+    auto* dialog = new ClassSetDialog(start, makeClassSet, dialogs_, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
   });

@@ -25,6 +25,7 @@ class QThread;
 
 namespace velkaro {
 
+class Dialogs;
 class MazeMenu;
 
 // Makes the set, or says why not in one line: makeClassSet, or a stand-in. Runs off the window's
@@ -37,7 +38,9 @@ class ClassSetDialog final : public QDialog {
   Q_OBJECT
 
  public:
-  ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, QWidget* parent = nullptr);
+  // `dialogs` chooses the file for 参照… and asks before files that are there are replaced.
+  ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, Dialogs& dialogs,
+                 QWidget* parent = nullptr);
   // A run still going is cancelled and waited for.
   ~ClassSetDialog() override;
 
@@ -51,12 +54,18 @@ class ClassSetDialog final : public QDialog {
 
  private:
   PageLayout chosenLayout() const;
+  void browse();
+  // Whether the set may be written: none of its files is there yet, or the user lets them go.
+  bool mayReplace(const ClassSetChoice& c);
   void start();
   void cancelOrClose();
   void ended(const Result<>& made);
   void reject() override;
 
   ClassSetMaker maker_;
+  Dialogs& dialogs_;
+  // The name the file dialog last gave, which it already asked about replacing.
+  QString confirmed_;
   QLineEdit* file_;
   QSpinBox* count_;
   QSpinBox* size_;
@@ -81,12 +90,13 @@ class ClassSetCommand final : public QObject {
   Q_OBJECT
 
  public:
-  ClassSetCommand(QWidget& window, const Maze& maze);
+  ClassSetCommand(QWidget& window, const Maze& maze, Dialogs& dialogs);
   void addTo(MazeMenu& menu);
 
  private:
   QWidget& window_;
   const Maze& maze_;
+  Dialogs& dialogs_;
 };
 
 }  // namespace velkaro

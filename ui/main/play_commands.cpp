@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStringList>
 #include <QWidget>
+#include <QtMath>
 #include <algorithm>
 #include <cstdlib>
 
@@ -49,6 +51,49 @@ Direction directionOf(const QKeyEvent& key) {
   }
 }
 
+// The marker covers this share of its cell's side, centred on it...
+constexpr double kMarkerShare = 0.7;
+// ...and at least this many of the screen's logical pixels a side (one more than the 8 it must
+// keep, for the rounding to the picture's pixel lattice).
+constexpr double kMarkerLeastPixels = 9.0;
+// The colour the picture paints the marker in: a green that is neither the trail's blue nor the
+// maze's black or white.
+constexpr QRgb kMarkerColour = qRgb(0, 160, 0);
+
+// The marker's box in drawing units over cell `at`: kMarkerShare of the cell, at least
+// kMarkerLeastPixels on the screen, moved back inside the picture where a corner cell would push
+// it out.
+UnitBox markerBox(const CellGeometry& g, CellPos at, double unitsPerPixel, double width,
+                  double height) {
+  const double side = std::min(std::max(kMarkerShare * g.unit, kMarkerLeastPixels * unitsPerPixel),
+                               std::min(width, height));
+  const auto span = [&](int c, double extent) {
+    const double centre = (g.cellStart(c) + g.cellStart(c + 1)) / 2.0;
+    const double from = std::clamp(centre - side / 2, 0.0, extent - side);
+    return std::pair{static_cast<float>(from), static_cast<float>(from + side)};
+  };
+  const auto [left, right] = span(at.x, width);
+  const auto [top, bottom] = span(at.y, height);
+  return {left, top, right, bottom};
+}
+
+// The marker once more, in front of the window's other controls: the entrance cell lies under
+// the entrance's text box, which would hide the marker painted on the picture behind it.
+class MarkerOverlay final : public QWidget {
+ public:
+  explicit MarkerOverlay(QWidget* parent) : QWidget(parent) {
+    // No object name: it is none of the window's designed controls.
+    setAttribute(Qt::WA_TransparentForMouseEvents);  // a press on it is a press on the picture
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter(this).fillRect(rect(), QColor(kMarkerColour));
+  }
+};
+
 }  // namespace
 
 PlayCommands::PlayCommands(QWidget& window, MazeSession& session, Dialogs& dialogs,
@@ -60,6 +105,7 @@ PlayCommands::PlayCommands(QWidget& window, MazeSession& session, Dialogs& dialo
       dialogs_(dialogs),
       stopwatch_(stopwatch) {
   picture_.installEventFilter(this);
+  overlay_ = new MarkerOverlay(&window_);
   // The walk belongs to the maze as it was.
   connect(&session_, &MazeSession::mazeChanged, this, &PlayCommands::endWalk);
 }
@@ -113,6 +159,7 @@ void PlayCommands::stop() {
   walk_.reset();
   dragging_ = false;
   picture_.hideWalk();
+  overlay_->hide();
   picture_.setAccessibleDescription(restingDescription_);
 }
 
@@ -127,11 +174,19 @@ void PlayCommands::showWalk() {
   for (const CellPos& c : trail_.cells()) line.points.push_back({centre(c.x), centre(c.y)});
   if (line.points.size() < 2) line.points.clear();
   if (!line.points.empty()) line.bands.assign(line.points.size() - 1, corridor);
-  const CellPos at = trail_.at();
-  picture_.showWalk(
-      std::move(line),
-      UnitBox{static_cast<float>(g.innerStart(at.x)), static_cast<float>(g.innerStart(at.y)),
-              static_cast<float>(g.innerEnd(at.x)), static_cast<float>(g.innerEnd(at.y))});
+  const double unitsPerPixel = picture_.drawing().width() / static_cast<double>(picture_.width());
+  picture_.showWalk(std::move(line),
+                    markerBox(g, trail_.at(), unitsPerPixel, picture_.drawing().width(),
+                              picture_.drawing().height()));
+  // The overlay over the marker's pixels, in the window's logical pixels.
+  const qreal ratio = picture_.devicePixelRatioF();
+  const QRect device = picture_.markerPixels(ratio);
+  const QRect logical(
+      QPoint(qFloor(device.left() / ratio), qFloor(device.top() / ratio)),
+      QPoint(qCeil((device.right() + 1) / ratio) - 1, qCeil((device.bottom() + 1) / ratio) - 1));
+  overlay_->setGeometry(QRect(picture_.mapTo(&window_, logical.topLeft()), logical.size()));
+  overlay_->raise();
+  overlay_->show();
   picture_.setAccessibleDescription(description());
   QAccessibleEvent changed(&picture_, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);

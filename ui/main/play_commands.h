@@ -1,6 +1,8 @@
 // Walking the maze on the screen (画面で遊ぶ): a marker from the entrance cell along the open
 // corridors, with the arrow keys, WASD, the numeric keypad or the mouse, leaving a blue trail, up
-// to a message at the exit cell. Only an overlay on the screen: the maze, its drawing list and
+// to a message at the exit cell. The marker is green, 70 % of a cell and at least 9 logical
+// pixels a side, shown from the start in front of the window's controls (the entrance's text box
+// lies over the entrance cell). Only an overlay on the screen: the maze, its drawing list and
 // every sheet stay as they are.
 #pragma once
 
@@ -69,6 +71,7 @@ class PlayCommands final : public QObject {
   Dialogs& dialogs_;
   Stopwatch& stopwatch_;
   QAction* playAction_ = nullptr;
+  QWidget* overlay_ = nullptr;  // the marker in front of the window's controls, while walking
 
   std::optional<MazeWalk> walk_;
   WalkTrail trail_;

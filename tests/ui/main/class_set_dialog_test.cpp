@@ -1,6 +1,6 @@
 // クラス分の迷路… on the offscreen platform, running the command line's own run: a set made with
-// its progress shown to the end, a cancelled set that leaves nothing, and a bad file name said in
-// the dialog.
+// its progress shown to the end, a cancelled set that leaves nothing, a bad file name said in
+// the dialog, 参照… and the question before files are replaced.
 #include "ui/main/class_set_dialog.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 
 #include "batch/class_set.h"
 #include "tests/support/sheet_doubles.h"
+#include "tests/support/window_doubles.h"
 
 namespace velkaro {
 namespace {
@@ -42,9 +43,10 @@ bool runToEnd(ClassSetDialog& dialog) {
 
 TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
   QTemporaryDir dir;
+  FakeDialogs dialogs;
   ClassSetChoice start;
   start.count = 1;
-  ClassSetDialog dialog(start, makeClassSet);
+  ClassSetDialog dialog(start, makeClassSet, dialogs);
   dialog.show();
   child<QLineEdit>(dialog, "classSetFile")->setText(dir.filePath(QStringLiteral("class.svg")));
   child<QSpinBox>(dialog, "classSetCount")->setValue(6);
@@ -88,12 +90,13 @@ TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
 
 TEST(ClassSetDialogTest, CancelLeavesNothingOnTheDisk) {
   QTemporaryDir dir;
+  FakeDialogs dialogs;
   ClassSetChoice start;
   start.file = dir.filePath(QStringLiteral("class.pdf"));
   start.count = 2000;
   start.size = 60;
   start.match.reset();
-  ClassSetDialog dialog(start, makeClassSet);
+  ClassSetDialog dialog(start, makeClassSet, dialogs);
   dialog.show();
   QSignalSpy done(&dialog, &ClassSetDialog::finished);
   QTest::mouseClick(child<QPushButton>(dialog, "classSetMake"), Qt::LeftButton);
@@ -115,13 +118,107 @@ TEST(ClassSetDialogTest, CancelLeavesNothingOnTheDisk) {
 
 TEST(ClassSetDialogTest, ABadFileIsSaidInTheDialog) {
   QTemporaryDir dir;
+  FakeDialogs dialogs;
   ClassSetChoice start;
   start.file = dir.filePath(QStringLiteral("class.txt"));
   start.count = 2;
-  ClassSetDialog dialog(start, makeClassSet);
+  ClassSetDialog dialog(start, makeClassSet, dialogs);
   EXPECT_FALSE(runToEnd(dialog));
   EXPECT_TRUE(dialog.outcome().contains(QStringLiteral("class.txt")));
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(ClassSetDialogTest, BrowseGivesANameWithTheChosenTypesExtension) {
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  ClassSetChoice start;
+  start.file = dir.filePath(QStringLiteral("class.png"));
+  ClassSetDialog dialog(start, makeClassSet, dialogs);
+  auto* file = child<QLineEdit>(dialog, "classSetFile");
+  struct Row {
+    const char* typed;
+    const char* type;  // chosen in the dialog; empty: the one it showed first
+    const char* made;
+  };
+  for (const Row& row :
+       {Row{"set", "PDF (*.pdf)", "set.pdf"}, Row{"set", "", "set.pdf"},
+        Row{"set.v2", "SVG (*.svg)", "set.v2.svg"}, Row{"set.png", "PDF (*.pdf)", "set.png"}}) {
+    SCOPED_TRACE(row.typed);
+    file->setText(dir.filePath(QStringLiteral("class.pdf")));
+    dialogs.fileName = dir.filePath(QString::fromLatin1(row.typed));
+    dialogs.filter = QString::fromLatin1(row.type);
+    QTest::mouseClick(child<QPushButton>(dialog, "classSetBrowse"), Qt::LeftButton);
+    EXPECT_EQ(file->text(), dir.filePath(QString::fromLatin1(row.made)));
+    EXPECT_EQ(dialogs.suggestions.back(), dir.filePath(QStringLiteral("class.pdf")));
+  }
+  EXPECT_TRUE(dialogs.offered.startsWith(QStringLiteral("PDF (*.pdf)")));
+  // Cancelled: the name stays.
+  dialogs.fileName.clear();
+  QTest::mouseClick(child<QPushButton>(dialog, "classSetBrowse"), Qt::LeftButton);
+  EXPECT_EQ(file->text(), dir.filePath(QStringLiteral("set.png")));
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+}
+
+TEST(ClassSetDialogTest, AsksBeforeReplacingFilesThatAreThere) {
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  const auto write = [&](const char* name) {
+    QFile file(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+  };
+  const auto old = [&](const char* name) {
+    return contentsOf(dir.filePath(QString::fromLatin1(name))) == "old";
+  };
+  write("class.pdf");
+  ClassSetChoice start;
+  start.file = dir.filePath(QStringLiteral("class.pdf"));
+  start.count = 2;
+  start.size = 12;
+  start.match.reset();
+  start.answers = false;
+  ClassSetDialog dialog(start, makeClassSet, dialogs);
+  auto* make = child<QPushButton>(dialog, "classSetMake");
+
+  // No: nothing runs and the file stays.
+  QTest::mouseClick(make, Qt::LeftButton);
+  EXPECT_FALSE(dialog.running());
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  EXPECT_TRUE(dialogs.questions.back().contains(dir.filePath(QStringLiteral("class.pdf"))));
+  EXPECT_TRUE(old("class.pdf"));
+  // Yes: the set replaces it.
+  dialogs.answerYes = true;
+  ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
+  EXPECT_EQ(dialogs.questions.size(), 2);
+  EXPECT_TRUE(contentsOf(dir.filePath(QStringLiteral("class.pdf"))).startsWith("%PDF"));
+
+  // Pages of their own: any page, answer or table that is there is asked about.
+  dialogs.answerYes = false;
+  write("class-002-answer.png");
+  write("class.csv");
+  auto* file = child<QLineEdit>(dialog, "classSetFile");
+  file->setText(dir.filePath(QStringLiteral("class.png")));
+  child<QWidget>(dialog, "classSetAnswers")->setProperty("checked", true);
+  child<QWidget>(dialog, "classSetFigures")->setProperty("checked", true);
+  QTest::mouseClick(make, Qt::LeftButton);
+  EXPECT_FALSE(dialog.running());
+  ASSERT_EQ(dialogs.questions.size(), 3);
+  EXPECT_TRUE(dialogs.questions.back().contains(QStringLiteral("class-002-answer.png")));
+  EXPECT_TRUE(dialogs.questions.back().contains(QStringLiteral("2 個")))
+      << dialogs.questions.back().toStdString();
+  EXPECT_TRUE(old("class-002-answer.png"));
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("class-001.png"))));
+  // Nothing there: no question.
+  file->setText(dir.filePath(QStringLiteral("fresh.svg")));
+  ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
+  EXPECT_EQ(dialogs.questions.size(), 3);
+
+  // A name the file dialog gave was asked about there, and is not asked about again.
+  dialogs.fileName = dir.filePath(QStringLiteral("class.pdf"));
+  child<QWidget>(dialog, "classSetFigures")->setProperty("checked", false);
+  QTest::mouseClick(child<QPushButton>(dialog, "classSetBrowse"), Qt::LeftButton);
+  ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
+  EXPECT_EQ(dialogs.questions.size(), 3);
 }
 
 }  // namespace

@@ -412,5 +412,64 @@ TEST_F(PlayTest, DraggingTheMarkerWalksCellByCellAndStopsAtAWall) {
   QTest::mouseRelease(&picture(), Qt::LeftButton, {}, pixelOf({3, 2}));
 }
 
+// From the moment the walk starts, before any key, the marker stands on the entrance cell: one
+// colour, neither the trail's blue nor the maze's black or white, at least 60 % of a cell and
+// 8 pixels a side, at both device pixel ratios; and in the window as it is painted, where the
+// entrance's text box lies over the entrance cell, it is in front.
+TEST_F(PlayTest, TheMarkerShowsAtTheEntranceFromTheStartLargeAndUnlikeTheTrail) {
+  open(2, 10);
+  for (const int size : {1, 4, 10, 40, 60, 75, 120, 199}) {
+    sizeBox()->setText(QString::number(size));
+    click("eraseButton");
+    click("advancedButton");
+    sizeBox()->setFocus();
+    QTest::keyClick(sizeBox(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(play().playing());
+    const MazeState& s = form->maze().state();
+    const CellGeometry g = CellGeometry::forSize(s.n);
+    QRgb colour = 0;
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE("n " + std::to_string(size) + ", ratio " + std::to_string(ratio));
+      const QImage seen = picture().shownImage(ratio);
+      const QRect marker = picture().markerPixels(ratio);
+      ASSERT_FALSE(marker.isEmpty());
+      const PixelLattice columns(s.n, s.unit, s.margin, picture().drawing().width(), seen.width());
+      const PixelLattice rows(s.n, s.unit, s.margin, picture().drawing().height(), seen.height());
+      const QRect cell(QPoint(columns.from(g.cellStart(1)), rows.from(g.cellStart(1))),
+                       QPoint(columns.to(g.cellStart(2)) - 1, rows.to(g.cellStart(2)) - 1));
+      EXPECT_TRUE(marker.contains(cell.center()));
+      EXPECT_GE(marker.width(), 0.6 * cell.width()) << cell.width();
+      EXPECT_GE(marker.height(), 0.6 * cell.height()) << cell.height();
+      EXPECT_GE(marker.width(), 8 * ratio);
+      EXPECT_GE(marker.height(), 8 * ratio);
+      colour = seen.pixel(marker.topLeft()) & 0xffffffU;
+      int others = 0;
+      for (int y = marker.top(); y <= marker.bottom(); ++y) {
+        for (int x = marker.left(); x <= marker.right(); ++x) {
+          others += (seen.pixel(x, y) & 0xffffffU) == colour ? 0 : 1;
+        }
+      }
+      EXPECT_EQ(others, 0);
+      for (const QRgb unlike : {kBlue, kWhitePixel, qRgb(0, 0, 0)}) {
+        EXPECT_NE(colour, unlike & 0xffffffU);
+      }
+    }
+    // The whole window: every pixel of the marker shows its colour, over the entrance's box too.
+    const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window.devicePixelRatio();
+    const QRect device = picture().markerPixels(ratio);
+    const QPoint origin = picture().mapTo(form.get(), QPoint(0, 0)) * ratio;
+    int hidden = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+      for (int x = device.left(); x <= device.right(); ++x) {
+        hidden += (window.pixel(origin + QPoint(x, y)) & 0xffffffU) == colour ? 0 : 1;
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "n " << size;
+    playAction()->trigger();
+    ASSERT_FALSE(play().playing());
+  }
+}
+
 }  // namespace
 }  // namespace velkaro
