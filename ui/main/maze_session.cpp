@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QImage>
 
+#include "batch/glyph_stencil.h"
 #include "engine/stencil_stamp.h"
 #include "platform/qt/picture_widget.h"
 #include "sheet/sheet_answer.h"
-#include "batch/glyph_stencil.h"
 
 namespace velkaro {
 
