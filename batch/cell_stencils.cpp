@@ -24,9 +24,10 @@ QString refusalText(StencilRefusal refusal) {
   return {};
 }
 
-Result<CellMask> cellStencil(const StencilImage& picture, int threshold, const MazeState& maze) {
-  if (!picture.ok()) return failure(picture.error);
-  StencilPlan plan = planStencil(stencilCells(picture.image, maze.n, threshold), maze);
+Result<CellMask> cellStencil(const Result<GreyImage>& picture, int threshold,
+                             const MazeState& maze) {
+  if (!picture) return failure(picture.error());
+  StencilPlan plan = planStencil(stencilCells(*picture, maze.n, threshold), maze);
   if (plan.refused()) return failure(refusalText(plan.refusal));
   return std::move(plan.cells);
 }

@@ -30,7 +30,8 @@ QString lineBreaksFromCommandLine(const QString& typed);
 Result<CellMask> pictureStencil(const QString& path, int threshold, const MazeState& maze);
 
 // The plan for a picture already made grey, or its error passed on.
-Result<CellMask> cellStencil(const StencilImage& picture, int threshold, const MazeState& maze);
+Result<CellMask> cellStencil(const Result<GreyImage>& picture, int threshold,
+                             const MazeState& maze);
 
 // What the user reads when a plan is refused; empty for none.
 QString refusalText(StencilRefusal refusal);

@@ -51,19 +51,19 @@ void BM_DrawThreeLineWord(benchmark::State& state) {
 
 void BM_BlockCellsOfThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  const velkaro::StencilImage word =
-      velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), true, n);
+  const velkaro::GreyImage word =
+      *velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), true, n);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(velkaro::stencilCells(word.image, n));
+    benchmark::DoNotOptimize(velkaro::stencilCells(word, n));
   }
-  state.counters["pixels"] = static_cast<double>(word.image.bytes.size());
+  state.counters["pixels"] = static_cast<double>(word.bytes.size());
 }
 
 void BM_PlanThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Rig rig(n);
   const velkaro::CellMask cells = velkaro::stencilCells(
-      velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), true, n).image, n);
+      *velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), true, n), n);
   for (auto _ : state) {
     benchmark::DoNotOptimize(velkaro::planStencil(cells, rig.maze.state()));
   }

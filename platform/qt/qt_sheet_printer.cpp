@@ -66,11 +66,11 @@ QString printSystemRefusal() {
 
 }  // namespace
 
-QString printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint) {
+Result<> printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint) {
   return printOn(printer, std::vector<SheetPrinter::PaintSheet>{paint});
 }
 
-QString printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& pages) {
+Result<> printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& pages) {
   if (printer.docName().isEmpty()) {
     printer.setDocName(kDocumentName);
   }
@@ -80,9 +80,9 @@ QString printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& 
   printer.setFullPage(true);
   QPainter painter;
   if (!painter.begin(&printer)) {
-    return QCoreApplication::translate("velkaro::Printer",
-                                       "プリンター「%1」で印刷を始められませんでした。")
-        .arg(name);
+    return failure(QCoreApplication::translate("velkaro::Printer",
+                                               "プリンター「%1」で印刷を始められませんでした。")
+                       .arg(name));
   }
   // The painter's origin is the paper's top-left corner, and each page gets the whole paper: the
   // page keeps its own margins, the same on paper as in a file.
@@ -93,27 +93,28 @@ QString printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& 
       pages[k](painter, QRectF(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size()));
   }
   if (!painter.end() || !sent || printer.printerState() == QPrinter::Error) {
-    return QCoreApplication::translate("velkaro::Printer",
-                                       "プリンター「%1」への送信に失敗しました。")
-        .arg(name);
+    return failure(
+        QCoreApplication::translate("velkaro::Printer", "プリンター「%1」への送信に失敗しました。")
+            .arg(name));
   }
   // A file printed to never meets the print system, whose last answer may be an older one.
   if (const QString refusal = toPrintSystem ? printSystemRefusal() : QString();
       !refusal.isEmpty()) {
-    return QCoreApplication::translate("velkaro::Printer",
-                                       "プリンター「%1」が印刷を受け付けませんでした (%2)。")
-        .arg(name, refusal);
+    return failure(QCoreApplication::translate(
+                       "velkaro::Printer", "プリンター「%1」が印刷を受け付けませんでした (%2)。")
+                       .arg(name, refusal));
   }
   return {};
 }
 
-QString QtSheetPrinter::printPage(const PaintSheet& paint) {
+Result<> QtSheetPrinter::printPage(const PaintSheet& paint) {
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull()) {
-    return QPrinterInfo::availablePrinterNames().isEmpty()
-               ? QCoreApplication::translate("velkaro::Printer", "プリンターが見つかりません。")
-               : QCoreApplication::translate("velkaro::Printer",
-                                             "通常使うプリンターが決まっていません。");
+    return failure(
+        QPrinterInfo::availablePrinterNames().isEmpty()
+            ? QCoreApplication::translate("velkaro::Printer", "プリンターが見つかりません。")
+            : QCoreApplication::translate("velkaro::Printer",
+                                          "通常使うプリンターが決まっていません。"));
   }
   QPrinter printer(defaultPrinter, QPrinter::HighResolution);
   return printOn(printer, paint);

@@ -17,16 +17,15 @@ class QPrinter;
 
 namespace velkaro {
 
-// Paints one page on `printer` and sends it. Returns an empty text on success, otherwise why it
-// failed, in words for the user.
-QString printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint);
+// Paints one page on `printer` and sends it, or says why it could not, in words for the user.
+Result<> printOn(QPrinter& printer, const SheetPrinter::PaintSheet& paint);
 // The same with a page for each of `pages`, in one job.
-QString printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& pages);
+Result<> printOn(QPrinter& printer, const std::vector<SheetPrinter::PaintSheet>& pages);
 
 // Sends the page to the system's default printer at the printer's resolution.
 class QtSheetPrinter final : public SheetPrinter {
  public:
-  QString printPage(const PaintSheet& paint) override;
+  Result<> printPage(const PaintSheet& paint) override;
 };
 
 // The page of a sheet file: the paper upright and whole; the page keeps its own margins.

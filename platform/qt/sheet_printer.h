@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/result.h"
+
 class QPainter;
 
 namespace velkaro {
@@ -16,9 +18,8 @@ class SheetPrinter {
   using PaintSheet = std::function<void(QPainter&, const QRectF&)>;
 
   virtual ~SheetPrinter() = default;
-  // Prints one page. Returns an empty text on success, otherwise why it failed, in words for the
-  // user.
-  virtual QString printPage(const PaintSheet& paint) = 0;
+  // Prints one page, or says why it could not, in words for the user.
+  virtual Result<> printPage(const PaintSheet& paint) = 0;
 };
 
 }  // namespace velkaro

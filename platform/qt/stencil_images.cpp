@@ -282,13 +282,13 @@ Result<> selfContainedSvg(const QByteArray& bytes, const QString& name) {
 
 // An SVG drawn from its own bytes, after they are checked to hold nothing from outside; the
 // renderer never sees the file's path, so it has no folder to resolve a reference in either.
-StencilImage svgPicture(const QByteArray& bytes, const QString& name, int n,
-                        const QuietPictureReading& quiet) {
-  if (Result<> alone = selfContainedSvg(bytes, name); !alone) return {{}, alone.error()};
+Result<GreyImage> svgPicture(const QByteArray& bytes, const QString& name, int n,
+                             const QuietPictureReading& quiet) {
+  if (Result<> alone = selfContainedSvg(bytes, name); !alone) return failure(alone.error());
   QSvgRenderer renderer(bytes);
   const QSizeF size = renderer.viewBoxF().size();
   if (!renderer.isValid() || size.isEmpty()) {
-    return {{}, unreadable(name, quiet.message())};
+    return failure(unreadable(name, quiet.message()));
   }
   QImage image(withLongSide(size, roomOf(n) * kStencilPixelsPerCell),
                QImage::Format_ARGB32_Premultiplied);
@@ -296,12 +296,12 @@ StencilImage svgPicture(const QByteArray& bytes, const QString& name, int n,
   QPainter painter(&image);
   renderer.render(&painter, QRectF(QPointF(0, 0), image.size()));
   painter.end();
-  return {greyOfPicture(image), {}};
+  return greyOfPicture(image);
 }
 
 // A PNG or JPEG picture from its bytes, its size looked at before it is decoded.
-StencilImage rasterPicture(QByteArray& bytes, const QByteArray& format, const QString& name, int n,
-                           const QuietPictureReading& quiet) {
+Result<GreyImage> rasterPicture(QByteArray& bytes, const QByteArray& format, const QString& name,
+                                int n, const QuietPictureReading& quiet) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
@@ -310,18 +310,17 @@ StencilImage rasterPicture(QByteArray& bytes, const QByteArray& format, const QS
   const QSize declared = reader.size();
   if (declared.isValid() &&
       static_cast<qint64>(declared.width()) * declared.height() > kMostPicturePixels) {
-    return {{},
-            StencilImages::tr("絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1")
-                .arg(oneLine(name))
-                .arg(declared.width())
-                .arg(declared.height())
-                .arg(QLocale().toString(kMostPicturePixels))};
+    return failure(StencilImages::tr("絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1")
+                       .arg(oneLine(name))
+                       .arg(declared.width())
+                       .arg(declared.height())
+                       .arg(QLocale().toString(kMostPicturePixels)));
   }
   QImage picture = reader.read();
   if (picture.isNull()) {
     const QString reason =
         reader.error() == QImageReader::UnknownError ? quiet.message() : reader.errorString();
-    return {{}, unreadable(name, reason)};
+    return failure(unreadable(name, reason));
   }
   const int most = roomOf(n) * kMostPixelsPerCell;
   if (std::max(picture.width(), picture.height()) > most) {
@@ -329,17 +328,17 @@ StencilImage rasterPicture(QByteArray& bytes, const QByteArray& format, const QS
                   .scaled(withLongSide(picture.size(), most), Qt::IgnoreAspectRatio,
                           Qt::SmoothTransformation);
   }
-  return {greyOfPicture(picture), {}};
+  return greyOfPicture(picture);
 }
 
 }  // namespace
 
-StencilImage textStencilImage(const QString& text, const QFont& font, bool bold, int n) {
+Result<GreyImage> textStencilImage(const QString& text, const QFont& font, bool bold, int n) {
   QStringList lines =
       QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n');
   while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
   if (lines.size() > kStencilLines) {
-    return {{}, StencilImages::tr("文字は %1 行までです。").arg(kStencilLines)};
+    return failure(StencilImages::tr("文字は %1 行までです。").arg(kStencilLines));
   }
   QFont layoutFont(font);
   layoutFont.setPixelSize(kLayoutPixels);
@@ -355,7 +354,7 @@ StencilImage textStencilImage(const QString& text, const QFont& font, bool bold,
   const double pen = bold ? kBoldPen * kLayoutPixels : 0.0;
   const QRectF ink = outlines.boundingRect().adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
   if (outlines.isEmpty() || ink.isEmpty()) {
-    return {{}, StencilImages::tr("文字を入れてください。")};
+    return failure(StencilImages::tr("文字を入れてください。"));
   }
   const QSize size = withLongSide(ink.size(), roomOf(n) * kStencilPixelsPerCell);
   // Pixels are in or out by their centres, with no smoothing: the cells count whole pixels
@@ -370,13 +369,13 @@ StencilImage textStencilImage(const QString& text, const QFont& font, bool bold,
     painter.strokePath(outlines, QPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   }
   painter.end();
-  return {greyOfPicture(image), {}};
+  return greyOfPicture(image);
 }
 
-StencilImage pictureStencilImage(const QString& path, int n) {
+Result<GreyImage> pictureStencilImage(const QString& path, int n) {
   const QuietPictureReading quiet;
   Result<QByteArray> bytes = pictureBytes(path);
-  if (!bytes) return {{}, bytes.error()};
+  if (!bytes) return failure(bytes.error());
   const QString name = QFileInfo(path).fileName();
   QBuffer buffer(&*bytes);
   buffer.open(QIODevice::ReadOnly);
@@ -388,8 +387,8 @@ StencilImage pictureStencilImage(const QString& path, int n) {
     return svgPicture(*bytes, name, n, quiet);
   }
   if (format == "png" || format == "jpeg") return rasterPicture(*bytes, format, name, n, quiet);
-  if (format.isEmpty()) return {{}, unreadable(name, quiet.message())};
-  return {{}, StencilImages::tr("絵は PNG、JPEG か SVG にしてください: %1").arg(oneLine(name))};
+  if (format.isEmpty()) return failure(unreadable(name, quiet.message()));
+  return failure(StencilImages::tr("絵は PNG、JPEG か SVG にしてください: %1").arg(oneLine(name)));
 }
 
 }  // namespace velkaro

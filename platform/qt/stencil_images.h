@@ -6,14 +6,9 @@
 #include <QString>
 
 #include "engine/grey_image.h"
+#include "platform/result.h"
 
 namespace velkaro {
-
-struct StencilImage {
-  GreyImage image;
-  QString error;  // what went wrong, for the user; empty when `image` is good
-  bool ok() const { return error.isEmpty(); }
-};
 
 // How many lines a word stencil takes.
 inline constexpr int kStencilLines = 3;
@@ -25,7 +20,7 @@ inline constexpr int kStencilPixelsPerCell = 4;
 // n x n maze's room at about kStencilPixelsPerCell pixels a cell. `bold` thickens the outlines
 // by a sixteenth of the font's size, since the Japanese fonts have no bold face to switch to.
 // Refuses a text without ink or with more lines.
-StencilImage textStencilImage(const QString& text, const QFont& font, bool bold, int n);
+Result<GreyImage> textStencilImage(const QString& text, const QFont& font, bool bold, int n);
 
 // The largest picture file read, in bytes: 32 MiB, ample for a photo, and read whole.
 inline constexpr qint64 kMebibyte = qint64{1024} * 1024;
@@ -47,6 +42,6 @@ inline constexpr qint64 kMostPicturePixels = 32'000'000;
 // #fragment, fonts by URI, DOCTYPEs that declare entities). The image and SVG libraries' own
 // warnings are kept off the terminal while a picture is read; the refusal, in one line, carries
 // the reader's reason.
-StencilImage pictureStencilImage(const QString& path, int n);
+Result<GreyImage> pictureStencilImage(const QString& path, int n);
 
 }  // namespace velkaro

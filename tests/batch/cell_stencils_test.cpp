@@ -37,8 +37,7 @@ TEST_F(CellStencils, AGoodWordOrPictureGivesThePlannedCells) {
   EXPECT_EQ(
       *word,
       planStencil(
-          stencilCells(textStencilImage(QStringLiteral("ねこ"), wordStencilFont(), true, 40).image,
-                       40),
+          stencilCells(*textStencilImage(QStringLiteral("ねこ"), wordStencilFont(), true, 40), 40),
           maze.state())
           .cells);
 

@@ -48,9 +48,9 @@ TEST(TextStencilImage, FillsTheRoomAtSixPixelsACellCroppedToTheInk) {
   for (const int n : {20, 60, 199}) {
     for (const char* text : {"字", "ねこ", "EMMA", "ゆうき\nたろう", "迷\n路\nA"}) {
       SCOPED_TRACE(::testing::Message() << text << " at n " << n);
-      const StencilImage made = textStencilImage(QString::fromUtf8(text), wordFont(), true, n);
-      ASSERT_TRUE(made.ok()) << made.error.toStdString();
-      const GreyImage& image = made.image;
+      const Result<GreyImage> made = textStencilImage(QString::fromUtf8(text), wordFont(), true, n);
+      ASSERT_TRUE(made.ok()) << made.error().toStdString();
+      const GreyImage& image = *made;
       EXPECT_EQ(std::max(image.width, image.height), (n - 2) * kStencilPixelsPerCell);
       EXPECT_EQ(image.bytes.size(), static_cast<std::size_t>(image.width * image.height));
       // The ink reaches every edge, so the fit fills the maze with the letters themselves.
@@ -64,7 +64,7 @@ TEST(TextStencilImage, FillsTheRoomAtSixPixelsACellCroppedToTheInk) {
 
 TEST(TextStencilImage, LinesStackAndBoldIsThicker) {
   const auto made = [](const char* text, bool bold) {
-    return textStencilImage(QString::fromUtf8(text), wordFont(), bold, 60).image;
+    return *textStencilImage(QString::fromUtf8(text), wordFont(), bold, 60);
   };
   const GreyImage one = made("ねこ", true);
   const GreyImage two = made("ね\nこ", true);
@@ -93,9 +93,8 @@ TEST(TextStencilImage, LinesStackAndBoldIsThicker) {
 TEST(TextStencilImage, RefusesTextWithoutInkAndMoreThanThreeLines) {
   for (const char* text : {"", "   ", "\n\n", "　"}) {
     SCOPED_TRACE(text);
-    const StencilImage made = textStencilImage(QString::fromUtf8(text), wordFont(), true, 60);
+    const Result<GreyImage> made = textStencilImage(QString::fromUtf8(text), wordFont(), true, 60);
     EXPECT_FALSE(made.ok());
-    EXPECT_TRUE(made.image.empty());
   }
   EXPECT_FALSE(textStencilImage(QStringLiteral("a\nb\nc\nd"), wordFont(), false, 60).ok());
   // Trailing empty lines do not count; three lines with one left empty do.
@@ -130,9 +129,9 @@ TEST_F(PictureFiles, PicturesAreReadOverWhitePaper) {
   opaque.setPixel(0, 0, qRgb(255, 0, 0));
   opaque.setPixel(1, 0, qRgb(255, 255, 255));
   opaque.setPixel(2, 0, qRgb(0, 0, 0));
-  const StencilImage fromOpaque = pictureStencilImage(write("opaque.png", opaque), 60);
+  const Result<GreyImage> fromOpaque = pictureStencilImage(write("opaque.png", opaque), 60);
   ASSERT_TRUE(fromOpaque.ok());
-  EXPECT_EQ(fromOpaque.image.bytes, (std::vector<std::uint8_t>{87, 255, 0}));  // qGray's weights
+  EXPECT_EQ(fromOpaque->bytes, (std::vector<std::uint8_t>{87, 255, 0}));  // qGray's weights
 
   // Transparent is the paper's white, whatever colour the pixel holds; partly transparent colours
   // are blended with it.
@@ -142,32 +141,33 @@ TEST_F(PictureFiles, PicturesAreReadOverWhitePaper) {
   transparent.setPixel(2, 0, qRgba(0, 0, 0, 102));
   transparent.setPixel(3, 0, qRgba(0, 0, 0, 128));
   transparent.setPixel(4, 0, qRgba(255, 0, 0, 128));
-  const StencilImage fromTransparent = pictureStencilImage(write("shape.png", transparent), 60);
+  const Result<GreyImage> fromTransparent =
+      pictureStencilImage(write("shape.png", transparent), 60);
   ASSERT_TRUE(fromTransparent.ok());
-  EXPECT_EQ(fromTransparent.image.bytes, (std::vector<std::uint8_t>{255, 255, 153, 127, 171}));
+  EXPECT_EQ(fromTransparent->bytes, (std::vector<std::uint8_t>{255, 255, 153, 127, 171}));
 
   // An alpha channel that is opaque everywhere reads as an opaque picture.
   QImage allOpaque(2, 1, QImage::Format_ARGB32);
   allOpaque.setPixel(0, 0, qRgba(255, 255, 255, 255));
   allOpaque.setPixel(1, 0, qRgba(0, 0, 0, 255));
-  EXPECT_EQ(pictureStencilImage(write("opaque-alpha.png", allOpaque), 60).image.bytes,
+  EXPECT_EQ(pictureStencilImage(write("opaque-alpha.png", allOpaque), 60)->bytes,
             (std::vector<std::uint8_t>{255, 0}));
 
   QImage photo(4, 2, QImage::Format_RGB32);
   photo.fill(Qt::black);
-  const StencilImage jpeg = pictureStencilImage(write("photo.jpg", photo), 60);
+  const Result<GreyImage> jpeg = pictureStencilImage(write("photo.jpg", photo), 60);
   ASSERT_TRUE(jpeg.ok());
-  EXPECT_EQ(jpeg.image.width, 4);
-  EXPECT_EQ(jpeg.image.height, 2);
+  EXPECT_EQ(jpeg->width, 4);
+  EXPECT_EQ(jpeg->height, 2);
 }
 
 TEST_F(PictureFiles, LargePicturesAreReducedToSixteenPixelsACell) {
   QImage large(2000, 1000, QImage::Format_RGB32);
   large.fill(Qt::white);
-  const StencilImage made = pictureStencilImage(write("large.png", large), 40);
+  const Result<GreyImage> made = pictureStencilImage(write("large.png", large), 40);
   ASSERT_TRUE(made.ok());
-  EXPECT_EQ(made.image.width, 38 * 16);
-  EXPECT_EQ(made.image.height, 38 * 8);
+  EXPECT_EQ(made->width, 38 * 16);
+  EXPECT_EQ(made->height, 38 * 8);
 }
 
 TEST_F(PictureFiles, SvgIsDrawnAtTheMazesResolution) {
@@ -175,13 +175,13 @@ TEST_F(PictureFiles, SvgIsDrawnAtTheMazesResolution) {
       "disc.svg",
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" width="20" height="10">)"
       R"(<circle cx="50" cy="50" r="40" fill="#f0e000"/></svg>)");
-  const StencilImage made = pictureStencilImage(path, 60);
-  ASSERT_TRUE(made.ok()) << made.error.toStdString();
-  EXPECT_EQ(made.image.width, 58 * kStencilPixelsPerCell);
-  EXPECT_EQ(made.image.height, 29 * kStencilPixelsPerCell);
+  const Result<GreyImage> made = pictureStencilImage(path, 60);
+  ASSERT_TRUE(made.ok()) << made.error().toStdString();
+  EXPECT_EQ(made->width, 58 * kStencilPixelsPerCell);
+  EXPECT_EQ(made->height, 29 * kStencilPixelsPerCell);
   // The yellow disc is its own grey over the paper, the transparent ground white.
-  EXPECT_EQ(made.image.at(made.image.width / 4, made.image.height / 2), 194);
-  EXPECT_EQ(made.image.at(made.image.width * 3 / 4, made.image.height / 2), 255);
+  EXPECT_EQ(made->at(made->width / 4, made->height / 2), 194);
+  EXPECT_EQ(made->at(made->width * 3 / 4, made->height / 2), 255);
 }
 
 TEST_F(PictureFiles, ADiscBlocksTheSameCellsWhateverTheTransparencyAround) {
@@ -202,20 +202,19 @@ TEST_F(PictureFiles, ADiscBlocksTheSameCellsWhateverTheTransparencyAround) {
     const char* name;
     QImage image;
   };
-  const CellMask expected =
-      stencilCells(pictureStencilImage(write("disc.png", opaque), 40).image, 40);
+  const CellMask expected = stencilCells(*pictureStencilImage(write("disc.png", opaque), 40), 40);
   EXPECT_GT(expected.count(), 550);
   EXPECT_LT(expected.count(), 720);
   for (const Row& row : {Row{"white with one transparent pixel", oneTransparent},
                          Row{"transparent with an opaque disc", disc(Qt::transparent)}}) {
     SCOPED_TRACE(row.name);
-    const StencilImage made =
+    const Result<GreyImage> made =
         pictureStencilImage(write(QString::fromLatin1(row.name) + ".png", row.image), 40);
-    ASSERT_TRUE(made.ok()) << made.error.toStdString();
-    EXPECT_EQ(made.image.at(40, 40), 0);
-    EXPECT_EQ(made.image.at(0, 0), 255);
-    EXPECT_EQ(made.image.at(79, 79), 255);
-    EXPECT_EQ(stencilCells(made.image, 40), expected);
+    ASSERT_TRUE(made.ok()) << made.error().toStdString();
+    EXPECT_EQ(made->at(40, 40), 0);
+    EXPECT_EQ(made->at(0, 0), 255);
+    EXPECT_EQ(made->at(79, 79), 255);
+    EXPECT_EQ(stencilCells(*made, 40), expected);
   }
 }
 
@@ -230,13 +229,12 @@ TEST_F(PictureFiles, RefusesMissingAndUnreadableFiles) {
        {missing, writeText("text.png", "not a picture"), writeText("broken.svg", "<svg"),
         writeText("compressed.svgz", qCompress(QByteArray("<svg/>"))), truncated, bitmap}) {
     SCOPED_TRACE(path.toStdString());
-    const StencilImage made = pictureStencilImage(path, 60);
+    const Result<GreyImage> made = pictureStencilImage(path, 60);
     EXPECT_FALSE(made.ok());
-    EXPECT_TRUE(made.image.empty());
-    EXPECT_TRUE(made.error.contains(QFileInfo(path).fileName())) << made.error.toStdString();
-    EXPECT_FALSE(made.error.contains('\n'));
+    EXPECT_TRUE(made.error().contains(QFileInfo(path).fileName())) << made.error().toStdString();
+    EXPECT_FALSE(made.error().contains('\n'));
   }
-  EXPECT_TRUE(pictureStencilImage(missing, 60).error.contains(missing));
+  EXPECT_TRUE(pictureStencilImage(missing, 60).error().contains(missing));
 
   // The reader's own reason is in the refusal, and nothing else is said while it is read.
   QImageReader reader(truncated);
@@ -246,7 +244,7 @@ TEST_F(PictureFiles, RefusesMissingAndUnreadableFiles) {
   said.clear();
   const QtMessageHandler before = qInstallMessageHandler(
       [](QtMsgType, const QMessageLogContext&, const QString& text) { said << text; });
-  const QString refusal = pictureStencilImage(truncated, 60).error;
+  const QString refusal = pictureStencilImage(truncated, 60).error();
   qInstallMessageHandler(before);
   EXPECT_TRUE(refusal.contains(reason)) << refusal.toStdString() << " / " << reason.toStdString();
   EXPECT_TRUE(said.isEmpty()) << said.join('|').toStdString();
@@ -262,9 +260,9 @@ TEST_F(PictureFiles, OnlyRegularFilesOfAtMost32MiBAreOpened) {
   for (const QString& path :
        {fifo, dir.filePath("zero.png"), dir.filePath("link-to-fifo.png"), dir.path()}) {
     SCOPED_TRACE(path.toStdString());
-    const StencilImage made = pictureStencilImage(path, 60);
+    const Result<GreyImage> made = pictureStencilImage(path, 60);
     EXPECT_FALSE(made.ok());
-    EXPECT_TRUE(made.error.contains(path)) << made.error.toStdString();
+    EXPECT_TRUE(made.error().contains(path)) << made.error().toStdString();
   }
   // A file of exactly 32 MiB is read (and then found to be no picture); one byte more is refused
   // for its size.
@@ -275,12 +273,14 @@ TEST_F(PictureFiles, OnlyRegularFilesOfAtMost32MiBAreOpened) {
     EXPECT_TRUE(file.resize(bytes));
     return path;
   };
-  const StencilImage largest = pictureStencilImage(sized("largest.png", 32 << 20), 60);
+  const Result<GreyImage> largest = pictureStencilImage(sized("largest.png", 32 << 20), 60);
   EXPECT_FALSE(largest.ok());
-  EXPECT_FALSE(largest.error.contains(QStringLiteral("32 MiB"))) << largest.error.toStdString();
-  const StencilImage tooLarge = pictureStencilImage(sized("too-large.png", (32 << 20) + 1), 60);
+  EXPECT_FALSE(largest.error().contains(QStringLiteral("32 MiB"))) << largest.error().toStdString();
+  const Result<GreyImage> tooLarge =
+      pictureStencilImage(sized("too-large.png", (32 << 20) + 1), 60);
   EXPECT_FALSE(tooLarge.ok());
-  EXPECT_TRUE(tooLarge.error.contains(QStringLiteral("32 MiB"))) << tooLarge.error.toStdString();
+  EXPECT_TRUE(tooLarge.error().contains(QStringLiteral("32 MiB")))
+      << tooLarge.error().toStdString();
 }
 
 // The CRC of a PNG chunk (its type and data).
@@ -317,19 +317,22 @@ TEST_F(PictureFiles, RasterPicturesOfMoreThan32MillionPixelsAreNotDecoded) {
     image.fill(0);  // colour 0 of Qt's mono table is black
     return image;
   };
-  const StencilImage largest = pictureStencilImage(write("largest.png", blackMono(6400, 5000)), 40);
-  ASSERT_TRUE(largest.ok()) << largest.error.toStdString();
-  EXPECT_EQ(largest.image.width, 38 * 16);
-  EXPECT_EQ(largest.image.at(10, 10), 0);
-  const StencilImage tooMany =
+  const Result<GreyImage> largest =
+      pictureStencilImage(write("largest.png", blackMono(6400, 5000)), 40);
+  ASSERT_TRUE(largest.ok()) << largest.error().toStdString();
+  EXPECT_EQ(largest->width, 38 * 16);
+  EXPECT_EQ(largest->at(10, 10), 0);
+  const Result<GreyImage> tooMany =
       pictureStencilImage(write("too-many.png", blackMono(6401, 5000)), 40);
   EXPECT_FALSE(tooMany.ok());
-  EXPECT_TRUE(tooMany.error.contains(QStringLiteral("6401 × 5000"))) << tooMany.error.toStdString();
+  EXPECT_TRUE(tooMany.error().contains(QStringLiteral("6401 × 5000")))
+      << tooMany.error().toStdString();
   // A picture that only claims a vast size is refused before its pixels are made.
-  const StencilImage vast =
+  const Result<GreyImage> vast =
       pictureStencilImage(writeText("vast.png", pngDeclaring(100000, 100000)), 40);
   EXPECT_FALSE(vast.ok());
-  EXPECT_TRUE(vast.error.contains(QStringLiteral("100000 × 100000"))) << vast.error.toStdString();
+  EXPECT_TRUE(vast.error().contains(QStringLiteral("100000 × 100000")))
+      << vast.error().toStdString();
 }
 
 TEST_F(PictureFiles, SvgIsDrawnOnlyWhenItRefersToNothingOutsideItself) {
@@ -401,18 +404,18 @@ TEST_F(PictureFiles, SvgIsDrawnOnlyWhenItRefersToNothingOutsideItself) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const QString path = writeText(QString::fromLatin1(row.name) + ".svg", row.svg);
-    const StencilImage made = pictureStencilImage(path, 60);
-    ASSERT_EQ(made.ok(), row.drawn) << made.error.toStdString();
+    const Result<GreyImage> made = pictureStencilImage(path, 60);
+    ASSERT_EQ(made.ok(), row.drawn) << made.error().toStdString();
     if (!row.drawn) {
-      EXPECT_TRUE(made.error.contains(QFileInfo(path).fileName())) << made.error.toStdString();
-      EXPECT_FALSE(made.error.contains('\n'));
+      EXPECT_TRUE(made.error().contains(QFileInfo(path).fileName())) << made.error().toStdString();
+      EXPECT_FALSE(made.error().contains('\n'));
       continue;
     }
     // The disc through <use> and its gradient, and the embedded black square in the corner.
-    const int side = made.image.width;
-    EXPECT_EQ(made.image.at(side / 2, side / 2), 0);
-    EXPECT_EQ(made.image.at(side / 40, side / 40), 0);
-    EXPECT_EQ(made.image.at(side - 2, side / 20), 255);
+    const int side = made->width;
+    EXPECT_EQ(made->at(side / 2, side / 2), 0);
+    EXPECT_EQ(made->at(side / 40, side / 40), 0);
+    EXPECT_EQ(made->at(side - 2, side / 20), 255);
   }
 }
 
@@ -435,9 +438,9 @@ TEST_F(PictureFiles, AFilledDiscBlocksTheCellsItsGeometryPredicts) {
     for (int px = 0; px < kSide; ++px)
       disc.setPixel(px, py, inDisc(px, py) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
   }
-  const StencilImage made = pictureStencilImage(write("disc.png", disc), kN);
+  const Result<GreyImage> made = pictureStencilImage(write("disc.png", disc), kN);
   ASSERT_TRUE(made.ok());
-  const CellMask cells = stencilCells(made.image, kN);
+  const CellMask cells = stencilCells(*made, kN);
 
   // Half a cell's pixels or more in the disc.
   CellMask expected(kN);

@@ -50,11 +50,11 @@ constexpr std::array<int, 4> kCheckpoints{500, 1000, 1500, 2000};
 class PdfFilePrinter final : public SheetPrinter {
  public:
   explicit PdfFilePrinter(QString path) : path_(std::move(path)) {}
-  QString printPage(const std::function<void(QPainter&, const QRectF&)>& paint) override {
+  Result<> printPage(const std::function<void(QPainter&, const QRectF&)>& paint) override {
     QPdfWriter writer(path_);
     writer.setResolution(300);
     QPainter painter;
-    if (!painter.begin(&writer)) return QStringLiteral("cannot write ") + path_;
+    if (!painter.begin(&writer)) return failure(QStringLiteral("cannot write ") + path_);
     paint(painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
     painter.end();
     ++pages;

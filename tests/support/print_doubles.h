@@ -38,7 +38,7 @@ class RecordingPrinter final : public SheetPrinter {
  public:
   explicit RecordingPrinter(const QWidget& window) : window_(window) {}
 
-  QString printPage(const PaintSheet& paint) override {
+  Result<> printPage(const PaintSheet& paint) override {
     ++pages;
     std::map<QString, bool> seen;
     for (const QString& name : kHideOrder) {
@@ -46,7 +46,7 @@ class RecordingPrinter final : public SheetPrinter {
     }
     visibleWhilePrinting.push_back(seen);
     if (!failure.isEmpty()) {
-      return failure;
+      return velkaro::failure(failure);
     }
     page = QImage(850, 1100, QImage::Format_RGB32);  // a letter sheet at 100 dpi
     page.setDotsPerMeterX(3937);

@@ -313,12 +313,12 @@ void MainWindow::onPrintClicked() {
   const auto paint = [&sheet](QPainter& painter, const QRectF& paper) {
     paintSheet(painter, sheet, paper);
   };
-  const QString failure = services_.printer->printPage(paint);
+  const Result<> printed = services_.printer->printPage(paint);
   for (QWidget* w : showOrder) {
     w->setVisible(true);
   }
   // The maze and the grid are untouched; the same sheet can go into a PDF file instead.
-  if (!failure.isEmpty()) sheetCommands_->offerPdfInstead(failure);
+  if (!printed) sheetCommands_->offerPdfInstead(printed.error());
 }
 
 }  // namespace velkaro

@@ -65,7 +65,7 @@ PictureStencilDialog::PictureStencilDialog(const MazeState& maze, QWidget* paren
   connect(thresholdSlider_, &QSlider::valueChanged, this, &PictureStencilDialog::refresh);
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  picture_.error = tr("絵のファイルを選んでください。");
+  picture_ = failure(tr("絵のファイルを選んでください。"));
   refresh();
 }
 

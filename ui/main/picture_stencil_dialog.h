@@ -53,7 +53,7 @@ class PictureStencilDialog final : public QDialog {
   QDialogButtonBox* buttons_;
   std::function<QString(QWidget*)> chooser_ = &PictureStencilDialog::chooseFile;
   QString file_;
-  StencilImage picture_;
+  Result<GreyImage> picture_ = failure(QString());
   CellMask cells_;
 };
 

@@ -170,9 +170,8 @@ void SheetCommands::printSheets(bool withAnswer) {
     pages.emplace_back(
         [&sheet](QPainter& painter, const QRectF& paper) { paintSheet(painter, sheet, paper); });
   }
-  const QString failure = printOn(printer, pages);
-  if (!failure.isEmpty()) {
-    warn(tr("印刷できませんでした。\n%1").arg(failure));
+  if (const Result<> printed = printOn(printer, pages); !printed) {
+    warn(tr("印刷できませんでした。\n%1").arg(printed.error()));
   }
 }
 

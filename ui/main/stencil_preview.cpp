@@ -52,14 +52,14 @@ void StencilPreview::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(target.adjusted(-1, -1, 0, 0));
 }
 
-CellMask previewStencil(const StencilImage& picture, int threshold, const MazeState& maze,
+CellMask previewStencil(const Result<GreyImage>& picture, int threshold, const MazeState& maze,
                         StencilPreview& preview, QLabel& message) {
   if (!picture.ok()) {
     preview.setCells(maze, CellMask(maze.n));
-    message.setText(picture.error);
+    message.setText(picture.error());
     return CellMask(maze.n);
   }
-  StencilPlan plan = planStencil(stencilCells(picture.image, maze.n, threshold), maze);
+  StencilPlan plan = planStencil(stencilCells(*picture, maze.n, threshold), maze);
   preview.setCells(maze, plan.cells);
   if (plan.refused()) {
     message.setText(refusalText(plan.refusal));

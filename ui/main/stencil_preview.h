@@ -34,7 +34,7 @@ class StencilPreview final : public QWidget {
 // Plans `picture` over `maze`, shows the plan on `preview` and its outcome on `message` (how
 // many cells it blocks, or why it is refused), and returns the cells to stamp: empty when
 // refused.
-CellMask previewStencil(const StencilImage& picture, int threshold, const MazeState& maze,
+CellMask previewStencil(const Result<GreyImage>& picture, int threshold, const MazeState& maze,
                         StencilPreview& preview, QLabel& message);
 
 // The colours of the preview.

@@ -27,7 +27,7 @@ const QString kTitle = QStringLiteral("velkaro");
 // The 印刷 button's printer, counting the pages it is given.
 class CountingPrinter final : public SheetPrinter {
  public:
-  QString printPage(const PaintSheet&) override {
+  Result<> printPage(const PaintSheet&) override {
     ++pages;
     return {};
   }

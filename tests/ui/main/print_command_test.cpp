@@ -38,7 +38,7 @@ class VisibilityLog final : public QObject {
 class PdfFilePrinter final : public SheetPrinter {
  public:
   explicit PdfFilePrinter(QString path) : path_(std::move(path)) {}
-  QString printPage(const PaintSheet& paint) override {
+  Result<> printPage(const PaintSheet& paint) override {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path_);
