@@ -14,24 +14,10 @@
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/seeded_random.h"
+#include "tests/support/stamped_cells.h"
 
 namespace velkaro {
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
-
-Cells blockedCells(const Maze& maze) {
-  Cells blocked;
-  for (int x = 0; x < kGridSide; ++x) {
-    for (int y = 0; y < kGridSide; ++y) {
-      if (maze.state().cell[x][y] == Cell::Stencil) blocked.insert({x, y});
-    }
-  }
-  return blocked;
-}
-
-// The glyph picture's inner raster in the window is 15 x 15 pixels (255 twips less its border).
-constexpr int kGlyphPixels = 15;
 
 class GlyphSamplingTest : public ::testing::Test {
  protected:

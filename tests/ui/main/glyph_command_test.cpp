@@ -14,25 +14,11 @@
 #include "engine/maze.h"
 #include "platform/qt/picture_widget.h"
 #include "tests/support/print_doubles.h"
+#include "tests/support/stamped_cells.h"
 #include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
-
-using Cells = std::set<std::pair<int, int>>;
-
-Cells blockedCells(const Maze& maze) {
-  Cells blocked;
-  for (int x = 0; x < kGridSide; ++x) {
-    for (int y = 0; y < kGridSide; ++y) {
-      if (maze.state().cell[x][y] == Cell::Stencil) blocked.insert({x, y});
-    }
-  }
-  return blocked;
-}
-
-// The glyph picture's inner raster in the window is 15 x 15 pixels (255 twips less its border).
-constexpr int kGlyphPixels = 15;
 
 class GlyphCommandTest : public ::testing::Test {
  protected:
