@@ -33,6 +33,7 @@ BENCHMARK(BM_ExpectedWalkerSteps)
     ->Args({kMaxSize, 0})
     ->Args({kMaxSize, 20})
     ->Args({kMaxSize, 200})
+    ->Args({kMaxSize, 2000})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

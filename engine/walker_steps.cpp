@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/maze_geometry.h"
+
 namespace velkaro {
 namespace {
 
@@ -28,7 +30,7 @@ constexpr Index kNone = -1;
 
 std::size_t at(Index i) { return static_cast<std::size_t>(i); }
 
-// Each cell's joined cells, sorted and without repeats, in one run of `adjacent`.
+// Each cell's joined cells, without repeats, in one run of `adjacent`.
 struct CellGraph {
   std::vector<Index> first;  // cells + 1 entries
   std::vector<Index> adjacent;
@@ -46,7 +48,9 @@ struct CellGraph {
 
 CellGraph graphOf(const CellWays& ways, const std::vector<CellJoin>& joins) {
   const Index n = ways.n;
-  if (n < 1) throw std::invalid_argument("expectedWalkerSteps: the maze needs at least one cell");
+  if (!isMazeSize(n)) {
+    throw std::invalid_argument("expectedWalkerSteps: a maze has 1 to 199 cells a side");
+  }
   const Index cells = n * n;
   if (ways.right.size() != at(cells) || ways.down.size() != at(cells)) {
     throw std::invalid_argument("expectedWalkerSteps: the cell ways must hold n * n entries");
@@ -56,16 +60,27 @@ CellGraph graphOf(const CellWays& ways, const std::vector<CellJoin>& joins) {
       throw std::invalid_argument("expectedWalkerSteps: a join names a cell outside the maze");
     }
   }
-  const auto eachJoin = [&](auto&& visit) {
-    for (Index k = 0; k < cells; ++k) {
-      if (k % n + 1 < n && ways.right[at(k)] != 0) visit(k, k + 1);
-      if (k + n < cells && ways.down[at(k)] != 0) visit(k, k + n);
-    }
-    for (const CellJoin& j : joins) {
-      if (j.a != j.b) visit(j.a, j.b);
-    }
-  };
+  // A join the ways already show, or a join given twice, is one way.
+  std::vector<std::pair<Index, Index>> extra;
+  for (const CellJoin& j : joins) {
+    const Index a = std::min(j.a, j.b);
+    const Index b = std::max(j.a, j.b);
+    const bool shown = (b == a + 1 && a % n + 1 < n && ways.right[at(a)] != 0) ||
+                       (b == a + n && ways.down[at(a)] != 0);
+    if (a != b && !shown) extra.emplace_back(a, b);
+  }
+  std::sort(extra.begin(), extra.end());
+  extra.erase(std::unique(extra.begin(), extra.end()), extra.end());
 
+  const auto eachJoin = [&](auto&& visit) {
+    for (Index y = 0, k = 0; y < n; ++y) {
+      for (Index x = 0; x < n; ++x, ++k) {
+        if (x + 1 < n && ways.right[at(k)] != 0) visit(k, k + 1);
+        if (y + 1 < n && ways.down[at(k)] != 0) visit(k, k + n);
+      }
+    }
+    for (const auto& [a, b] : extra) visit(a, b);
+  };
   CellGraph g;
   g.first.assign(at(cells) + 1, 0);
   eachJoin([&](Index a, Index b) {
@@ -79,19 +94,6 @@ CellGraph graphOf(const CellWays& ways, const std::vector<CellJoin>& joins) {
     g.adjacent[at(cursor[at(a)]++)] = b;
     g.adjacent[at(cursor[at(b)]++)] = a;
   });
-  // A join the ways already show, or a join given twice, is one way.
-  Index kept = 0;
-  for (Index v = 0; v < cells; ++v) {
-    const auto from = g.adjacent.begin() + g.first[at(v)];
-    const auto to = g.adjacent.begin() + g.first[at(v) + 1];
-    std::sort(from, to);
-    const auto unique = std::unique(from, to);
-    g.first[at(v)] = kept;
-    kept =
-        static_cast<Index>(std::copy(from, unique, g.adjacent.begin() + kept) - g.adjacent.begin());
-  }
-  g.first[at(cells)] = kept;
-  g.adjacent.resize(at(kept));
   return g;
 }
 
@@ -213,7 +215,7 @@ double oneCellSteps(const Stretch& s, const WayPart& w) {
 // figure is exact up to rounding.
 class AbsorbingChain {
  public:
-  explicit AbsorbingChain(Index states) : rows_(at(states)) {}
+  explicit AbsorbingChain(Index states) : rows_(at(states)), where_(at(states), kNone) {}
 
   void addCost(Index s, double c) { rows_[at(s)].cost += c; }
   void addLeave(Index s, double p) { rows_[at(s)].leave += p; }
@@ -292,16 +294,26 @@ class AbsorbingChain {
     const std::vector<Index> predecessors = std::move(row.in);
     for (const Index r : predecessors) {
       auto& out = rows_[at(r)].out;
-      const auto it =
-          std::find_if(out.begin(), out.end(), [s](const auto& e) { return e.first == s; });
-      const double w = it->second / stay;
-      *it = out.back();
+      for (std::size_t k = 0; k < out.size(); ++k) where_[at(out[k].first)] = static_cast<Index>(k);
+      const auto k = at(where_[at(s)]);
+      const double w = out[k].second / stay;
+      where_[at(out.back().first)] = static_cast<Index>(k);
+      out[k] = out.back();
       out.pop_back();
+      where_[at(s)] = kNone;
       rows_[at(r)].cost += w * row.cost;
       rows_[at(r)].leave += w * row.leave;
       for (const auto& [t, p] : row.out) {
-        if (t != s) add(r, t, w * p);
+        if (t == s) continue;
+        if (where_[at(t)] != kNone) {
+          out[at(where_[at(t)])].second += w * p;
+        } else {
+          where_[at(t)] = static_cast<Index>(out.size());
+          out.emplace_back(t, w * p);
+          if (t != r) rows_[at(t)].in.push_back(r);
+        }
       }
+      for (const auto& e : out) where_[at(e.first)] = kNone;
       changed(r);
     }
     row.out.clear();
@@ -309,6 +321,7 @@ class AbsorbingChain {
   }
 
   std::vector<Row> rows_;
+  std::vector<Index> where_;  // while a row is updated: where each state stands in it
 };
 
 // A stretch with loops. The states are (came from, cell) for its cells, coming from a neighbour in

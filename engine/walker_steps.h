@@ -26,8 +26,9 @@ struct CellJoin {
 // play no part.
 //
 // Returns the expected number of steps, 0 for n = 1, and std::nullopt when the exit cannot be
-// reached from the entrance (the walker then never stops). Throws std::invalid_argument when n < 1,
-// `ways` does not hold n * n entries in each table, or a join names a cell outside the maze.
+// reached from the entrance (the walker then never stops). Throws std::invalid_argument when n is
+// not a maze size (1..199), `ways` does not hold n * n entries in each table, or a join names a
+// cell outside the maze.
 //
 // Exact, not sampled: tree parts by a closed form, each region with loops on the way by an
 // elimination over its (came from, cell) states. O(cells) for a maze without loops.

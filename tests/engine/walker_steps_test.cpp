@@ -230,7 +230,17 @@ TEST(WalkerStepsTest, HandWorkedMazes) {
 
 TEST(WalkerStepsTest, RefusesMalformedInput) {
   const CellWays two = waysAlong(2, {{{1, 1}, {2, 1}, {2, 2}}});
-  EXPECT_THROW((void)expectedWalkerSteps(CellWays{}), std::invalid_argument);
+  // Sizes are 1..199: both ends accepted, the first past either end refused.
+  for (const int n : {0, 1, 199, 200}) {
+    SCOPED_TRACE(n);
+    const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
+    const CellWays closed{n, std::vector<std::uint8_t>(cells), std::vector<std::uint8_t>(cells)};
+    if (n == 1 || n == 199) {
+      EXPECT_EQ(expectedWalkerSteps(closed).has_value(), n == 1);
+    } else {
+      EXPECT_THROW((void)expectedWalkerSteps(closed), std::invalid_argument);
+    }
+  }
   EXPECT_THROW((void)expectedWalkerSteps(CellWays{2, two.right, {0, 0, 0}}), std::invalid_argument);
   // Cells are 0..3: the last accepted, the first past either end refused.
   EXPECT_TRUE(expectedWalkerSteps(two, {{0, 3}}).has_value());
