@@ -237,6 +237,10 @@ class AbsorbingChain {
         if (changed != start) queue.emplace(work(changed), changed);
       });
     }
+    // The order only saves work: every state but the start goes, whatever is left.
+    for (Index s = 0; s < static_cast<Index>(rows_.size()); ++s) {
+      if (!rows_[at(s)].gone && s != start) eliminate(s, [](Index) {});
+    }
     const Row& r = rows_[at(start)];
     if (r.leave <= 0) return std::numeric_limits<double>::infinity();
     return r.cost / r.leave;
@@ -286,10 +290,7 @@ class AbsorbingChain {
       if (t != s) stay += p;
     }
     for (const auto& [t, p] : row.out) {
-      if (t != s) {
-        erase(rows_[at(t)].in, s);
-        changed(t);
-      }
+      if (t != s) erase(rows_[at(t)].in, s);
     }
     const std::vector<Index> predecessors = std::move(row.in);
     for (const Index r : predecessors) {
@@ -314,7 +315,11 @@ class AbsorbingChain {
         }
       }
       for (const auto& e : out) where_[at(e.first)] = kNone;
-      changed(r);
+    }
+    // Only now are their rows final: a key pushed earlier would be stale and never served.
+    for (const Index r : predecessors) changed(r);
+    for (const auto& [t, p] : row.out) {
+      if (t != s) changed(t);
     }
     row.out.clear();
     row.out.shrink_to_fit();

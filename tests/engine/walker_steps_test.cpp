@@ -276,7 +276,7 @@ TEST(WalkerStepsTest, TreesMatchThePlainSolve) {
 TEST(WalkerStepsTest, LoopsMatchThePlainSolve) {
   std::printf("seed %llu\n", static_cast<unsigned long long>(kSeed));
   for (const int n : {5, 8, 13, 21, 30}) {
-    for (const int loops : {1, 3, 8}) {
+    for (const int loops : {1, 3, 8, 60}) {
       for (const bool cut : {false, true}) {
         const std::uint64_t seed = kSeed + 1000 * static_cast<std::uint64_t>(n) +
                                    10 * static_cast<std::uint64_t>(loops) + (cut ? 1 : 0);
