@@ -13,9 +13,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <limits>
-#include <queue>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -209,8 +207,8 @@ double oneCellSteps(const Stretch& s, const WayPart& w) {
   return 1 + 2 * (m + 1) / (m + 2) * sideEdges + 2 * m / (m + 2) * behind;
 }
 
-// A sparse absorbing chain, solved by eliminating states one at a time in the order of fewest
-// products of predecessors and successors. Each state keeps its chance of leaving the chain, so
+// A sparse absorbing chain, solved by eliminating states one at a time, fewest products of
+// predecessors and successors first. Each state keeps its chance of leaving the chain, so
 // the remaining chance 1 - P(s, s) is a sum and never a difference: nothing cancels, and the
 // figure is exact up to rounding.
 class AbsorbingChain {
@@ -224,18 +222,27 @@ class AbsorbingChain {
 
   // The expected cost from `start` until leaving the chain; infinite if it never leaves.
   double expectedCost(Index start) {
-    using Entry = std::pair<std::int64_t, Index>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    for (Index s = 0; s < static_cast<Index>(rows_.size()); ++s) {
-      if (!rows_[at(s)].gone && s != start) queue.emplace(work(s), s);
-    }
-    while (!queue.empty()) {
-      const auto [key, s] = queue.top();
-      queue.pop();
-      if (rows_[at(s)].gone || key != work(s)) continue;
-      eliminate(s, [&](Index changed) {
-        if (changed != start) queue.emplace(work(changed), changed);
-      });
+    // Served from buckets by their work, lowest first; a state is filed again whenever its work
+    // changes, and a filing that no longer matches is passed over.
+    std::vector<std::vector<Index>> buckets;
+    std::size_t lowest = 0;
+    const auto file = [&](Index s) {
+      if (s == start || rows_[at(s)].gone) return;
+      const std::size_t b = bucketOf(s);
+      if (b >= buckets.size()) buckets.resize(b + 1);
+      buckets[b].push_back(s);
+      lowest = std::min(lowest, b);
+    };
+    for (Index s = 0; s < static_cast<Index>(rows_.size()); ++s) file(s);
+    while (lowest < buckets.size()) {
+      if (buckets[lowest].empty()) {
+        ++lowest;
+        continue;
+      }
+      const Index s = buckets[lowest].back();
+      buckets[lowest].pop_back();
+      if (rows_[at(s)].gone || bucketOf(s) != lowest) continue;
+      eliminate(s, file);
     }
     // The order only saves work: every state but the start goes, whatever is left.
     for (Index s = 0; s < static_cast<Index>(rows_.size()); ++s) {
@@ -255,9 +262,11 @@ class AbsorbingChain {
     bool gone = false;
   };
 
-  std::int64_t work(Index s) const {
+  // The moves taking s out would make at most: predecessors times successors. Past the last
+  // bucket the order no longer matters much.
+  std::size_t bucketOf(Index s) const {
     const Row& r = rows_[at(s)];
-    return static_cast<std::int64_t>(r.in.size()) * static_cast<std::int64_t>(r.out.size());
+    return std::min<std::size_t>(r.in.size() * r.out.size(), 4096);
   }
 
   void add(Index s, Index t, double p) {
