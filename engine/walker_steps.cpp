@@ -3,12 +3,13 @@
 //
 // Two facts carry the method. An excursion into a region that hangs off the rest by one edge
 // comes back over that edge after, on average, exactly twice the region's edges (the entering
-// edge counted): inside the region with its entering edge, the walk over directed edges is doubly
-// stochastic, so each directed edge is as likely as any other and the walk returns to the
-// entering edge after as many steps as there are directed edges. Loops inside the region change
-// nothing. And the way to the exit must cross every bridge between the entrance's loop region and
-// the exit's, in order; so the expected steps are a sum over the parts of the way between those
-// bridges, each part from its first entry to its first step over the next bridge.
+// edge counted): take the region with its entering edge and make the cell outside a dead end;
+// the walk over directed edges is then doubly stochastic and irreducible, so each directed edge is
+// as likely as any other, and the walk returns to the entering edge after as many steps as there
+// are directed edges. Loops inside the region change nothing. And the way to the exit must cross
+// every bridge between the entrance's loop region and the exit's, in order; so the expected steps
+// are a sum over the parts of the way between those bridges, each part from its first entry to
+// its first step over the next bridge.
 #include "engine/walker_steps.h"
 
 #include <algorithm>
@@ -188,9 +189,9 @@ struct Stretch {
 // A stretch of one cell u. With m side branches of Σe edges in all, and B edges behind u (the
 // bridge into it counted): at the entrance the first step leaves at once with chance 1 / (m + 1)
 // and after a branch with chance 1 / m, so each branch is entered m / (m + 1) times on average;
-// further on the walker leaves with chance 1 / (m + 1) at every choice, and enters each branch
-// (m + 1) / (m + 2) times and turns back m / (m + 2) times. Every excursion costs twice its
-// region's edges, and one step leaves.
+// further on the walker leaves with chance 1 / (m + 1) at every choice, so it makes m excursions,
+// never into the same way twice running and first not back: each branch (m + 1) / (m + 2) times
+// and back m / (m + 2) times. Every excursion costs twice its region's edges, one step leaves.
 double oneCellSteps(const Stretch& s, const WayPart& w) {
   const Index u = w.entry;
   if (u == s.exit) return 0;
