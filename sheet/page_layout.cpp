@@ -55,6 +55,8 @@ constexpr double kArrowRoom = 9;       // beside the maze on either side, for an
 constexpr double kCellGap = 10;        // between the mazes of a 2up or 4up page
 constexpr double kNumberHeight = 4.5;  // "No.3" over each maze of a 2up or 4up page
 constexpr double kSerialHeight = 2.6;  // its serial line
+constexpr double kSerialRow = 4;       // its row, where it goes under the number
+constexpr double kHeadingGap = 2;      // at least between the number and the serial line
 
 // The part of the paper a page prints on, inside its margins.
 QRectF printArea(QSizeF paperMm) { return pageArea(QRectF(QPointF(0, 0), paperMm), 25.4); }
@@ -309,10 +311,21 @@ PageDesign manyUp(const LayoutPage& page, QSizeF paperMm) {
     const PageSheet& sheet = page.sheets[k];
     const QRectF cell = manyUpCell(page.layout, area, titled, k);
     const QRectF heading(cell.left(), cell.top(), cell.width(), kFooterRow);
-    texts.emplace_back(line(heading, numberText(sheet, sheet.content.answer.has_value()),
-                            kNumberHeight, Qt::AlignLeft, true));
-    texts.emplace_back(line(heading, sheet.content.serial, kSerialHeight, Qt::AlignRight));
-    addMaze(mazes, texts, manyUpSquare(cell), k, sheet);
+    const PageText number = line(heading, numberText(sheet, sheet.content.answer.has_value()),
+                                 kNumberHeight, Qt::AlignLeft, true);
+    PageText serial = line(heading, sheet.content.serial, kSerialHeight, Qt::AlignRight);
+    const QRectF square = manyUpSquare(cell);
+    // Where the two do not fit side by side (a long number, the answer key's mark in English, a
+    // narrow cell), the serial line goes under the number, into the room that the maze square
+    // leaves over itself in a cell narrower than it is high; the maze stays where it is.
+    const QRectF under(cell.left(), heading.bottom(), cell.width(), kSerialRow);
+    if (textExtent(number).width() + kHeadingGap + textExtent(serial).width() > heading.width() &&
+        under.bottom() <= square.top()) {
+      serial.box = under;
+    }
+    texts.emplace_back(number);
+    texts.emplace_back(serial);
+    addMaze(mazes, texts, square, k, sheet);
   }
   return designOf(page, paperMm, std::move(mazes), std::move(texts));
 }
@@ -396,8 +409,12 @@ std::optional<FittedTitle> fitTitle(const QString& title, QSizeF paperMm) {
   const double width = printArea(paperMm).width() * kTitleWidthShare;
   const QFont font = pageFont(true);
   // One line as large as fits, up to the design's size; or two, if they can be larger.
-  FittedTitle best{{title}, std::min(kTitleHeight, width / textWidth(title, font, 1))};
-  if (best.height < kTwoLineTitle) {
+  const double run = textWidth(title, font, 1);
+  FittedTitle best{{title}, std::min(kTitleHeight, width / run)};
+  // Two lines that share a run of more than twice the width, and a little more for the space
+  // dropped at the break, never fit: a title of thousands of letters is not cut in two.
+  const bool halvesMayFit = run * kSmallestTitle <= 2.1 * width;
+  if (best.height < kTwoLineTitle && halvesMayFit) {
     if (const auto halves = splitTitle(title, font)) {
       const double wider =
           std::max(textWidth(halves->first, font, 1), textWidth(halves->second, font, 1));
