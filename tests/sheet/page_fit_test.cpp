@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -280,6 +281,91 @@ TEST(PageFit, TextsNeverMeetAndStayInsideTheMarginsOnEveryLayoutPaperAndLanguage
             }
           }
         }
+      }
+    }
+  }
+}
+
+// The page painted at `dpi` on white.
+QImage painted(const LayoutPage& page, QPageSize::PageSizeId paper, int dpi) {
+  const QPageSize size(paper);
+  QImage image(size.sizePixels(dpi), QImage::Format_RGB32);
+  image.setDotsPerMeterX(qRound(dpi / 0.0254));
+  image.setDotsPerMeterY(qRound(dpi / 0.0254));
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  paintLayoutPage(painter, page, QRectF(image.rect()), size.size(QPageSize::Millimeter));
+  return image;
+}
+
+TEST(PageFit, ALongTitleIsPaintedInsideTheMargins) {
+  const Mazes mazes(12);
+  constexpr int kDpi = 200;
+  const double pixelsPerMm = kDpi / 25.4;
+  for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::FourUp}) {
+    SCOPED_TRACE(pageLayoutName(layout).toStdString());
+    const QImage image = painted(mazes.page(layout, false, kLongTitle), QPageSize::A5, kDpi);
+    // The title's row, the margins either side of it included: ink only between the margins,
+    // and most of the way across.
+    int left = image.width();
+    int right = -1;
+    for (int y = qRound(10 * pixelsPerMm); y < qRound(22 * pixelsPerMm); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) >= 128) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    EXPECT_GE(left, kPageMarginMm * pixelsPerMm);
+    EXPECT_LT(right, image.width() - kPageMarginMm * pixelsPerMm);
+    EXPECT_GT(right - left, image.width() / 2);
+  }
+}
+
+TEST(PageFit, EachMazeIsFramedSoItsEdgeIsAWallWideAndOpenAtTheEntranceAndTheExit) {
+  const Mazes mazes(20);
+  const CellGeometry cells = CellGeometry::forSize(20);  // cells of 300 units, walls of 150
+  constexpr int kDpi = 200;
+  for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::TwoUp, PageLayout::FourUp}) {
+    for (const bool answers : {false, true}) {
+      SCOPED_TRACE(pageLayoutName(layout).toStdString() + (answers ? " answers" : ""));
+      const LayoutPage page = mazes.page(layout, answers);
+      const QImage image = painted(page, QPageSize::A4, kDpi);
+      for (const PageMaze& m : designPage(page, millimetres(QPageSize::A4)).mazes()) {
+        const double perUnit = m.place.width() / m.shown.width() * kDpi / 25.4;
+        // Whether the page is dark at a point of the maze picture, in its units.
+        const auto dark = [&](double x, double y) {
+          return qGray(image.pixel(qFloor(m.place.left() * kDpi / 25.4 + x * perUnit),
+                                   qFloor(m.place.top() * kDpi / 25.4 + y * perUnit))) < 128;
+        };
+        // How wide the dark band is that a line across an edge meets, from a point outside the
+        // frame inwards, in units.
+        const auto band = [&](double x, double y, double dx, double dy) {
+          while (!dark(x, y)) x += dx, y += dy;
+          double width = 0;
+          for (; dark(x, y); x += dx, y += dy) width += std::abs(dx + dy);
+          return width;
+        };
+        const double middle = cells.cellStart(3) + cells.unit / 2.0;  // of the third cell
+        const double step = 1 / perUnit / 4;
+        const double outside = -2.0 * cells.margin;
+        const double wall = 2 * cells.margin;
+        EXPECT_NEAR(band(outside, middle, step, 0), wall, 2 / perUnit);  // the left edge
+        EXPECT_NEAR(band(middle, outside, 0, step), wall, 2 / perUnit);  // the top
+        // The right and bottom edges run past the cells to the picture's edge: wider still.
+        EXPECT_GE(band(kPictureExtent - outside, middle, -step, 0), wall - 2 / perUnit);
+        EXPECT_GE(band(middle, kPictureExtent - outside, 0, -step), wall - 2 / perUnit);
+        // Open over and beside the entrance's square and under and beside the exit's.
+        const double half = cells.margin / 2.0;
+        EXPECT_FALSE(dark(kEntranceCentre.x, -half));
+        EXPECT_FALSE(dark(-half, kEntranceCentre.y));
+        EXPECT_FALSE(dark(kExitCentre.x, kPictureExtent + half));
+        EXPECT_FALSE(dark(kPictureExtent + half, kExitCentre.y));
+        // Closed everywhere else along its edges.
+        EXPECT_TRUE(dark(kExitCentre.x, -half));
+        EXPECT_TRUE(dark(-half, kExitCentre.y));
+        EXPECT_TRUE(dark(kEntranceCentre.x, kPictureExtent + half));
+        EXPECT_TRUE(dark(kPictureExtent + half, kEntranceCentre.y));
       }
     }
   }
