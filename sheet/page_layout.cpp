@@ -96,28 +96,36 @@ QRectF manyUpSquare(const QRectF& cell) {
 }
 
 // Where the maze picture lies in its square: for a maze of known size, inside a frame half a
-// wall wide, in the picture's scale.
+// wall wide, in the picture's scale; and how far along its edges the picture is open at the
+// entrance and at the exit, in its units.
 struct FramedMaze {
   QRectF picture;
   double frame = 0;  // millimetres
+  int entrance = 0;  // from the top-left corner, along the top and the left edge
+  int exit = 0;      // from the bottom-right corner, along the bottom and the right edge
 };
 FramedMaze framedMaze(const QRectF& square, std::int32_t n) {
-  if (!isMazeSize(n)) return {square, 0};
-  const int margin = CellGeometry::forSize(n).margin;
-  const double frame = square.width() * margin / (kPictureExtent + 2.0 * margin);
-  return {square.adjusted(frame, frame, -frame, -frame), frame};
+  if (!isMazeSize(n)) return {square};
+  const CellGeometry cells = CellGeometry::forSize(n);
+  const double frame = square.width() * cells.margin / (kPictureExtent + 2.0 * cells.margin);
+  // The corner squares, or where they miss the corner cells, the boxes that join them to the
+  // cells (Maze::openCorners).
+  const int entrance = cells.margin >= kEntranceSquare.hi ? cells.innerEnd(1) : kEntranceSquare.hi;
+  const int exit =
+      kPictureExtent - (cells.innerEnd(n) <= kExitSquare.lo ? cells.innerStart(n) : kExitSquare.lo);
+  return {square.adjusted(frame, frame, -frame, -frame), frame, entrance, exit};
 }
 
-// The frame round a maze picture, under it: black, but open outside the entrance's corner square
-// at the top-left and the exit's at the bottom-right, so that the way still leads out.
+// The frame round a maze picture, under it: black, but open beside the picture's openings at
+// the entrance at the top-left and the exit at the bottom-right, so that the way still leads out.
 void addFrame(std::vector<PageItem>& items, const FramedMaze& maze) {
   if (maze.frame <= 0) return;
   const QRectF& picture = maze.picture;
   const double scale = picture.width() / kPictureExtent;
   const double f = maze.frame;
   items.emplace_back(PagePlate{picture.adjusted(-f, -f, f, f), Qt::black});
-  const double entrance = kEntranceSquare.hi * scale;
-  const double exit = (kPictureExtent - kExitSquare.lo) * scale;
+  const double entrance = maze.entrance * scale;
+  const double exit = maze.exit * scale;
   for (const QRectF& open : {QRectF(picture.left() - f, picture.top() - f, f + entrance, f),
                              QRectF(picture.left() - f, picture.top() - f, f, f + entrance),
                              QRectF(picture.right() - exit, picture.bottom(), exit + f, f),

@@ -60,12 +60,13 @@ class Mazes {
   }
   // A full page of the layout, numbered from 9997 so that the numbers run long, answers or not;
   // each sheet says it has `size` cells a side (the mazes' own by default).
-  LayoutPage page(PageLayout layout, bool answers, const QString& title = {},
-                  std::int32_t size = 0) const {
+  // Serial lines as the clock writes them in Japanese, or as given (without the number).
+  LayoutPage page(PageLayout layout, bool answers, const QString& title = {}, std::int32_t size = 0,
+                  const QString& serial = QStringLiteral("No.2026/12/13-09:00:00")) const {
     LayoutPage page{layout, title, {}};
     for (int k = 0; k < mazesPerPage(layout); ++k) {
       const SheetContent sheet(drawings_[static_cast<std::size_t>(k)],
-                               QStringLiteral("No.2026/12/13-09:00:00-%1").arg(9997 + k));
+                               serial + QStringLiteral("-%1").arg(9997 + k));
       page.sheets.push_back(
           {answers ? withAnswer(sheet, n_) : sheet, 9997 + k, 12345 + k, size == 0 ? n_ : size});
     }
@@ -257,7 +258,12 @@ TEST(PageFit, TextsNeverMeetAndStayInsideTheMarginsOnEveryLayoutPaperAndLanguage
           for (const QString& title : {QString(), kLongTitle}) {
             SCOPED_TRACE(nameOf(paper, layout) + (english ? " en" : " ja") +
                          (answers ? " answers" : "") + (title.isEmpty() ? "" : " titled"));
-            const PageDesign design = designPage(mazes.page(layout, answers, title), mm);
+            // The longest serial line the English clock writes.
+            const PageDesign design =
+                designPage(english ? mazes.page(layout, answers, title, 0,
+                                                QStringLiteral("No.12/31/27-11:59:59 PM"))
+                                   : mazes.page(layout, answers, title),
+                           mm);
             const std::vector<PageText> texts = design.texts();
             std::vector<QRectF> framed;  // each maze with its frame
             for (const PageMaze& m : design.mazes()) {
@@ -323,49 +329,65 @@ TEST(PageFit, ALongTitleIsPaintedInsideTheMargins) {
 }
 
 TEST(PageFit, EachMazeIsFramedSoItsEdgeIsAWallWideAndOpenAtTheEntranceAndTheExit) {
-  const Mazes mazes(20);
-  const CellGeometry cells = CellGeometry::forSize(20);  // cells of 300 units, walls of 150
-  constexpr int kDpi = 200;
-  for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::TwoUp, PageLayout::FourUp}) {
-    for (const bool answers : {false, true}) {
-      SCOPED_TRACE(pageLayoutName(layout).toStdString() + (answers ? " answers" : ""));
-      const LayoutPage page = mazes.page(layout, answers);
-      const QImage image = painted(page, QPageSize::A4, kDpi);
-      for (const PageMaze& m : designPage(page, millimetres(QPageSize::A4)).mazes()) {
-        const double perUnit = m.place.width() / m.shown.width() * kDpi / 25.4;
-        // Whether the page is dark at a point of the maze picture, in its units.
-        const auto dark = [&](double x, double y) {
-          return qGray(image.pixel(qFloor(m.place.left() * kDpi / 25.4 + x * perUnit),
-                                   qFloor(m.place.top() * kDpi / 25.4 + y * perUnit))) < 128;
-        };
-        // How wide the dark band is that a line across an edge meets, from a point outside the
-        // frame inwards, in units.
-        const auto band = [&](double x, double y, double dx, double dy) {
-          while (!dark(x, y)) x += dx, y += dy;
-          double width = 0;
-          for (; dark(x, y); x += dx, y += dy) width += std::abs(dx + dy);
-          return width;
-        };
-        const double middle = cells.cellStart(3) + cells.unit / 2.0;  // of the third cell
-        const double step = 1 / perUnit / 4;
-        const double outside = -2.0 * cells.margin;
-        const double wall = 2 * cells.margin;
-        EXPECT_NEAR(band(outside, middle, step, 0), wall, 2 / perUnit);  // the left edge
-        EXPECT_NEAR(band(middle, outside, 0, step), wall, 2 / perUnit);  // the top
-        // The right and bottom edges run past the cells to the picture's edge: wider still.
-        EXPECT_GE(band(kPictureExtent - outside, middle, -step, 0), wall - 2 / perUnit);
-        EXPECT_GE(band(middle, kPictureExtent - outside, 0, -step), wall - 2 / perUnit);
-        // Open over and beside the entrance's square and under and beside the exit's.
-        const double half = cells.margin / 2.0;
-        EXPECT_FALSE(dark(kEntranceCentre.x, -half));
-        EXPECT_FALSE(dark(-half, kEntranceCentre.y));
-        EXPECT_FALSE(dark(kExitCentre.x, kPictureExtent + half));
-        EXPECT_FALSE(dark(kPictureExtent + half, kExitCentre.y));
-        // Closed everywhere else along its edges.
-        EXPECT_TRUE(dark(kExitCentre.x, -half));
-        EXPECT_TRUE(dark(-half, kExitCentre.y));
-        EXPECT_TRUE(dark(kEntranceCentre.x, kPictureExtent + half));
-        EXPECT_TRUE(dark(kPictureExtent + half, kEntranceCentre.y));
+  struct Case {
+    std::int32_t n;
+    int entrance;  // how far along its edges the picture is open at the entrance, in its units
+    int exit;      // and at the exit
+  };
+  // At 20 the corner squares reach the corner cells; at 15 boxes join them to the cells, and the
+  // picture is open as far as the first cell's corridor and from the last one's.
+  for (const Case& c : {Case{20, 100, 100}, Case{15, 300, 320}}) {
+    const Mazes mazes(c.n);
+    const CellGeometry cells = CellGeometry::forSize(c.n);
+    constexpr int kDpi = 200;
+    for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::TwoUp, PageLayout::FourUp}) {
+      for (const bool answers : {false, true}) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + pageLayoutName(layout).toStdString() +
+                     (answers ? " answers" : ""));
+        const LayoutPage page = mazes.page(layout, answers);
+        const QImage image = painted(page, QPageSize::A4, kDpi);
+        for (const PageMaze& m : designPage(page, millimetres(QPageSize::A4)).mazes()) {
+          const double perUnit = m.place.width() / m.shown.width() * kDpi / 25.4;
+          // Whether the page is dark at a point of the maze picture, in its units.
+          const auto dark = [&](double x, double y) {
+            return qGray(image.pixel(qFloor(m.place.left() * kDpi / 25.4 + x * perUnit),
+                                     qFloor(m.place.top() * kDpi / 25.4 + y * perUnit))) < 128;
+          };
+          // How wide the dark band is that a line across an edge meets, from a point outside the
+          // frame inwards, in units.
+          const auto band = [&](double x, double y, double dx, double dy) {
+            while (!dark(x, y)) x += dx, y += dy;
+            double width = 0;
+            for (; dark(x, y); x += dx, y += dy) width += std::abs(dx + dy);
+            return width;
+          };
+          const double middle = cells.cellStart(3) + cells.unit / 2.0;  // of the third cell
+          const double step = 1 / perUnit / 4;
+          const double outside = -2.0 * cells.margin;
+          const double wall = 2 * cells.margin;
+          const double pixel = 2 / perUnit;
+          EXPECT_NEAR(band(outside, middle, step, 0), wall, pixel);  // the left edge
+          EXPECT_NEAR(band(middle, outside, 0, step), wall, pixel);  // the top
+          // The right and bottom edges run past the cells to the picture's edge: wider still.
+          EXPECT_GE(band(kPictureExtent - outside, middle, -step, 0), wall - pixel);
+          EXPECT_GE(band(middle, kPictureExtent - outside, 0, -step), wall - pixel);
+          // Open over and beside the entrance as far as the picture is, closed from there on;
+          // the same under and beside the exit.
+          const double half = cells.margin / 2.0;
+          const double far = kPictureExtent + half;
+          for (const double along : {c.entrance - 2 * pixel, 0.0 + pixel}) {
+            EXPECT_FALSE(dark(along, -half)) << along;
+            EXPECT_FALSE(dark(-half, along)) << along;
+          }
+          EXPECT_TRUE(dark(c.entrance + 2 * pixel, -half));
+          EXPECT_TRUE(dark(-half, c.entrance + 2 * pixel));
+          for (const double along : {kPictureExtent - c.exit + 2 * pixel, kPictureExtent - pixel}) {
+            EXPECT_FALSE(dark(along, far)) << along;
+            EXPECT_FALSE(dark(far, along)) << along;
+          }
+          EXPECT_TRUE(dark(kPictureExtent - c.exit - 2 * pixel, far));
+          EXPECT_TRUE(dark(far, kPictureExtent - c.exit - 2 * pixel));
+        }
       }
     }
   }
