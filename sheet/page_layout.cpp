@@ -116,21 +116,24 @@ FramedMaze framedMaze(const QRectF& square, std::int32_t n) {
   return {square.adjusted(frame, frame, -frame, -frame), frame, entrance, exit};
 }
 
-// The frame round a maze picture, under it: black, but open beside the picture's openings at
-// the entrance at the top-left and the exit at the bottom-right, so that the way still leads out.
+// The frame round a maze picture: four black bands, each reaching as far under the picture as
+// it is wide so that no seam shows between them, open beside the picture's openings at the
+// entrance at the top-left and the exit at the bottom-right, so that the way still leads out.
+// Drawn before the picture, which covers their inner halves.
 void addFrame(std::vector<PageItem>& items, const FramedMaze& maze) {
   if (maze.frame <= 0) return;
-  const QRectF& picture = maze.picture;
-  const double scale = picture.width() / kPictureExtent;
+  const QRectF& p = maze.picture;
+  const double scale = p.width() / kPictureExtent;
   const double f = maze.frame;
-  items.emplace_back(PagePlate{picture.adjusted(-f, -f, f, f), Qt::black});
   const double entrance = maze.entrance * scale;
   const double exit = maze.exit * scale;
-  for (const QRectF& open : {QRectF(picture.left() - f, picture.top() - f, f + entrance, f),
-                             QRectF(picture.left() - f, picture.top() - f, f, f + entrance),
-                             QRectF(picture.right() - exit, picture.bottom(), exit + f, f),
-                             QRectF(picture.right(), picture.bottom() - exit, f, exit + f)}) {
-    items.emplace_back(PagePlate{open, Qt::white});
+  for (const QRectF& band : {
+           QRectF(QPointF(p.left() + entrance, p.top() - f), QPointF(p.right() + f, p.top() + f)),
+           QRectF(QPointF(p.left() - f, p.top() + entrance), QPointF(p.left() + f, p.bottom() + f)),
+           QRectF(QPointF(p.right() - f, p.top() - f), QPointF(p.right() + f, p.bottom() - exit)),
+           QRectF(QPointF(p.left() - f, p.bottom() - f), QPointF(p.right() - exit, p.bottom() + f)),
+       }) {
+    items.emplace_back(PagePlate{band, Qt::black});
   }
 }
 
