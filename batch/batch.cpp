@@ -114,6 +114,11 @@ Result<BatchStencils> planBatchStencils(const BatchRequest& request) {
 Result<> makeSheets(const BatchRequest& request,
                     const std::function<void(int done, int total)>& progress,
                     const std::atomic<bool>* cancel) {
+  // A title that does not fit or walls too thin to print stop the run before anything is made.
+  if (const Result<> fits = checkPages(request.layout, request.paper, request.title, request.size);
+      !fits) {
+    return fits;
+  }
   const Result<BatchStencils> planned = planBatchStencils(request);
   if (!planned) return failure(planned.error());
   const BatchStencils& stencils = *planned;
@@ -194,7 +199,8 @@ Result<> makeSheets(const BatchRequest& request,
         }
         if (!answers && measure && !request.match) s->figures = measureMaze(drawing, request.size);
         const SheetContent sheet(drawing, serialOf(s->sheet));
-        PageSheet placed{answers ? withAnswer(sheet, request.size) : sheet, s->sheet, {}};
+        PageSheet placed{
+            answers ? withAnswer(sheet, request.size) : sheet, s->sheet, {}, request.size};
         if (measure) placed.difficulty = s->figures.difficulty.value;
         laidOut.sheets.push_back(std::move(placed));
       }

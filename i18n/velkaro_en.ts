@@ -410,6 +410,22 @@ The maze has been left as it was.</translation>
         <source>なまえ ________&#x3000;ひづけ ________</source>
         <translation>Name ________&#x3000;Date ________</translation>
     </message>
+    <message>
+        <source>題名が長すぎます。%1 の紙では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>The title is too long: on %1 paper it does not fit inside the margins, even at 9 points in two lines.</translation>
+    </message>
+    <message>
+        <source>%1 の紙の %2 では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>On %1 paper, %2 pages draw the walls of a size %3 maze %4 mm wide, too thin to print (%5 mm at least). </translation>
+    </message>
+    <message>
+        <source>大きさを %1 以下にしてください。</source>
+        <translation>Take size %1 or less.</translation>
+    </message>
+    <message>
+        <source>大きさを %1 以下にするか、%2 の紙にしてください。</source>
+        <translation>Take size %1 or less, or %2 paper.</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::PictureStencilDialog</name>

@@ -410,6 +410,22 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>なまえ ________&#x3000;ひづけ ________</source>
         <translation>なまえ ________&#x3000;ひづけ ________</translation>
     </message>
+    <message>
+        <source>題名が長すぎます。%1 の紙では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>題名が長すぎます。%1 の紙では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</translation>
+    </message>
+    <message>
+        <source>%1 の紙の %2 では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>%1 の紙の %2 では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</translation>
+    </message>
+    <message>
+        <source>大きさを %1 以下にしてください。</source>
+        <translation>大きさを %1 以下にしてください。</translation>
+    </message>
+    <message>
+        <source>大きさを %1 以下にするか、%2 の紙にしてください。</source>
+        <translation>大きさを %1 以下にするか、%2 の紙にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::PictureStencilDialog</name>

@@ -166,4 +166,35 @@ double textBaseline(const PageText& text) {
   return text.box.center().y() + (metrics.ascent() - metrics.descent()) / 2 * scale;
 }
 
+namespace {
+
+// The font's metrics at an em of 1000 pixels on the sheet's device.
+QFontMetricsF largeMetrics(QFont font) {
+  font.setPixelSize(1000);
+  return {font, &sheetDevice()};
+}
+
+}  // namespace
+
+double textWidth(const QString& text, const QFont& font, double height) {
+  const QFontMetricsF metrics = largeMetrics(font);
+  const QRectF ink = metrics.boundingRect(text);
+  const double run =
+      std::max(metrics.horizontalAdvance(text), ink.right()) - std::min(0.0, ink.left());
+  return run * height / 1000;
+}
+
+QRectF textExtent(const PageText& text) {
+  const QFontMetricsF metrics = largeMetrics(text.font);
+  const double scale = text.height / 1000;
+  const double width = textWidth(text.text, text.font, text.height);
+  const double baseline = textBaseline(text);
+  const double top = baseline - metrics.ascent() * scale;
+  const double height = (metrics.ascent() + metrics.descent()) * scale;
+  double left = text.box.left();
+  if (text.align & Qt::AlignHCenter) left = text.box.center().x() - width / 2;
+  if (text.align & Qt::AlignRight) left = text.box.right() - width;
+  return {left, top, width, height};
+}
+
 }  // namespace velkaro

@@ -84,4 +84,13 @@ void paintDesign(QPainter& painter, const PageDesign& design,
 // Where a text's baseline lies, in its design's units.
 double textBaseline(const PageText& text);
 
+// How wide `text` runs in `font` (its family and weight) at an em of `height`, in the units of
+// `height`: its advance, or its ink where that reaches further. Measured at a large size on the
+// sheet's device, as the page's fonts scale on paper.
+double textWidth(const QString& text, const QFont& font, double height);
+
+// Where a text's line lies in its box, as wide as it runs and from its ascent to its descent,
+// placed by its alignment; in its design's units.
+QRectF textExtent(const PageText& text);
+
 }  // namespace velkaro

@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <variant>
 
@@ -37,8 +39,13 @@ constexpr std::array<LayoutName, 4> kLayouts{{
 }};
 
 // Sizes in millimetres.
-constexpr double kTitleHeight = 7;     // the title's letters
-constexpr double kTitleRow = 12;       // and its row
+constexpr double kTitleHeight = 7;   // the title's letters
+constexpr double kTitleRow = 12;     // and its row
+constexpr double kTwoLineTitle = 5;  // the letters of a title in two lines, which share its row
+constexpr double kSmallestTitle = 9 * 25.4 / 72;  // 9 points
+// Of the width between the margins, what a title's measured run may take: glyphs hinted at a
+// printer's or an image's size run a little wider or narrower than measured.
+constexpr double kTitleWidthShare = 0.98;
 constexpr double kNameHeight = 5.5;    // the name line's letters
 constexpr double kNameRow = 12;        // and its row
 constexpr double kFooterHeight = 3.5;  // the serial line and the sheet's number
@@ -48,6 +55,11 @@ constexpr double kArrowRoom = 9;       // beside the maze on either side, for an
 constexpr double kCellGap = 10;        // between the mazes of a 2up or 4up page
 constexpr double kNumberHeight = 4.5;  // "No.3" over each maze of a 2up or 4up page
 constexpr double kSerialHeight = 2.6;  // its serial line
+constexpr double kSerialRow = 4;       // its row, where it goes under the number
+constexpr double kHeadingGap = 2;      // at least between the number and the serial line
+
+// The part of the paper a page prints on, inside its margins.
+QRectF printArea(QSizeF paperMm) { return pageArea(QRectF(QPointF(0, 0), paperMm), 25.4); }
 
 // Where the maze square lies: as large as fits in `room` with an arrow's room either side and
 // half of one under it (the exit's arrow is centred on the last row), centred.
@@ -57,21 +69,90 @@ QRectF mazeSquareIn(const QRectF& room) {
   return {room.center().x() - side / 2, room.top() + (height - side) / 2, side, side};
 }
 
+// The worksheet's maze square: under the title's row, if any, and the name line, over the footer.
+QRectF worksheetSquare(const QRectF& area, bool titled) {
+  const double top = area.top() + (titled ? kTitleRow : 0) + kNameRow;
+  const double footer = area.bottom() - kFooterRow;
+  return mazeSquareIn(QRectF(area.left(), top, area.width(), footer - top - 2));
+}
+
+// The cell of the `k`-th maze of a 2up or 4up page: one above the other, or two rows of two,
+// under the title's row, if any.
+QRectF manyUpCell(PageLayout layout, QRectF area, bool titled, std::size_t k) {
+  if (titled) area.setTop(area.top() + kTitleRow);
+  const int columns = layout == PageLayout::FourUp ? 2 : 1;
+  const int rows = 2;
+  const double width = (area.width() - (columns - 1) * kCellGap) / columns;
+  const double height = (area.height() - (rows - 1) * kCellGap) / rows;
+  const int column = static_cast<int>(k) % columns;
+  const int row = static_cast<int>(k) / columns;
+  return {area.left() + column * (width + kCellGap), area.top() + row * (height + kCellGap), width,
+          height};
+}
+
+// The maze square of a 2up or 4up page's cell, under its heading.
+QRectF manyUpSquare(const QRectF& cell) {
+  return mazeSquareIn(cell.adjusted(0, kFooterRow + 1, 0, 0));
+}
+
+// Where the maze picture lies in its square: for a maze of known size, inside a frame half a
+// wall wide, in the picture's scale; and how far along its edges the picture is open at the
+// entrance and at the exit, in its units.
+struct FramedMaze {
+  QRectF picture;
+  double frame = 0;  // millimetres
+  int entrance = 0;  // from the top-left corner, along the top and the left edge
+  int exit = 0;      // from the bottom-right corner, along the bottom and the right edge
+};
+FramedMaze framedMaze(const QRectF& square, std::int32_t n) {
+  if (!isMazeSize(n)) return {square};
+  const CellGeometry cells = CellGeometry::forSize(n);
+  const double frame = square.width() * cells.margin / (kPictureExtent + 2.0 * cells.margin);
+  // The corner squares, or where they miss the corner cells, the boxes that join them to the
+  // cells (Maze::openCorners).
+  const int entrance = cells.margin >= kEntranceSquare.hi ? cells.innerEnd(1) : kEntranceSquare.hi;
+  const int exit =
+      kPictureExtent - (cells.innerEnd(n) <= kExitSquare.lo ? cells.innerStart(n) : kExitSquare.lo);
+  return {square.adjusted(frame, frame, -frame, -frame), frame, entrance, exit};
+}
+
+// The frame round a maze picture: four black bands, each reaching as far under the picture as
+// it is wide so that no seam shows between them, open beside the picture's openings at the
+// entrance at the top-left and the exit at the bottom-right, so that the way still leads out.
+// Drawn before the picture, which covers their inner halves.
+void addFrame(std::vector<PageItem>& items, const FramedMaze& maze) {
+  if (maze.frame <= 0) return;
+  const QRectF& p = maze.picture;
+  const double scale = p.width() / kPictureExtent;
+  const double f = maze.frame;
+  const double entrance = maze.entrance * scale;
+  const double exit = maze.exit * scale;
+  for (const QRectF& band : {
+           QRectF(QPointF(p.left() + entrance, p.top() - f), QPointF(p.right() + f, p.top() + f)),
+           QRectF(QPointF(p.left() - f, p.top() + entrance), QPointF(p.left() + f, p.bottom() + f)),
+           QRectF(QPointF(p.right() - f, p.top() - f), QPointF(p.right() + f, p.bottom() - exit)),
+           QRectF(QPointF(p.left() - f, p.bottom() - f), QPointF(p.right() - exit, p.bottom() + f)),
+       }) {
+    items.emplace_back(PagePlate{band, Qt::black});
+  }
+}
+
 // The arrows at the entrance (left of the top-left corner) and the exit (right of the
-// bottom-right corner), both pointing right, as on the window's sheet.
-void addArrows(std::vector<PageItem>& texts, const QRectF& maze) {
-  const double scale = maze.width() / kPictureExtent;
+// bottom-right corner), both pointing right, as on the window's sheet: clear of the maze's
+// square, level with the picture's corner squares.
+void addArrows(std::vector<PageItem>& texts, const QRectF& square, const QRectF& picture) {
+  const double scale = picture.width() / kPictureExtent;
   PageText entrance;
   entrance.text = QStringLiteral("→");
-  entrance.height = std::min(kArrowHeight, maze.width() / 8);
+  entrance.height = std::min(kArrowHeight, square.width() / 8);
   entrance.font = pageFont(true);
   // Half a millimetre clear of the room's outer edge, one clear of the maze.
-  entrance.box =
-      QRectF(maze.left() - kArrowRoom + 0.5,
-             maze.top() + kEntranceCentre.y * scale - kArrowRoom / 2, kArrowRoom - 1.5, kArrowRoom);
+  entrance.box = QRectF(square.left() - kArrowRoom + 0.5,
+                        picture.top() + kEntranceCentre.y * scale - kArrowRoom / 2,
+                        kArrowRoom - 1.5, kArrowRoom);
   entrance.align = Qt::AlignRight | Qt::AlignVCenter;
   PageText exit = entrance;
-  exit.box = QRectF(maze.right() + 1, maze.top() + kExitCentre.y * scale - kArrowRoom / 2,
+  exit.box = QRectF(square.right() + 1, picture.top() + kExitCentre.y * scale - kArrowRoom / 2,
                     kArrowRoom - 1.5, kArrowRoom);
   exit.align = Qt::AlignLeft | Qt::AlignVCenter;
   texts.emplace_back(entrance);
@@ -109,16 +190,80 @@ PageText line(const QRectF& box, const QString& text, double height, Qt::Alignme
   return t;
 }
 
+// The title cut in two where a line may break, the longer half as short as it can be; none
+// where the title has no place to break.
+std::optional<std::pair<QString, QString>> splitTitle(const QString& title, const QFont& font) {
+  std::vector<qsizetype> breaks;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Line, title);
+  for (qsizetype at = finder.toNextBoundary(); at > 0 && at < title.size();
+       at = finder.toNextBoundary()) {
+    breaks.push_back(at);
+  }
+  if (breaks.empty()) return std::nullopt;
+  const auto halves = [&](std::size_t k) {
+    const auto at = breaks[k];
+    return std::pair{title.left(at).trimmed(), title.mid(at).trimmed()};
+  };
+  const auto widths = [&](std::size_t k) {
+    const auto [first, second] = halves(k);
+    return std::pair{textWidth(first, font, 1), textWidth(second, font, 1)};
+  };
+  // The first half grows with the break and the second shrinks: the best break lies where they
+  // cross, at the first break whose first half is the wider or at the one before it.
+  std::size_t lo = 0;
+  std::size_t hi = breaks.size() - 1;
+  while (lo < hi) {
+    const std::size_t mid = (lo + hi) / 2;
+    const auto [first, second] = widths(mid);
+    if (first >= second) {
+      hi = mid;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  const auto longer = [&](std::size_t k) {
+    const auto [first, second] = widths(k);
+    return std::max(first, second);
+  };
+  if (lo > 0 && longer(lo - 1) < longer(lo)) --lo;
+  return halves(lo);
+}
+
+// The title in its row at the top of `area`, fitted to the paper (or, where it does not fit, in
+// one line of 9 points, as wide as it runs).
+void addTitle(std::vector<PageItem>& texts, const QRectF& area, const QString& title,
+              QSizeF paperMm) {
+  const FittedTitle fitted =
+      fitTitle(title, paperMm).value_or(FittedTitle{{title}, kSmallestTitle});
+  const double row = kTitleRow / static_cast<double>(fitted.lines.size());
+  for (std::size_t k = 0; k < fitted.lines.size(); ++k) {
+    texts.emplace_back(
+        line(QRectF(area.left(), area.top() + static_cast<double>(k) * row, area.width(), row),
+             fitted.lines[k], fitted.height, Qt::AlignHCenter, true));
+  }
+}
+
 // A maze on a class-set page: the window's sheet's maze picture, placed so that its top square,
-// from its top-left corner to the exit's far corner, fills `square`. It is taken from the whole
+// from its top-left corner to the exit's far corner, fills `picture`. It is taken from the whole
 // window's sheet, texts measured and all: Qt draws large text in synthesised bold a shade
 // differently after some measurements, and so every page is drawn after the same ones.
-PageMaze mazeAt(const QRectF& square, std::size_t sheet, const PageSheet& page) {
+PageMaze mazeAt(const QRectF& picture, std::size_t sheet, const PageSheet& page) {
   const PageGroup window = windowSheet(page.content, sheet);
   auto maze = std::get<PageMaze>(window.items.front());
-  maze.place = square;
+  maze.place = picture;
   maze.shown = QSizeF(kPictureExtent, kPictureExtent);
   return maze;
+}
+
+// A maze in its square on a class-set page, framed where its size is known, with its arrows
+// and, on an answer key without a way, the words that say so.
+void addMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
+             std::size_t k, const PageSheet& sheet) {
+  const FramedMaze framed = framedMaze(square, sheet.size);
+  addFrame(mazes, framed);
+  mazes.emplace_back(mazeAt(framed.picture, k, sheet));
+  addArrows(texts, square, framed.picture);
+  addNoWay(texts, sheet, square);
 }
 
 // The design of a page: its mazes, then the texts over them.
@@ -137,25 +282,23 @@ PageDesign windowSheetPage(const LayoutPage& page, QSizeF paperMm) {
 }
 
 PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
-  const QRectF area = pageArea(QRectF(QPointF(0, 0), paperMm), 25.4);
+  const QRectF area = printArea(paperMm);
+  std::vector<PageItem> mazes;
   std::vector<PageItem> texts;
   const PageSheet& sheet = page.sheets.at(0);
   const bool answer = sheet.content.answer.has_value();
+  const bool titled = !page.title.isEmpty();
   double top = area.top();
-  if (!page.title.isEmpty()) {
-    texts.emplace_back(line(QRectF(area.left(), top, area.width(), kTitleRow), page.title,
-                            kTitleHeight, Qt::AlignHCenter, true));
+  if (titled) {
+    addTitle(texts, area, page.title, paperMm);
     top += kTitleRow;
   }
   // The name line; on the answer key "解答" in its place, so the maze lies where it did.
   texts.emplace_back(line(QRectF(area.left(), top, area.width(), kNameRow),
                           answer ? answerMarkText() : nameLineText(), kNameHeight, Qt::AlignLeft,
                           answer));
-  top += kNameRow;
+  addMaze(mazes, texts, worksheetSquare(area, titled), 0, sheet);
   const double footer = area.bottom() - kFooterRow;
-  const QRectF maze = mazeSquareIn(QRectF(area.left(), top, area.width(), footer - top - 2));
-  addArrows(texts, maze);
-  addNoWay(texts, sheet, maze);
   texts.emplace_back(line(QRectF(area.left(), footer, area.width() / 2, kFooterRow),
                           sheet.content.serial, kFooterHeight, Qt::AlignLeft));
   QString figures = numberText(sheet, false);
@@ -164,41 +307,63 @@ PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
   }
   texts.emplace_back(line(QRectF(area.center().x(), footer, area.width() / 2, kFooterRow), figures,
                           kFooterHeight, Qt::AlignRight));
-  return designOf(page, paperMm, {mazeAt(maze, 0, sheet)}, std::move(texts));
+  return designOf(page, paperMm, std::move(mazes), std::move(texts));
 }
 
 // Two mazes one above the other, or four in two rows of two, each in a cell of its own with its
 // number and serial line over it.
 PageDesign manyUp(const LayoutPage& page, QSizeF paperMm) {
-  QRectF area = pageArea(QRectF(QPointF(0, 0), paperMm), 25.4);
+  const QRectF area = printArea(paperMm);
   std::vector<PageItem> mazes;
   std::vector<PageItem> texts;
-  if (!page.title.isEmpty()) {
-    texts.emplace_back(line(QRectF(area.left(), area.top(), area.width(), kTitleRow), page.title,
-                            kTitleHeight, Qt::AlignHCenter, true));
-    area.setTop(area.top() + kTitleRow);
-  }
-  const int columns = page.layout == PageLayout::FourUp ? 2 : 1;
-  const int rows = 2;
-  const double width = (area.width() - (columns - 1) * kCellGap) / columns;
-  const double height = (area.height() - (rows - 1) * kCellGap) / rows;
+  const bool titled = !page.title.isEmpty();
+  if (titled) addTitle(texts, area, page.title, paperMm);
   for (std::size_t k = 0; k < page.sheets.size(); ++k) {
     const PageSheet& sheet = page.sheets[k];
-    const int column = static_cast<int>(k) % columns;
-    const int row = static_cast<int>(k) / columns;
-    const QRectF cell(area.left() + column * (width + kCellGap),
-                      area.top() + row * (height + kCellGap), width, height);
+    const QRectF cell = manyUpCell(page.layout, area, titled, k);
     const QRectF heading(cell.left(), cell.top(), cell.width(), kFooterRow);
-    texts.emplace_back(line(heading, numberText(sheet, sheet.content.answer.has_value()),
-                            kNumberHeight, Qt::AlignLeft, true));
-    texts.emplace_back(line(heading, sheet.content.serial, kSerialHeight, Qt::AlignRight));
-    const QRectF maze = mazeSquareIn(cell.adjusted(0, kFooterRow + 1, 0, 0));
-    mazes.emplace_back(mazeAt(maze, k, sheet));
-    addArrows(texts, maze);
-    addNoWay(texts, sheet, maze);
+    const PageText number = line(heading, numberText(sheet, sheet.content.answer.has_value()),
+                                 kNumberHeight, Qt::AlignLeft, true);
+    PageText serial = line(heading, sheet.content.serial, kSerialHeight, Qt::AlignRight);
+    const QRectF square = manyUpSquare(cell);
+    // Where the two do not fit side by side (a long number, the answer key's mark in English, a
+    // narrow cell), the serial line goes under the number, into the room that the maze square
+    // leaves over itself in a cell narrower than it is high; the maze stays where it is.
+    const QRectF under(cell.left(), heading.bottom(), cell.width(), kSerialRow);
+    if (textExtent(number).width() + kHeadingGap + textExtent(serial).width() > heading.width() &&
+        under.bottom() <= square.top()) {
+      serial.box = under;
+    }
+    texts.emplace_back(number);
+    texts.emplace_back(serial);
+    addMaze(mazes, texts, square, k, sheet);
   }
   return designOf(page, paperMm, std::move(mazes), std::move(texts));
 }
+
+// The papers the command line takes, by their names there, the smallest first.
+struct NamedPaper {
+  const char* name;
+  QPageSize::PageSizeId id;
+};
+constexpr std::array<NamedPaper, 7> kPapers{{
+    {"A5", QPageSize::A5},
+    {"ISO-B5", QPageSize::B5},
+    {"B5", QPageSize::JisB5},
+    {"Letter", QPageSize::Letter},
+    {"A4", QPageSize::A4},
+    {"Legal", QPageSize::Legal},
+    {"A3", QPageSize::A3},
+}};
+
+QString paperName(const QPageSize& paper) {
+  for (const NamedPaper& p : kPapers) {
+    if (p.id == paper.id()) return QLatin1String(p.name);
+  }
+  return paper.name();
+}
+
+double areaOf(QSizeF size) { return size.width() * size.height(); }
 
 }  // namespace
 
@@ -248,6 +413,92 @@ PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
       return manyUp(page, paperMm);
   }
   return {};
+}
+
+std::optional<FittedTitle> fitTitle(const QString& title, QSizeF paperMm) {
+  if (title.isEmpty()) return FittedTitle{};
+  const double width = printArea(paperMm).width() * kTitleWidthShare;
+  const QFont font = pageFont(true);
+  // One line as large as fits, up to the design's size; or two, if they can be larger.
+  const double run = textWidth(title, font, 1);
+  FittedTitle best{{title}, std::min(kTitleHeight, width / run)};
+  // Two lines that share a run of more than twice the width, and a little more for the space
+  // dropped at the break, never fit: a title of thousands of letters is not cut in two.
+  const bool halvesMayFit = run * kSmallestTitle <= 2.1 * width;
+  if (best.height < kTwoLineTitle && halvesMayFit) {
+    if (const auto halves = splitTitle(title, font)) {
+      const double wider =
+          std::max(textWidth(halves->first, font, 1), textWidth(halves->second, font, 1));
+      const double height = std::min(kTwoLineTitle, width / wider);
+      if (height > best.height) best = {{halves->first, halves->second}, height};
+    }
+  }
+  if (best.height < kSmallestTitle) return std::nullopt;
+  return best;
+}
+
+double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_t n) {
+  const QRectF area = printArea(paperMm);
+  double unitMm = 0;  // one unit of the maze picture on paper
+  switch (layout) {
+    case PageLayout::Sheet: {
+      // The window's sheet as large as fits, its maze picture's units over its place.
+      const double sheetScale = fittedRect(sheetSize(), area).width() / sheetSize().width();
+      unitMm = sheetScale * mazePictureRect().width() / mazePictureUnits().width();
+      break;
+    }
+    case PageLayout::Worksheet:
+      unitMm = framedMaze(worksheetSquare(area, titled), n).picture.width() / kPictureExtent;
+      break;
+    case PageLayout::TwoUp:
+    case PageLayout::FourUp:
+      unitMm = framedMaze(manyUpSquare(manyUpCell(layout, area, titled, 0)), n).picture.width() /
+               kPictureExtent;
+      break;
+  }
+  const CellGeometry cells = CellGeometry::forSize(n);
+  return std::min(cells.unit - 2 * cells.margin, 2 * cells.margin) * unitMm;
+}
+
+Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& title,
+                    std::int32_t n) {
+  const QSizeF paperMm = paper.size(QPageSize::Millimeter);
+  // The window's sheet has no title, and keeps its picture as the window draws it.
+  if (layout == PageLayout::Sheet) return {};
+  const bool titled = !title.isEmpty();
+  if (!fitTitle(title, paperMm)) {
+    return failure(PageTexts::tr("題名が長すぎます。%1 の紙では 9 ポイントまで小さくして 2 "
+                                 "行に折り返しても、余白の内側に収まりません。")
+                       .arg(paperName(paper)));
+  }
+  const auto prints = [&](QSizeF on, std::int32_t size) {
+    return printedWallMm(layout, on, titled, size) >= kThinnestWallMm;
+  };
+  if (!isMazeSize(n) || prints(paperMm, n)) return {};
+  std::int32_t largest = n;
+  while (largest > kMinSize && !prints(paperMm, largest)) --largest;
+  const double wall = std::floor(printedWallMm(layout, paperMm, titled, n) * 1000) / 1000;
+  QString larger;
+  for (const NamedPaper& p : kPapers) {
+    const QSizeF on = QPageSize(p.id).size(QPageSize::Millimeter);
+    if (areaOf(on) > areaOf(paperMm) && prints(on, n) && fitTitle(title, on)) {
+      larger = QLatin1String(p.name);
+      break;
+    }
+  }
+  const QString why = PageTexts::tr(
+                          "%1 の紙の %2 では、大きさ %3 の迷路の壁が %4 mm "
+                          "と細すぎて印刷できません（%5 mm 以上）。")
+                          .arg(paperName(paper), pageLayoutName(layout))
+                          .arg(n)
+                          .arg(wall, 0, 'f', 3)
+                          .arg(kThinnestWallMm, 0, 'f', 2);
+  if (larger.isEmpty()) {
+    return failure(why + PageTexts::tr("大きさを %1 以下にしてください。").arg(largest));
+  }
+  return failure(
+      why +
+      PageTexts::tr("大きさを %1 以下にするか、%2 の紙にしてください。").arg(largest).arg(larger));
 }
 
 PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm, SheetTarget target)

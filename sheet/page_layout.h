@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPageSize>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/result.h"
 #include "sheet/page_design.h"
 #include "sheet/sheet.h"
 
@@ -38,6 +40,10 @@ struct PageSheet {
   SheetContent content;  // its answer, when set, is drawn over the maze
   int number = 0;        // the sheet's number in its set
   std::optional<std::int32_t> difficulty;
+  // Its cells a side. On the layouts other than the sheet a frame as wide as half a wall then
+  // closes round the maze, open at the entrance and the exit, so that its outer edge prints as wide
+  // as a wall inside; 0: not known, no frame.
+  std::int32_t size = 0;
 };
 
 // A page of a layout: one to mazesPerPage(layout) mazes, answers or not.
@@ -73,6 +79,27 @@ class PreparedPage {
 // the painter's device.
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
                      QSizeF paperMm);
+
+// A title as it is set over a page's mazes: one line, or two that share the title's row, at the
+// largest size from the design's down to 9 points at which it fits between the page's margins.
+struct FittedTitle {
+  std::vector<QString> lines;
+  double height = 0;  // the letters' size (em), in millimetres
+};
+// The title fitted on paper of `paperMm`, or none where it does not fit even in two lines of 9
+// points. An empty title has no lines.
+std::optional<FittedTitle> fitTitle(const QString& title, QSizeF paperMm);
+
+// Walls and corridors thinner than this on paper vanish on many printers.
+inline constexpr double kThinnestWallMm = 0.15;
+// How thick the thinnest walls and corridors of a maze of `n` cells a side print on a page of
+// `layout` on paper of `paperMm`, with a title or not, in millimetres.
+double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_t n);
+
+// Whether pages of `layout` on `paper` with `title` over mazes of `n` cells a side can be made:
+// the title fits and the walls print. If not, why, in one line.
+Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& title,
+                    std::int32_t n);
 
 // The font of a class-set page's texts, without a size.
 QFont pageFont(bool bold);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -215,6 +216,70 @@ TEST(ClassSetTest, ACancelledRunLeavesNothing) {
     EXPECT_FALSE(made.error().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
   }
+}
+
+TEST(ClassSetTest, PagesThatCannotPrintAreRefusedBeforeAnyFileIsMade) {
+  struct Case {
+    const char* name;
+    PageLayout layout;
+    QPageSize::PageSizeId paper;
+    std::int32_t size;
+    QString title;
+    const char* says;  // in the refusal; none: the pages are made
+  };
+  const QString endless(10000, QChar(0x8FF7));  // 迷
+  for (const Case& c : {
+           Case{"4up A5 at 199: walls of 0.095 mm",
+                PageLayout::FourUp,
+                QPageSize::A5,
+                199,
+                {},
+                "125"},
+           Case{"4up A5 at 125", PageLayout::FourUp, QPageSize::A5, 125, {}, nullptr},
+           Case{"4up A4 at 199: walls of 0.167 mm",
+                PageLayout::FourUp,
+                QPageSize::A4,
+                199,
+                {},
+                nullptr},
+           Case{"a title of 10000 letters", PageLayout::Worksheet, QPageSize::A4, 40, endless,
+                "A4"},
+       }) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    BatchRequest request;
+    request.output = dir.filePath(QStringLiteral("set.pdf"));
+    request.size = c.size;
+    request.count = 4;
+    request.seed = 3;
+    request.answers = true;
+    request.layout = c.layout;
+    request.paper = QPageSize(c.paper);
+    request.title = c.title;
+    request.figures = dir.filePath(QStringLiteral("set.csv"));
+    const Result<> made = makeSheets(request);
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    if (c.says == nullptr) {
+      EXPECT_TRUE(made.ok()) << made.error().toStdString();
+      EXPECT_EQ(files.size(), 2);
+      continue;
+    }
+    ASSERT_FALSE(made.ok());
+    EXPECT_TRUE(made.error().contains(QLatin1String(c.says))) << made.error().toStdString();
+    EXPECT_FALSE(made.error().contains('\n'));
+    EXPECT_LT(made.error().size(), 120);
+    EXPECT_TRUE(files.isEmpty());
+  }
+  // The class-set dialog's run says the same.
+  QTemporaryDir dir;
+  ClassSetChoice choice;
+  choice.file = dir.filePath(QStringLiteral("set.pdf"));
+  choice.title = endless;
+  std::atomic<bool> cancel = false;
+  const Result<> made = makeClassSet(choice, {}, cancel);
+  EXPECT_FALSE(made.ok());
+  EXPECT_FALSE(made.error().isEmpty());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace
