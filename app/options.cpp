@@ -7,6 +7,7 @@
 #include "batch/cell_stencils.h"
 #include "engine/size_text.h"
 #include "sheet/page_layout.h"
+#include "sheet/paper_names.h"
 
 namespace velkaro {
 namespace {
@@ -25,21 +26,6 @@ constexpr std::array<LevelName, 9> kLevelNames{{
     {"1", Level::Beginner},
     {"2", Level::Intermediate},
     {"3", Level::Advanced},
-}};
-
-struct PaperName {
-  const char* name;
-  QPageSize::PageSizeId id;
-};
-// B5 is the Japanese B5 (182 x 257 mm) that schools print on; ISO-B5 is 176 x 250 mm.
-constexpr std::array<PaperName, 7> kPaperNames{{
-    {"A4", QPageSize::A4},
-    {"A3", QPageSize::A3},
-    {"A5", QPageSize::A5},
-    {"B5", QPageSize::JisB5},
-    {"ISO-B5", QPageSize::B5},
-    {"Letter", QPageSize::Letter},
-    {"Legal", QPageSize::Legal},
 }};
 
 constexpr std::array<PageLayout, 4> kLayouts{PageLayout::Sheet, PageLayout::Worksheet,
@@ -141,11 +127,9 @@ Result<> readCount(const GivenOption& given, BatchRequest& request) {
 }
 
 Result<> readPaper(const GivenOption& given, BatchRequest& request) {
-  for (const PaperName& n : kPaperNames) {
-    if (given.value.trimmed().compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
-      request.paper = QPageSize(n.id);
-      return {};
-    }
+  if (const std::optional<QPageSize> paper = paperNamed(given.value)) {
+    request.paper = *paper;
+    return {};
   }
   return failure(CommandLine::tr("用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal "
                                  "のどれかにしてください。")

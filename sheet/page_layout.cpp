@@ -14,6 +14,7 @@
 
 #include "engine/maze_geometry.h"
 #include "sheet/design_fonts.h"
+#include "sheet/paper_names.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 
@@ -341,28 +342,6 @@ PageDesign manyUp(const LayoutPage& page, QSizeF paperMm) {
   return designOf(page, paperMm, std::move(mazes), std::move(texts));
 }
 
-// The papers the command line takes, by their names there, the smallest first.
-struct NamedPaper {
-  const char* name;
-  QPageSize::PageSizeId id;
-};
-constexpr std::array<NamedPaper, 7> kPapers{{
-    {"A5", QPageSize::A5},
-    {"ISO-B5", QPageSize::B5},
-    {"B5", QPageSize::JisB5},
-    {"Letter", QPageSize::Letter},
-    {"A4", QPageSize::A4},
-    {"Legal", QPageSize::Legal},
-    {"A3", QPageSize::A3},
-}};
-
-QString paperName(const QPageSize& paper) {
-  for (const NamedPaper& p : kPapers) {
-    if (p.id == paper.id()) return QLatin1String(p.name);
-  }
-  return paper.name();
-}
-
 double areaOf(QSizeF size) { return size.width() * size.height(); }
 
 }  // namespace
@@ -469,7 +448,7 @@ Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& ti
   if (!fitTitle(title, paperMm)) {
     return failure(PageTexts::tr("題名が長すぎます。%1 の紙では 9 ポイントまで小さくして 2 "
                                  "行に折り返しても、余白の内側に収まりません。")
-                       .arg(paperName(paper)));
+                       .arg(nameOfPaper(paper)));
   }
   const auto prints = [&](QSizeF on, std::int32_t size) {
     return printedWallMm(layout, on, titled, size) >= kThinnestWallMm;
@@ -478,18 +457,22 @@ Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& ti
   std::int32_t largest = n;
   while (largest > kMinSize && !prints(paperMm, largest)) --largest;
   const double wall = std::floor(printedWallMm(layout, paperMm, titled, n) * 1000) / 1000;
+  // The smallest larger paper that takes this size and title.
   QString larger;
-  for (const NamedPaper& p : kPapers) {
+  double largerArea = 0;
+  for (const PaperName& p : kPaperNames) {
     const QSizeF on = QPageSize(p.id).size(QPageSize::Millimeter);
-    if (areaOf(on) > areaOf(paperMm) && prints(on, n) && fitTitle(title, on)) {
+    const double area = areaOf(on);
+    if (area > areaOf(paperMm) && (larger.isEmpty() || area < largerArea) && prints(on, n) &&
+        fitTitle(title, on)) {
       larger = QLatin1String(p.name);
-      break;
+      largerArea = area;
     }
   }
   const QString why = PageTexts::tr(
                           "%1 の紙の %2 では、大きさ %3 の迷路の壁が %4 mm "
                           "と細すぎて印刷できません（%5 mm 以上）。")
-                          .arg(paperName(paper), pageLayoutName(layout))
+                          .arg(nameOfPaper(paper), pageLayoutName(layout))
                           .arg(n)
                           .arg(wall, 0, 'f', 3)
                           .arg(kThinnestWallMm, 0, 'f', 2);
