@@ -32,14 +32,14 @@ class CellStencils : public ::testing::Test {
 };
 
 TEST_F(CellStencils, AGoodWordOrPictureGivesThePlannedCells) {
-  const Result<CellMask> word = wordStencil(QStringLiteral("ねこ"), true, maze.state());
+  const Result<CellMask> word =
+      wordStencil(QStringLiteral("ねこ"), {WordWeight::Bold}, maze.state());
   ASSERT_TRUE(word.ok()) << word.error().toStdString();
-  EXPECT_EQ(
-      *word,
-      planStencil(
-          stencilCells(*textStencilImage(QStringLiteral("ねこ"), wordStencilFont(), true, 40), 40),
-          maze.state())
-          .cells);
+  EXPECT_EQ(*word, planStencil(stencilCells(*textStencilImage(QStringLiteral("ねこ"),
+                                                              wordStencilFont(), QFont::Bold, 40),
+                                            40),
+                               maze.state())
+                       .cells);
 
   // A black picture twice as wide as high lands on rows 10.5 .. 29.5: rows 11 and 30 are half
   // covered, which blocks them too.
@@ -66,11 +66,11 @@ TEST_F(CellStencils, RefusalsComeAsTextWithNoCells) {
     walled.setCell(i, 30, Cell::Stencil);
   }
   const std::vector<Row> rows{
-      {"empty text", wordStencil(QString(), true, maze.state())},
-      {"only spaces", wordStencil(QStringLiteral("  \n "), false, maze.state())},
-      {"four lines", wordStencil(QStringLiteral("a\nb\nc\nd"), true, maze.state())},
-      {"no way left", wordStencil(QStringLiteral("字"), true, walled.state())},
-      {"too small to hold anything", wordStencil(QStringLiteral("字"), true,
+      {"empty text", wordStencil(QString(), {WordWeight::Bold}, maze.state())},
+      {"only spaces", wordStencil(QStringLiteral("  \n "), {WordWeight::Normal}, maze.state())},
+      {"four lines", wordStencil(QStringLiteral("a\nb\nc\nd"), {WordWeight::Bold}, maze.state())},
+      {"no way left", wordStencil(QStringLiteral("字"), {WordWeight::Bold}, walled.state())},
+      {"too small to hold anything", wordStencil(QStringLiteral("字"), {WordWeight::Bold},
                                                  [] {
                                                    MazeState tiny;
                                                    tiny.n = 3;

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kPreviewSide = 300;
 
+QString blocksText(const CellMask& cells) {
+  return QCoreApplication::translate("velkaro::CellStencils", "%1 マスをふさぎます。")
+      .arg(cells.count());
+}
+
 }  // namespace
 
 StencilPreview::StencilPreview(QWidget* parent) : QWidget(parent) {
@@ -52,22 +57,41 @@ void StencilPreview::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(target.adjusted(-1, -1, 0, 0));
 }
 
-CellMask previewStencil(const Result<GreyImage>& picture, int threshold, const MazeState& maze,
-                        StencilPreview& preview, QLabel& message) {
+CellMask previewStencil(const Result<GreyImage>& picture, int threshold, int darkPercent,
+                        const MazeState& maze, StencilPreview& preview, QLabel& message) {
   if (!picture.ok()) {
     preview.setCells(maze, CellMask(maze.n));
     message.setText(picture.error());
     return CellMask(maze.n);
   }
-  StencilPlan plan = planStencil(stencilCells(*picture, maze.n, threshold), maze);
+  StencilPlan plan =
+      planStencil(stencilCells(*picture, maze.n, threshold, coveredShareOf(darkPercent)), maze);
   preview.setCells(maze, plan.cells);
   if (plan.refused()) {
     message.setText(refusalText(plan.refusal));
     return CellMask(maze.n);
   }
-  message.setText(QCoreApplication::translate("velkaro::CellStencils", "%1 マスをふさぎます。")
-                      .arg(plan.cells.count()));
+  message.setText(blocksText(plan.cells));
   return std::move(plan.cells);
+}
+
+CellMask previewWord(const QString& text, const WordStyle& style, const MazeState& maze,
+                     StencilPreview& preview, QLabel& message) {
+  Result<CellMask> word = wordStencil(text, style, maze);
+  if (word) {
+    preview.setCells(maze, *word);
+    message.setText(blocksText(*word));
+    return std::move(*word);
+  }
+  const Result<GreyImage> image =
+      textStencilImage(text, wordStencilFont(), fontWeightOf(style.weight), maze.n);
+  preview.setCells(maze, image ? planStencil(stencilCells(*image, maze.n, kDefaultStencilThreshold,
+                                                          coveredShareOf(style.darkPercent)),
+                                             maze)
+                                     .cells
+                               : CellMask(maze.n));
+  message.setText(word.error());
+  return CellMask(maze.n);
 }
 
 }  // namespace velkaro

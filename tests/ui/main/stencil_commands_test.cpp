@@ -105,11 +105,13 @@ TEST_F(StencilCommandsTest, OkStampsTheDialogsCellsAndTheLevelRunWindsAroundThem
        [&] {
          return runDialog<WordStencilDialog>("wordStencilAction", [](WordStencilDialog& d) {
            d.setText(QStringLiteral("ねこ"));
-           d.setBold(true);
+           d.setWeight(WordWeight::Bold);
            return true;
          });
        },
-       [](const MazeState& s) { return wordStencil(QStringLiteral("ねこ"), true, s); }},
+       [](const MazeState& s) {
+         return wordStencil(QStringLiteral("ねこ"), {WordWeight::Bold}, s);
+       }},
       {"a picture at a lower threshold",
        [&] {
          dialogs.openName = picture;

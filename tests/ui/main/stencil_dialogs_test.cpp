@@ -70,13 +70,14 @@ TEST_F(StencilDialogs, TheWordDialogPreviewsWhatItTypesAndHandsOverTheCells) {
   QTest::keyClicks(dialog.findChild<QPlainTextEdit*>("wordText"), QStringLiteral("EMMA"));
   EXPECT_TRUE(okEnabled(dialog));
   const CellMask boldCells = dialog.cells();
-  EXPECT_EQ(boldCells, *wordStencil(QStringLiteral("EMMA"), true, maze.state()));
+  EXPECT_EQ(boldCells, *wordStencil(QStringLiteral("EMMA"), {WordWeight::Bold}, maze.state()));
   EXPECT_EQ(pixelsOf(preview(dialog), kPlannedCell), boldCells.count());
   EXPECT_TRUE(message(dialog).contains(QString::number(boldCells.count())));
 
   QTest::mouseClick(dialog.findChild<QRadioButton*>("regularButton"), Qt::LeftButton);
-  EXPECT_FALSE(dialog.bold());
-  EXPECT_EQ(dialog.cells(), *wordStencil(QStringLiteral("EMMA"), false, maze.state()));
+  EXPECT_EQ(dialog.weight(), WordWeight::Normal);
+  EXPECT_EQ(dialog.cells(),
+            *wordStencil(QStringLiteral("EMMA"), {WordWeight::Normal}, maze.state()));
   EXPECT_LT(dialog.cells().count(), boldCells.count());
 
   QTest::mouseClick(dialog.findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok),
@@ -101,7 +102,7 @@ TEST_F(StencilDialogs, TheWordDialogRefusesAFourthLineAndAWordThatLeavesNoWay) {
   EXPECT_TRUE(okEnabled(dialog));
 
   // Cells blocked before wall off column c but for the one row where the word blocks it.
-  const CellMask word = *wordStencil(QStringLiteral("字"), true, maze.state());
+  const CellMask word = *wordStencil(QStringLiteral("字"), {WordWeight::Bold}, maze.state());
   const int c = 30;
   int row = 0;
   for (int y = 1; y <= 60 && row == 0; ++y) row = word.contains(c, y) ? y : 0;
