@@ -3,7 +3,6 @@
 #include "batch/cell_stencils.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 #include <QStringList>
 #include <array>
 
@@ -77,7 +76,7 @@ Result<> checkLetterHeight(const QString& text, const TextStencil& word, QFont::
   }
   int size = 0;
   for (int m = n + 1; m <= kMaxSize && size == 0; ++m) size = readable(word, m) ? m : 0;
-  const QString tall = QLocale().toString(word.letterCells(n), 'f', 1);
+  const QString tall = QString::number(word.letterCells(n), 'f', 1);
   const QString why = Batch::tr("文字の高さが %1 マスしかありません (%2 マス以上がいります)。")
                           .arg(tall)
                           .arg(kLeastLetterCells);
@@ -144,15 +143,15 @@ Result<> checkWordShare(const CellMask& word, int n) {
   const qint64 cells = static_cast<qint64>(n) * n;
   const qint64 most = cells * kMostWordPercent / 100;
   if (word.count() <= most) return {};
-  const QLocale locale;
   return failure(
-      Batch::tr("この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは "
-                "%4 % (%5 マス) までです。細い太さにするか、しきい値を上げてください。")
-          .arg(locale.toString(cells))
-          .arg(locale.toString(word.count()))
-          .arg(locale.toString(100.0 * word.count() / static_cast<double>(cells), 'f', 1))
+      Batch::tr(
+          "この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは "
+          "%4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。")
+          .arg(cells)
+          .arg(word.count())
+          .arg(100.0 * word.count() / static_cast<double>(cells), 0, 'f', 1)
           .arg(kMostWordPercent)
-          .arg(locale.toString(most)));
+          .arg(most));
 }
 
 Result<> checkApart(const CellMask& word, const CellMask& picture) {
