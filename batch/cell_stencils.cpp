@@ -162,10 +162,9 @@ Result<> checkApart(const CellMask& word, const CellMask& picture) {
     }
   }
   if (shared == 0) return {};
-  return failure(
-      Batch::tr("絵が一緒に入れる文字の %1 マスに重なり、文字を隠します。文字に重ならない"
-                "絵にするか、どちらか 1 つにしてください。")
-          .arg(shared));
+  return failure(Batch::tr("文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならない"
+                           "ようにするか、どちらか 1 つにしてください。")
+                     .arg(shared));
 }
 
 Result<CellMask> wordStencil(const QString& text, const WordStyle& style, const MazeState& maze) {

@@ -69,7 +69,8 @@ Result<CellMask> cellStencil(const Result<GreyImage>& picture, int threshold, co
 
 // Refuses a word that would block more than kMostWordPercent of an n x n maze's cells.
 Result<> checkWordShare(const CellMask& word, int n);
-// Refuses a picture whose cells (before planning) share any with the word stamped with it.
+// Refuses a word and a picture stamped together whose cells (each before planning) share any:
+// the picture would hide the word.
 Result<> checkApart(const CellMask& word, const CellMask& picture);
 
 // What the user reads when a plan is refused; empty for none.

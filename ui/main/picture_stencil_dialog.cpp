@@ -105,9 +105,15 @@ int PictureStencilDialog::darkPercent() const { return darkPercentBox_->value();
 
 void PictureStencilDialog::setDarkPercent(int percent) { darkPercentBox_->setValue(percent); }
 
+void PictureStencilDialog::setWordBefore(const CellMask& word) {
+  wordBefore_ = word;
+  refresh();
+}
+
 void PictureStencilDialog::refresh() {
   thresholdValue_->setText(QString::number(threshold()));
-  cells_ = previewStencil(picture_, threshold(), darkPercent(), maze_, *preview_, *message_);
+  cells_ = previewStencil(picture_, threshold(), darkPercent(), maze_, *preview_, *message_,
+                          wordBefore_);
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(!cells_.empty());
 }
 

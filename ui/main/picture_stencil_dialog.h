@@ -40,6 +40,8 @@ class PictureStencilDialog final : public QDialog {
   // How much of a cell, in percent, must be dark for the picture to block it.
   int darkPercent() const;
   void setDarkPercent(int percent);
+  // The cells of a word stamped into this maze before, which the picture may not cover.
+  void setWordBefore(const CellMask& word);
   // The cells to stamp with stampCells; empty, and OK disabled, while refused or without a
   // picture.
   const CellMask& cells() const { return cells_; }
@@ -60,6 +62,7 @@ class PictureStencilDialog final : public QDialog {
   QString file_;
   Result<GreyImage> picture_ = failure(QString());
   CellMask cells_;
+  CellMask wordBefore_;
 };
 
 }  // namespace velkaro

@@ -34,14 +34,18 @@ class StencilPreview final : public QWidget {
 
 // Plans `picture` over `maze` (a cell blocked where `darkPercent` of it is darker than
 // `threshold`), shows the plan on `preview` and its outcome on `message` (how many cells it
-// blocks, or why it is refused), and returns the cells to stamp: empty when refused.
+// blocks, or why it is refused), and returns the cells to stamp: empty when refused, as when the
+// picture would cover any of `word`, the cells of a word stamped before it.
 CellMask previewStencil(const Result<GreyImage>& picture, int threshold, int darkPercent,
-                        const MazeState& maze, StencilPreview& preview, QLabel& message);
+                        const MazeState& maze, StencilPreview& preview, QLabel& message,
+                        const CellMask& word = CellMask());
 
-// The same for a word, with every check wordStencil makes: a refused word still shows the cells
-// it would block where its letters can be laid out.
+// The same for a word, with every check wordStencil makes, and refused where it would run into
+// `picture`, the cells of a picture stamped before it. A refused word still shows the cells it
+// would block where its letters can be laid out.
 CellMask previewWord(const QString& text, const WordStyle& style, const MazeState& maze,
-                     StencilPreview& preview, QLabel& message);
+                     StencilPreview& preview, QLabel& message,
+                     const CellMask& picture = CellMask());
 
 // The colours of the preview.
 inline constexpr QRgb kPlannedCell = 0xff000000;

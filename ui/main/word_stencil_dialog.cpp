@@ -103,8 +103,14 @@ int WordStencilDialog::darkPercent() const { return darkPercentBox_->value(); }
 
 void WordStencilDialog::setDarkPercent(int percent) { darkPercentBox_->setValue(percent); }
 
+void WordStencilDialog::setPictureBefore(const CellMask& picture) {
+  pictureBefore_ = picture;
+  refresh();
+}
+
 void WordStencilDialog::refresh() {
-  cells_ = previewWord(text(), {weight(), darkPercent()}, maze_, *preview_, *message_);
+  cells_ =
+      previewWord(text(), {weight(), darkPercent()}, maze_, *preview_, *message_, pictureBefore_);
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(!cells_.empty());
 }
 

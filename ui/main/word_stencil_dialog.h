@@ -33,6 +33,8 @@ class WordStencilDialog final : public QDialog {
   // How much of a cell, in percent, must be dark for the word to block it.
   int darkPercent() const;
   void setDarkPercent(int percent);
+  // The cells of a picture stamped into this maze before, which the word may not run into.
+  void setPictureBefore(const CellMask& picture);
   // The cells to stamp with stampCells; empty, and OK disabled, while the word is refused.
   const CellMask& cells() const { return cells_; }
 
@@ -49,6 +51,7 @@ class WordStencilDialog final : public QDialog {
   QLabel* message_;
   QDialogButtonBox* buttons_;
   CellMask cells_;
+  CellMask pictureBefore_;
 };
 
 }  // namespace velkaro
