@@ -93,8 +93,8 @@
         <translation>The word would block %2 of the %1 cells (%3 %), more than %4 % (%5 cells); choose a lighter weight, a higher threshold or letters with fewer strokes.</translation>
     </message>
     <message>
-        <source>絵が一緒に入れる文字の %1 マスに重なり、文字を隠します。文字に重ならない絵にするか、どちらか 1 つにしてください。</source>
-        <translation>The picture would cover %1 cells of the word stamped with it and hide it; choose a picture clear of the word, or stamp only one of them.</translation>
+        <source>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</source>
+        <translation>The word and the picture stamped with it overlap in %1 cells, and the picture would hide the word; keep them apart, or stamp only one of them.</translation>
     </message>
 </context>
 <context>
