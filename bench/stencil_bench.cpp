@@ -33,7 +33,7 @@ void BM_StampThreeLineWord(benchmark::State& state) {
   for (auto _ : state) {
     rig.maze.reset(n);
     const velkaro::Result<velkaro::CellMask> stencil =
-        velkaro::wordStencil(kThreeLines, true, rig.maze.state());
+        velkaro::wordStencil(kThreeLines, {velkaro::WordWeight::Bold}, rig.maze.state());
     velkaro::stampCells(rig.maze, *stencil);
     blocked = stencil->count();
   }
@@ -74,7 +74,7 @@ void BM_StampCellsOfThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Rig rig(n);
   const velkaro::Result<velkaro::CellMask> stencil =
-      velkaro::wordStencil(kThreeLines, true, rig.maze.state());
+      velkaro::wordStencil(kThreeLines, {velkaro::WordWeight::Bold}, rig.maze.state());
   for (auto _ : state) {
     rig.maze.reset(n);
     velkaro::stampCells(rig.maze, *stencil);
@@ -86,7 +86,8 @@ void BM_WordStencilThreeLines(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Rig rig(n);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(velkaro::wordStencil(kThreeLines, true, rig.maze.state()));
+    benchmark::DoNotOptimize(
+        velkaro::wordStencil(kThreeLines, {velkaro::WordWeight::Bold}, rig.maze.state()));
   }
 }
 
