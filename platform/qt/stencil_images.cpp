@@ -359,7 +359,7 @@ Result<TextStencil> TextStencil::layOut(const QString& text, const QFont& font,
   if (outlines.isEmpty() || ink.isEmpty()) {
     return failure(StencilImages::tr("文字を入れてください。"));
   }
-  return TextStencil(std::move(outlines), ink, pen);
+  return TextStencil(outlines, ink, pen);
 }
 
 QSize TextStencil::pictureSize(int n) const {

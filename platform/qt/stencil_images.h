@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
-#include <utility>
 
 #include "engine/grey_image.h"
 #include "platform/result.h"
@@ -35,8 +34,8 @@ class TextStencil {
   double letterCells(int n) const;
 
  private:
-  TextStencil(QPainterPath outlines, QRectF ink, double pen)
-      : outlines_(std::move(outlines)), ink_(ink), pen_(pen) {}
+  TextStencil(const QPainterPath& outlines, QRectF ink, double pen)
+      : outlines_(outlines), ink_(ink), pen_(pen) {}
   QSize pictureSize(int n) const;
 
   QPainterPath outlines_;  // at kLayoutPixels to the font's size
