@@ -61,8 +61,8 @@ bool readable(const TextStencil& word, int n) { return word.letterCells(n) >= kL
 
 // Refuses letters that would stand fewer than kLeastLetterCells cells tall in an n x n maze, with
 // what would fit: how many letters a line may have at this size, and the least size for the word.
-Result<> checkLetterHeight(const QString& text, const TextStencil& word, QFont::Weight weight,
-                           int n) {
+Result<> checkLetterHeight(const QString& text, const TextStencil& word, const QFont& font,
+                           QFont::Weight weight, int n) {
   if (readable(word, n)) return {};
   int longest = 0;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
@@ -70,8 +70,7 @@ Result<> checkLetterHeight(const QString& text, const TextStencil& word, QFont::
   }
   int letters = 0;
   for (int k = longest - 1; k >= 1 && letters == 0; --k) {
-    const Result<TextStencil> shorter =
-        TextStencil::layOut(firstLetters(text, k), wordStencilFont(), weight);
+    const Result<TextStencil> shorter = TextStencil::layOut(firstLetters(text, k), font, weight);
     if (shorter && readable(*shorter, n)) letters = k;
   }
   int size = 0;
@@ -173,7 +172,7 @@ Result<CellMask> wordStencil(const QString& text, const WordStyle& style, const 
   const QFont::Weight weight = fontWeightOf(style.weight);
   const Result<TextStencil> word = TextStencil::layOut(text, font, weight);
   if (!word) return failure(word.error());
-  if (Result<> tall = checkLetterHeight(text, *word, weight, maze.n); !tall) {
+  if (Result<> tall = checkLetterHeight(text, *word, font, weight, maze.n); !tall) {
     return failure(tall.error());
   }
   Result<CellMask> cells =

@@ -38,8 +38,8 @@ struct WordStyle {
   int darkPercent = kDefaultDarkPercent;
 };
 
-// A word is refused when its letters would stand fewer than this many cells tall, which no child
-// reads in a maze.
+// A word is refused when its letters would stand fewer than this many cells tall: smaller ones
+// are lost among the maze's corridors.
 inline constexpr int kLeastLetterCells = 7;
 // A word is refused when it would block more than this percentage of the maze's cells.
 inline constexpr int kMostWordPercent = 60;
@@ -69,8 +69,9 @@ Result<CellMask> cellStencil(const Result<GreyImage>& picture, int threshold, co
 
 // Refuses a word that would block more than kMostWordPercent of an n x n maze's cells.
 Result<> checkWordShare(const CellMask& word, int n);
-// Refuses a word and a picture stamped together whose cells (each before planning) share any:
-// the picture would hide the word.
+// Refuses a word and a picture stamped together that share any cell (the word's as stamped, the
+// picture's as stencilCells gives them, before they are planned around the word): the picture
+// would hide the word.
 Result<> checkApart(const CellMask& word, const CellMask& picture);
 
 // What the user reads when a plan is refused; empty for none.
