@@ -2,6 +2,9 @@
 // open, as a lattice and as cells.
 #include "engine/seen_maze.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace velkaro {
 namespace {
 
@@ -19,21 +22,46 @@ bool crossing(Span across, int from, int to, Open open) {
   return false;
 }
 
+CellGeometry checkedGeometry(std::int32_t n) {
+  if (!isMazeSize(n)) throw std::invalid_argument("maze size must be 1..199");
+  return CellGeometry::forSize(n);
+}
+
 }  // namespace
 
-std::vector<DrawOp> seenOps(const DrawingList& picture) {
+PictureRect openedEntranceBox(const CellGeometry& cells) {
+  // v, or the line before it where v cuts into a wall strip, or less than three quarters into an
+  // inner square.
+  const auto back = [&cells](float v) {
+    float before = 0;
+    for (int c = 1; c <= cells.n; ++c) {
+      const auto wallFrom = static_cast<float>(c == 1 ? 0 : cells.innerEnd(c - 1));
+      const auto innerFrom = static_cast<float>(cells.innerStart(c));
+      const auto innerTo = static_cast<float>(cells.innerEnd(c));
+      if (v < innerFrom) return wallFrom;
+      if (v < innerTo) return v - innerFrom < (innerTo - innerFrom) * 3 / 4 ? innerFrom : v;
+      before = innerTo;
+    }
+    return std::max(before, v);
+  };
+  return {kEntranceBox.left, kEntranceBox.top, back(kEntranceBox.right), back(kEntranceBox.bottom)};
+}
+
+std::vector<DrawOp> seenOps(const DrawingList& picture, const CellGeometry& cells) {
   std::vector<DrawOp> ops = picture.ops();
   const auto white = [&ops](float x1, float y1, float x2, float y2) {
     ops.push_back(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, kWhite, {}});
   };
-  white(kEntranceBox.left, kEntranceBox.top, kEntranceBox.right, kEntranceBox.bottom);
+  const PictureRect box = openedEntranceBox(cells);
+  if (box.right > box.left && box.bottom > box.top) white(box.left, box.top, box.right, box.bottom);
   constexpr auto kExitLo = static_cast<float>(kExitSquare.lo);
   constexpr auto kExitHi = static_cast<float>(kExitSquare.hi);
   white(kExitLo, kExitLo, kExitHi, kExitHi);
   return ops;
 }
 
-SeenMaze::SeenMaze(const DrawingList& picture, std::int32_t n) : lattice_(seenOps(picture), n) {
+SeenMaze::SeenMaze(const DrawingList& picture, std::int32_t n)
+    : lattice_(seenOps(picture, checkedGeometry(n)), n) {
   const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
   open_.assign(cells, 0);
   ways_ = {n, std::vector<std::uint8_t>(cells), std::vector<std::uint8_t>(cells)};

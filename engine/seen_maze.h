@@ -28,12 +28,20 @@ struct PictureRect {
 inline constexpr PictureRect kEntranceBox{0, 0, static_cast<float>(135 * 301.0 / 300),
                                           static_cast<float>(165 * 301.0 / 300)};
 
-// The boxes of `picture` with the entrance box and the exit square painted white over them.
-std::vector<DrawOp> seenOps(const DrawingList& picture);
+// What the entrance box opens in a maze of `cells`: the box, but where its right or bottom edge
+// cuts into a wall strip, or less than three quarters into an inner square, that edge goes back to
+// where the strip or square begins. A part of a wall strip leads nowhere, and a sliver of a cell is
+// narrower than a child draws through (on the screen, often not a pixel of its own beside the
+// arrow box): no way is counted or drawn through either.
+PictureRect openedEntranceBox(const CellGeometry& cells);
+
+// The boxes of `picture` with what the entrance box opens and the exit square painted white over
+// them, for a maze of `cells`.
+std::vector<DrawOp> seenOps(const DrawingList& picture, const CellGeometry& cells);
 
 // The seen picture of an n x n maze, once as the lattice the way is searched on and once as cells.
-// A cell is open where any of its inner square is white: a cell the entrance box or a corner square
-// covers in part is open as far as they reach. Two neighbouring cells are joined where one straight
+// A cell is open where any of its inner square is white: a cell a corner square covers in part is
+// open as far as it reaches. Two neighbouring cells are joined where one straight
 // line of white crosses from the one's inner square over the wall strip into the other's: a
 // corridor, or a wall the box or a corner square paints over. A cell whose inner square the
 // picture fills (a stamped character) has no joins.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,13 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
                    return d;
                  },
                  46, along({{1, 1}, {1, 46}, {46, 46}}), 91, 96, 1, 1, 2, 5},
-        // n = 60: the box covers the wall strips round (1, 1) and the near parts of (2, 1)'s,
-        // (1, 2)'s and (2, 2)'s inner squares, so a walk crosses it by (2, 1) or (1, 2) into (2,
-        // 2), whose corridor leads on. The cells it covers only in part count as open.
-        SeenCase{"the box opens onto the cell past its corner",
+        // n = 60: the box opens the wall strips round (1, 1), so (1, 1) joins (2, 1), where the
+        // corridors begin. It also opens (1, 2), whose inner square it covers 40.55 of 50 down,
+        // joined to (1, 1) and (2, 2): a second way of the same length, and a side cell.
+        SeenCase{"the box joins (1, 1) to the corridors",
                  [] {
                    Drawn d(60);
-                   d.corridor({2, 2}, {2, 60}).corridor({2, 60}, {60, 60});
+                   d.corridor({1, 1}, {1, 1}).corridor({2, 1}, {2, 60}).corridor({2, 60}, {60, 60});
                    return d;
                  },
                  60,
@@ -171,6 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  2,
                  1},
+        // n = 60: the box reaches 40.55 of 50 down into (1, 2)'s inner square, over the wall strip
+        // to (2, 2)'s, where the corridors begin; only 10.45 across into (2, 1)'s, a sliver.
+        SeenCase{"the box opens into the cell past its corner",
+                 [] {
+                   Drawn d(60);
+                   d.corridor({2, 2}, {2, 60}).corridor({2, 60}, {60, 60});
+                   return d;
+                 },
+                 60, along({{1, 1}, {1, 2}, {2, 2}, {2, 60}, {60, 60}}), 119, 119, 2, 0, 0, 0},
         // The child sees the exit square open, whatever is painted over it.
         SeenCase{"the exit square painted black",
                  [] {
@@ -183,16 +193,40 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  20, along({{1, 1}, {20, 1}, {20, 20}}), 39, 39, 2, 0, 0, 0}));
 
-TEST(SeenMaze, TheBoxIsWhiteOverThePictureAndTheExitSquareToo) {
+// The box opens what it covers, but where its right edge (135.45) or its bottom edge (165.55) cuts
+// into a wall strip, or less than three quarters into an inner square, it stops where that begins.
+TEST(SeenMaze, TheBoxOpensNoSliverOfACell) {
+  struct Case {
+    int n;
+    float right, bottom;
+  };
+  for (const Case& c : std::vector<Case>{
+           {1, 0, 0},           // (1, 1)'s inner square starts at 1500
+           {20, 75, 75},        // 60 and 90.55 of (1, 1)'s 150
+           {46, 98, 162},       // into the wall strip to (2, 1); 3.55 of (1, 2)'s 66
+           {60, 125, 165.55F},  // 10.45 of (2, 1)'s 50; 40.55 of (1, 2)'s 50
+           {101, 132, 163},     // 3.45 of (3, 1)'s 31; into the wall strip below (1, 3)
+           {199, 127, 157},     // 8.45 and 8.55 of inner squares 16 across
+       }) {
+    SCOPED_TRACE("n " + std::to_string(c.n));
+    const PictureRect box = openedEntranceBox(CellGeometry::forSize(c.n));
+    EXPECT_EQ(box.left, 0);
+    EXPECT_EQ(box.top, 0);
+    EXPECT_FLOAT_EQ(box.right, c.right);
+    EXPECT_FLOAT_EQ(box.bottom, c.bottom);
+  }
+}
+
+TEST(SeenMaze, WhatTheBoxOpensIsWhiteOverThePictureAndTheExitSquareToo) {
   const Drawn drawn(60);
   const DrawingList& picture = drawn.list();
-  const std::vector<DrawOp> ops = seenOps(picture);
+  const std::vector<DrawOp> ops = seenOps(picture, CellGeometry::forSize(60));
   ASSERT_EQ(ops.size(), picture.ops().size() + 2);
   const DrawOp& box = ops[ops.size() - 2];
   EXPECT_EQ(box.colour, kWhite);
   EXPECT_FLOAT_EQ(box.x1, 0);
   EXPECT_FLOAT_EQ(box.y1, 0);
-  EXPECT_FLOAT_EQ(box.x2, 135.45F);
+  EXPECT_FLOAT_EQ(box.x2, 125);
   EXPECT_FLOAT_EQ(box.y2, 165.55F);
   EXPECT_EQ(ops.back(), (DrawOp{DrawOp::Kind::Box, 5920, 5920, 6020, 6020, kWhite, {}}));
 }

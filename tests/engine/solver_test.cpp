@@ -35,8 +35,9 @@ constexpr Rect kBox{kEntranceBox.left, kEntranceBox.top, kEntranceBox.right, kEn
 constexpr auto kEdge = static_cast<float>(kPictureExtent);  // the picture's right edge
 
 // The maze as the walker made it, independent of how the picture looks: the cells it painted and
-// its steps between them, and the open areas the child sees besides: the entrance box and the exit
-// square. Cells whose inner squares an area overlaps are open and joined to their neighbours there.
+// its steps between them, and the open areas the child sees besides: what the entrance box opens
+// and the exit square. Cells whose inner squares an area overlaps are open, and an area joins two
+// open neighbours where it covers the wall strip between them.
 class WalkerGraph {
  public:
   using Blocked = std::function<bool(int x, int y)>;
@@ -55,13 +56,20 @@ class WalkerGraph {
       painted_[index(*s.to)] = true;
       link(index(s.from), index(*s.to));
     }
-    for (const Rect& area : {kBox, kExit}) {
+    const PictureRect opened = openedEntranceBox(CellGeometry::forSize(n));
+    const Rect box{opened.left, opened.top, opened.right, opened.bottom};
+    for (const Rect& area : {box, kExit}) {
       for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
-          if (!overlaps(area, {x, y})) continue;
-          painted_[index({x, y})] = true;
-          if (x < n && overlaps(area, {x + 1, y})) link(index({x, y}), index({x + 1, y}));
-          if (y < n && overlaps(area, {x, y + 1})) link(index({x, y}), index({x, y + 1}));
+          if (overlaps(area, {x, y})) painted_[index({x, y})] = true;
+        }
+      }
+      for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+          for (const CellPos next : {CellPos{x + 1, y}, CellPos{x, y + 1}}) {
+            if (next.x > n || next.y > n || !painted(x, y) || !painted(next.x, next.y)) continue;
+            if (bridges(area, {x, y}, next)) link(index({x, y}), index(next));
+          }
         }
       }
     }
@@ -134,6 +142,16 @@ class WalkerGraph {
     const auto lo = [&](int k) { return static_cast<float>((k - 1) * unit_ + margin_); };
     const auto hi = [&](int k) { return static_cast<float>(k * unit_ - margin_); };
     return {lo(c.x), lo(c.y), hi(c.x), hi(c.y)};
+  }
+  // Whether `area` covers the wall strip between a and its neighbour b (right or below) across a
+  // stretch of their inner squares.
+  bool bridges(const Rect& area, CellPos a, CellPos b) const {
+    const Rect ra = inner(a);
+    const Rect rb = inner(b);
+    return b.x > a.x ? area.x1 <= ra.x2 && area.x2 >= rb.x1 &&
+                           std::min(area.y2, ra.y2) > std::max(area.y1, ra.y1)
+                     : area.y1 <= ra.y2 && area.y2 >= rb.y1 &&
+                           std::min(area.x2, ra.x2) > std::max(area.x1, ra.x1);
   }
   bool overlaps(const Rect& area, CellPos c) const {
     const Rect r = inner(c);
@@ -471,7 +489,7 @@ TEST(SolverTest, TheLineAndItsBandsLieOnWhite) {
       ++checked;
       stampedChecked += stamped ? 1 : 0;
       ASSERT_EQ(way.line.bands.size() + 1, way.line.points.size());
-      const WhiteRaster picture(seenOps(listOf(rig.picture.ops)));
+      const WhiteRaster picture(seenOps(listOf(rig.picture.ops), CellGeometry::forSize(n)));
       for (std::size_t k = 0; k + 1 < way.line.points.size(); ++k) {
         const PicturePoint& a = way.line.points[k];
         const PicturePoint& b = way.line.points[k + 1];
