@@ -68,10 +68,20 @@ Result<> checkLetterHeight(const QString& text, const TextStencil& word, const Q
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     longest = std::max(longest, static_cast<int>(line.toUcs4().size()));
   }
+  // The most letters a line may have: fewer letters never stand shorter, so a binary search
+  // finds it in a few layouts, even for a word of thousands of letters.
   int letters = 0;
-  for (int k = longest - 1; k >= 1 && letters == 0; --k) {
+  int lo = 1;
+  int hi = longest - 1;
+  while (lo <= hi) {
+    const int k = lo + (hi - lo) / 2;
     const Result<TextStencil> shorter = TextStencil::layOut(firstLetters(text, k), font, weight);
-    if (shorter && readable(*shorter, n)) letters = k;
+    if (shorter && readable(*shorter, n)) {
+      letters = k;
+      lo = k + 1;
+    } else {
+      hi = k - 1;
+    }
   }
   int size = 0;
   for (int m = n + 1; m <= kMaxSize && size == 0; ++m) size = readable(word, m) ? m : 0;
