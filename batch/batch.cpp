@@ -138,22 +138,22 @@ Result<> makeSheets(const BatchRequest& request,
   std::vector<SheetFigures> sheets;
   if (request.match) {
     const int bound = kCandidatesPerSheet * request.count;
-    std::vector<std::int32_t> difficulties;
+    std::vector<double> efforts;
     std::vector<MazeFigures> candidates;
     std::vector<std::size_t> picked;
     for (int k = 0; k < bound && picked.empty(); ++k) {
       if (cancelled(cancel)) return stopped();
       candidates.push_back(
           measureMaze(mazes.make(first + static_cast<std::uint64_t>(k)), request.size));
-      difficulties.push_back(candidates.back().difficulty.value);
-      if (k + 1 >= request.count) picked = matchedSet(difficulties, request.count, *request.match);
+      efforts.push_back(candidates.back().difficulty.walkerSteps);
+      if (k + 1 >= request.count) picked = matchedSet(efforts, request.count, *request.match);
     }
     if (picked.empty()) {
       return failure(Batch::tr("%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 "
                                "個に届きませんでした。")
                          .arg(bound)
                          .arg(*request.match)
-                         .arg(mostMatched(difficulties, *request.match))
+                         .arg(mostMatched(efforts, *request.match))
                          .arg(request.count));
     }
     for (const std::size_t k : picked) {

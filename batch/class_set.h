@@ -37,19 +37,18 @@ struct SheetFigures {
   MazeFigures figures;
 };
 
-// The median of a set of difficulties: the middle one, or halfway between the two middle ones.
-double medianOf(std::vector<std::int32_t> values);
+// The median of a set of figures: the middle one, or halfway between the two middle ones.
+double medianOf(std::vector<double> values);
 
-// Among the candidates' difficulties, `count` of them that each lie within ±percent % of the
-// median of those `count`: the tightest such window over the sorted difficulties, the first
-// drawn where two are as tight. Their indices in drawing order; empty when no window holds.
-// Candidates without a way (difficulty 0) are never picked.
-std::vector<std::size_t> matchedSet(const std::vector<std::int32_t>& difficulties, int count,
-                                    double percent);
+// Among the candidates' efforts (a walker's expected steps), `count` of them that each lie within
+// ±percent % of the median of those `count`: the tightest such window over the sorted efforts, the
+// first drawn where two are as tight. Their indices in drawing order; empty when no window holds.
+// Candidates without a way (effort 0) are never picked.
+std::vector<std::size_t> matchedSet(const std::vector<double>& efforts, int count, double percent);
 
 // The most candidates that lie within ±percent % of one of them: what a run that found no
 // matched set reports.
-int mostMatched(const std::vector<std::int32_t>& difficulties, double percent);
+int mostMatched(const std::vector<double>& efforts, double percent);
 
 // The figures file: a header line, then one line per sheet.
 QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level);

@@ -388,8 +388,16 @@ The maze has been left as it was.</translation>
         <translation>Junctions (three or four ways): %1</translation>
     </message>
     <message>
-        <source>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</source>
-        <translation>Difficulty: %1 (way %2 cells + %3 decisions × %4 + side branches %5 cells ÷ %6)</translation>
+        <source>難しさ: %1 (1〜100。15 上がるごとに下の歩数が 10 倍)</source>
+        <translation>Difficulty: %1 (1 to 100; every 15 more is ten times the steps below)</translation>
+    </message>
+    <message>
+        <source>道の形: 道 %1 マス、選ぶ所 %2 か所、脇道 %3 マス</source>
+        <translation>Shape of the way: way %1 cells, %2 decisions, side branches %3 cells</translation>
+    </message>
+    <message>
+        <source>でたらめに歩く子の歩数: %1 歩 (分かれ道で当てずっぽうに選び、行き止まりでだけ引き返す子が出口に着くまでの平均)</source>
+        <translation>Steps of a child walking at random: %1 (the average of a child who picks at random at junctions and turns back only at dead ends)</translation>
     </message>
     <message>
         <source>難しさ: 出口までの道がないので、ありません</source>

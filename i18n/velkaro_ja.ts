@@ -388,8 +388,16 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>分かれ道 (3 方向か 4 方向): %1</translation>
     </message>
     <message>
-        <source>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</source>
-        <translation>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</translation>
+        <source>難しさ: %1 (1〜100。15 上がるごとに下の歩数が 10 倍)</source>
+        <translation>難しさ: %1 (1〜100。15 上がるごとに下の歩数が 10 倍)</translation>
+    </message>
+    <message>
+        <source>道の形: 道 %1 マス、選ぶ所 %2 か所、脇道 %3 マス</source>
+        <translation>道の形: 道 %1 マス、選ぶ所 %2 か所、脇道 %3 マス</translation>
+    </message>
+    <message>
+        <source>でたらめに歩く子の歩数: %1 歩 (分かれ道で当てずっぽうに選び、行き止まりでだけ引き返す子が出口に着くまでの平均)</source>
+        <translation>でたらめに歩く子の歩数: %1 歩 (分かれ道で当てずっぽうに選び、行き止まりでだけ引き返す子が出口に着くまでの平均)</translation>
     </message>
     <message>
         <source>難しさ: 出口までの道がないので、ありません</source>

@@ -335,7 +335,7 @@ TEST_F(CommandLineTest, AWorksheetCarriesTheTitleTheNameLineTheNumberAndTheDiffi
     EXPECT_TRUE(sheet.contains(QStringLiteral("ひづけ"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("No.%1").arg(k))) << sheet.toStdString();
     // The difficulty the figures file gives for this sheet.
-    const QString difficulty = rows.at(k).trimmed().section(',', -1);
+    const QString difficulty = rows.at(k).trimmed().section(',', -2, -2);
     EXPECT_TRUE(sheet.contains(QStringLiteral("むずかしさ ") + difficulty)) << sheet.toStdString();
     EXPECT_TRUE(key.contains(QStringLiteral("解答"))) << key.toStdString();
     EXPECT_FALSE(key.contains(QStringLiteral("なまえ"))) << key.toStdString();

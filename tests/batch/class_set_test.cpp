@@ -34,7 +34,7 @@ TEST(ClassSetTest, MedianIsTheMiddleOrHalfwayBetweenTheTwoMiddles) {
 TEST(ClassSetTest, PicksTheTightestSetThatHoldsAroundItsMedian) {
   struct Case {
     std::string name;
-    std::vector<std::int32_t> difficulties;
+    std::vector<double> efforts;
     int count;
     double percent;
     std::vector<std::size_t> picked;
@@ -50,7 +50,7 @@ TEST(ClassSetTest, PicksTheTightestSetThatHoldsAroundItsMedian) {
            {"kept in drawing order", {120, 100, 110, 500}, 3, 10, {0, 1, 2}},
        }) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(matchedSet(c.difficulties, c.count, c.percent), c.picked);
+    EXPECT_EQ(matchedSet(c.efforts, c.count, c.percent), c.picked);
   }
   EXPECT_EQ(mostMatched({100, 105, 300, 95, 310}, 10), 3);
   EXPECT_EQ(mostMatched({0, 0}, 10), 0);
@@ -100,19 +100,19 @@ TEST(ClassSetTest, MatchedSetHoldsItsToleranceAndItsFiguresAreThePictures) {
   ASSERT_EQ(rows.size(), 13U);
   EXPECT_EQ(rows[0].join(','),
             "sheet,seed,size,level,way_cells,decisions,side_cells,dead_ends,"
-            "difficulty");
-  std::vector<std::int32_t> difficulties;
-  for (std::size_t k = 1; k < rows.size(); ++k) difficulties.push_back(rows[k][8].toInt());
-  const double median = medianOf(difficulties);
+            "difficulty,walker_steps");
+  std::vector<double> efforts;
+  for (std::size_t k = 1; k < rows.size(); ++k) efforts.push_back(rows[k][9].toDouble());
+  const double median = medianOf(efforts);
   bool drawnPast = false;
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const auto& row = rows[k];
     SCOPED_TRACE("sheet " + row[0].toStdString());
-    ASSERT_EQ(row.size(), 9);
+    ASSERT_EQ(row.size(), 10);
     EXPECT_EQ(row[0].toInt(), static_cast<int>(k));
     EXPECT_EQ(row[2], "30");
     EXPECT_EQ(QString::fromUtf8(row[3]), QStringLiteral("中級"));
-    EXPECT_LE(std::abs(row[8].toInt() - median), median * 0.05);
+    EXPECT_LE(std::abs(row[9].toDouble() - median), median * 0.05);
     const std::uint64_t seed = row[1].toULongLong();
     drawnPast = drawnPast || seed >= 5 + 12;
     const DrawingList maze = mazeOfSeed(seed, 30, Level::Intermediate);
@@ -123,7 +123,8 @@ TEST(ClassSetTest, MatchedSetHoldsItsToleranceAndItsFiguresAreThePictures) {
     EXPECT_EQ(row[5].toInt(), f.difficulty.decisions);
     EXPECT_EQ(row[6].toInt(), f.difficulty.sideCells);
     EXPECT_EQ(row[7].toInt(), f.deadEnds);
-    EXPECT_EQ(row[8].toInt(), f.difficulty.value);
+    EXPECT_EQ(row[8], QByteArray::number(f.difficulty.value, 'f', 1));
+    EXPECT_NEAR(row[9].toDouble(), f.difficulty.walkerSteps, 0.05);
   }
   EXPECT_TRUE(drawnPast) << "a 5 % set of 12 took no more than the first 12 candidates";
 
@@ -159,27 +160,29 @@ TEST(ClassSetTest, WithoutMatchTheFiguresFollowTheSheetsSeedBySeed) {
   for (std::size_t k = 1; k < rows.size(); ++k) {
     EXPECT_EQ(rows[k][1].toULongLong(), 40 + k - 1);
     const MazeFigures f = measureMaze(mazeOfSeed(40 + k - 1, 12, Level::Beginner), 12);
-    EXPECT_EQ(rows[k][8].toInt(), f.difficulty.value);
+    EXPECT_EQ(rows[k][8], QByteArray::number(f.difficulty.value, 'f', 1));
+    EXPECT_NEAR(rows[k][9].toDouble(), f.difficulty.walkerSteps, 0.05);
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 }
 
-// How many of the first `candidates` 初級 mazes from `seed` lie within ±percent % of one of them.
+// How many of the first `candidates` 初級 mazes from `seed` lie in effort within ±percent % of one
+// of them.
 int mostMatchedOfFirst(int candidates, std::uint64_t seed, int n, double percent) {
-  std::vector<std::int32_t> difficulties;
+  std::vector<double> efforts;
   for (int k = 0; k < candidates; ++k) {
-    difficulties.push_back(
+    efforts.push_back(
         measureMaze(mazeOfSeed(seed + static_cast<std::uint64_t>(k), n, Level::Beginner), n)
-            .difficulty.value);
+            .difficulty.walkerSteps);
   }
-  return mostMatched(difficulties, percent);
+  return mostMatched(efforts, percent);
 }
 
 TEST(ClassSetTest, ASetTheBoundCannotMeetSaysSoAndWritesNothing) {
   QTemporaryDir dir;
   BatchRequest request;
   request.output = dir.filePath(QStringLiteral("set.pdf"));
-  // Ten 初級 mazes of one difficulty to the cell: of 200 candidates at most 7 are.
+  // Ten 初級 mazes whose efforts lie within 0.01 % of each other: 200 candidates hold fewer.
   request.size = 40;
   request.level = Level::Beginner;
   request.count = 10;
