@@ -30,7 +30,7 @@ struct Difficulty {
 
 // The one figure from the walker's expected steps: 1 + 15 * log10(1 + steps), to one decimal, at
 // most 100. A maze of one cell is 1; every 15 points more is ten times the steps. Sizes 10, 40 and
-// 199 lie near 30, 65 and 95.
+// 199 at 上級 lie near 39, 66 and 98.
 inline constexpr double kDifficultyPerTenfold = 15;
 inline constexpr double kMaxDifficulty = 100;
 double difficultyOfSteps(double steps);
