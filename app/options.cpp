@@ -114,6 +114,48 @@ Result<> readPicture(const GivenOption& given, BatchRequest& request) {
   return {};
 }
 
+QStringList weightWords() {
+  QStringList words;
+  for (const WordWeight weight : {WordWeight::Normal, WordWeight::Bold, WordWeight::Black}) {
+    words << wordWeightName(weight);
+  }
+  return words;
+}
+
+// After --word: a weight for no word would be lost without a word.
+Result<> readWeight(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  const auto weight = wordWeightNamed(given.value);
+  if (!weight) {
+    return failure(CommandLine::tr("太さ「%1」が分かりません。normal、bold、black "
+                                   "のどれかにしてください。")
+                       .arg(given.value));
+  }
+  if (request.word.isEmpty()) {
+    return failure(CommandLine::tr("--weight は --word と一緒に使ってください。"));
+  }
+  request.weight = *weight;
+  return {};
+}
+
+// After --word and --picture, which it is for.
+Result<> readThreshold(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  bool ok = false;
+  const int percent = given.value.trimmed().toInt(&ok);
+  if (!ok || percent < kLeastDarkPercent || percent > kMostDarkPercent) {
+    return failure(CommandLine::tr("しきい値「%1」は %2 から %3 までの整数 (%) にしてください。")
+                       .arg(given.value)
+                       .arg(kLeastDarkPercent)
+                       .arg(kMostDarkPercent));
+  }
+  if (request.word.isEmpty() && request.picture.isEmpty()) {
+    return failure(CommandLine::tr("--threshold は --word か --picture と一緒に使ってください。"));
+  }
+  request.darkPercent = percent;
+  return {};
+}
+
 Result<> readCount(const GivenOption& given, BatchRequest& request) {
   bool ok = false;
   const int count = given.value.trimmed().toInt(&ok);
@@ -203,7 +245,7 @@ using Completion = CommandOption::Completion;
 
 // Qt's parser prints its own options first; ours follow in this order, which is also the order
 // they are checked in, so that of two wrong values the first one listed is the one named.
-constexpr std::array<CommandOption, 17> kOptions{{
+constexpr std::array<CommandOption, 19> kOptions{{
     {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
     {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
      nullptr},
@@ -229,14 +271,23 @@ constexpr std::array<CommandOption, 17> kOptions{{
      nullptr, readGlyph, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "word", "TEXT",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
-                       "文字を入れる… のように、迷路に太い文字 (3 行まで、\\n で改行) "
-                       "をふさいでから迷路を作ります。"),
+                       "文字を入れる… のように、迷路に文字 (3 行まで、\\n で改行) "
+                       "をふさいでから迷路を作ります。文字の高さが 7 マスに満たないとき、描けない"
+                       "文字があるとき、マスの 60 % より多くをふさぐときは断ります。"),
      nullptr, readWord, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "picture", "FILE",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "絵を入れる… のように、迷路に PNG、JPEG、SVG "
                        "の絵の暗い部分をふさいでから迷路を作ります。"),
      nullptr, readPicture, Completion::Files, nullptr},
+    {Kind::Sheets, nullptr, "weight", "WEIGHT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine", "--word の文字の太さ: normal、bold (既定)、black。"),
+     nullptr, readWeight, Completion::Words, weightWords},
+    {Kind::Sheets, nullptr, "threshold", "PERCENT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "--word と --picture がマスをふさぐ暗さ: マスの PERCENT % "
+                       "以上が暗いとふさぎます (1 から 99、既定 50)。"),
+     nullptr, readThreshold, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "count", "K",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),

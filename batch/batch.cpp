@@ -97,14 +97,15 @@ Result<BatchStencils> planBatchStencils(const BatchRequest& request) {
   maze.reset(request.size);
   if (!request.glyph.isEmpty()) stampGlyph(drawGlyph(request.glyph), maze);
   if (!request.word.isEmpty()) {
-    Result<CellMask> word = wordStencil(request.word, true, maze.state());
+    Result<CellMask> word =
+        wordStencil(request.word, {request.weight, request.darkPercent}, maze.state());
     if (!word) return failure(Batch::tr("--word: %1").arg(word.error()));
     stampCells(maze, *word);
     planned.word = std::move(*word);
   }
   if (!request.picture.isEmpty()) {
-    Result<CellMask> picture =
-        pictureStencil(request.picture, kDefaultStencilThreshold, maze.state());
+    Result<CellMask> picture = pictureStencil(request.picture, kDefaultStencilThreshold,
+                                              maze.state(), request.darkPercent, planned.word);
     if (!picture) return failure(Batch::tr("--picture: %1").arg(picture.error()));
     planned.picture = std::move(*picture);
   }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "batch/cell_stencils.h"
 #include "engine/cell_mask.h"
 #include "engine/maze.h"
 #include "platform/result.h"
@@ -27,6 +28,9 @@ struct BatchRequest {
   QString glyph;  // stamped into each maze before its run, as 描字 does; empty for none
   QString word;  // a word of up to three lines stamped after the glyph, as 文字を入れる… does
   QString picture;  // a PNG, JPEG or SVG file stamped after the word, as 絵を入れる… does
+  WordWeight weight = WordWeight::Bold;  // how heavy the word's letters are
+  int darkPercent =
+      kDefaultDarkPercent;  // how much of a cell must be dark for the stamps to block it
   int count = 1;
   QPageSize paper{QPageSize::A4};
   std::optional<std::uint64_t> seed;  // the same seed makes the same mazes; none: the clock

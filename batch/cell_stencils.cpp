@@ -1,15 +1,120 @@
-// From texts and picture files to the cells a stencil blocks.
+// From texts and picture files to the cells a stencil blocks, and the checks that keep a stamped
+// word readable.
 #include "batch/cell_stencils.h"
 
+#include <QFontMetrics>
+#include <QStringList>
+#include <array>
+
 #include "batch/batch_texts.h"
+#include "engine/maze_geometry.h"
 #include "sheet/design_fonts.h"
 
 namespace velkaro {
+namespace {
+
+struct WeightName {
+  WordWeight weight;
+  const char* name;
+  QFont::Weight font;
+};
+constexpr std::array<WeightName, 3> kWeights{{
+    {WordWeight::Normal, "normal", QFont::Normal},
+    {WordWeight::Bold, "bold", QFont::Bold},
+    {WordWeight::Black, "black", QFont::Black},
+}};
+
+// Marks that take no room of their own: variation selectors, joiners and other format characters.
+bool takesNoRoom(char32_t c) {
+  return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format ||
+         QChar::category(c) == QChar::Other_Control || (c >= 0xFE00 && c <= 0xFE0F) ||
+         (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// A character of `text` that neither `font` nor any font standing in for it draws: a box in its
+// place would be stamped as if it were a letter.
+Result<> checkDrawn(const QString& text, const QFont& font) {
+  const QFontMetrics metrics(font);
+  for (const char32_t c : text.toUcs4()) {
+    if (takesNoRoom(c) || metrics.inFontUcs4(c)) continue;
+    return failure(Batch::tr("「%1」(U+%2) を描けるフォントがありません。この文字を除くか、"
+                             "ほかの文字にしてください。")
+                       .arg(QString::fromUcs4(&c, 1), QString::number(static_cast<uint>(c), 16)
+                                                          .toUpper()
+                                                          .rightJustified(4, QLatin1Char('0'))));
+  }
+  return {};
+}
+
+// `text` with every line cut to its first `letters` characters.
+QString firstLetters(const QString& text, int letters) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  for (QString& line : lines) {
+    const QList<uint> characters = line.toUcs4().mid(0, letters);
+    line = QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                             characters.size());
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+bool readable(const TextStencil& word, int n) { return word.letterCells(n) >= kLeastLetterCells; }
+
+// Refuses letters that would stand fewer than kLeastLetterCells cells tall in an n x n maze, with
+// what would fit: how many letters a line may have at this size, and the least size for the word.
+Result<> checkLetterHeight(const QString& text, const TextStencil& word, const QFont& font,
+                           QFont::Weight weight, int n) {
+  if (readable(word, n)) return {};
+  int longest = 0;
+  for (const QString& line : text.split(QLatin1Char('\n'))) {
+    longest = std::max(longest, static_cast<int>(line.toUcs4().size()));
+  }
+  int letters = 0;
+  for (int k = longest - 1; k >= 1 && letters == 0; --k) {
+    const Result<TextStencil> shorter = TextStencil::layOut(firstLetters(text, k), font, weight);
+    if (shorter && readable(*shorter, n)) letters = k;
+  }
+  int size = 0;
+  for (int m = n + 1; m <= kMaxSize && size == 0; ++m) size = readable(word, m) ? m : 0;
+  const QString tall = QString::number(word.letterCells(n), 'f', 1);
+  const QString why = Batch::tr("文字の高さが %1 マスしかありません (%2 マス以上がいります)。")
+                          .arg(tall)
+                          .arg(kLeastLetterCells);
+  const QString fits =
+      letters > 0 ? Batch::tr("大きさ %1 では 1 行 %n 文字まで入ります。", nullptr, letters).arg(n)
+                  : Batch::tr("大きさ %1 では 1 文字も入りません。").arg(n);
+  const QString advice =
+      size > 0 ? Batch::tr("大きさを %1 以上にするか、文字を減らしてください。").arg(size)
+               : Batch::tr("文字を減らしてください。");
+  return failure(why + fits + advice);
+}
+
+}  // namespace
 
 QFont wordStencilFont() {
   QFont font = designFont(FontRole::Large);
   font.setWeight(QFont::Normal);  // bold is drawn as a thicker outline
   return font;
+}
+
+QFont::Weight fontWeightOf(WordWeight weight) {
+  for (const WeightName& w : kWeights) {
+    if (w.weight == weight) return w.font;
+  }
+  return QFont::Normal;
+}
+
+QString wordWeightName(WordWeight weight) {
+  for (const WeightName& w : kWeights) {
+    if (w.weight == weight) return QLatin1String(w.name);
+  }
+  return {};
+}
+
+std::optional<WordWeight> wordWeightNamed(const QString& name) {
+  for (const WeightName& w : kWeights) {
+    if (name.trimmed().compare(QLatin1String(w.name), Qt::CaseInsensitive) == 0) return w.weight;
+  }
+  return std::nullopt;
 }
 
 QString refusalText(StencilRefusal refusal) {
@@ -24,25 +129,71 @@ QString refusalText(StencilRefusal refusal) {
   return {};
 }
 
-Result<CellMask> cellStencil(const Result<GreyImage>& picture, int threshold,
-                             const MazeState& maze) {
+Result<CellMask> cellStencil(const Result<GreyImage>& picture, int threshold, const MazeState& maze,
+                             int darkPercent) {
   if (!picture) return failure(picture.error());
-  StencilPlan plan = planStencil(stencilCells(*picture, maze.n, threshold), maze);
+  StencilPlan plan =
+      planStencil(stencilCells(*picture, maze.n, threshold, coveredShareOf(darkPercent)), maze);
   if (plan.refused()) return failure(refusalText(plan.refusal));
   return std::move(plan.cells);
 }
 
-Result<CellMask> wordStencil(const QString& text, bool bold, const MazeState& maze) {
-  return cellStencil(textStencilImage(text, wordStencilFont(), bold, maze.n),
-                     kDefaultStencilThreshold, maze);
+Result<> checkWordShare(const CellMask& word, int n) {
+  const qint64 cells = static_cast<qint64>(n) * n;
+  const qint64 most = cells * kMostWordPercent / 100;
+  if (word.count() <= most) return {};
+  return failure(
+      Batch::tr(
+          "この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは "
+          "%4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。")
+          .arg(cells)
+          .arg(word.count())
+          .arg(100.0 * word.count() / static_cast<double>(cells), 0, 'f', 1)
+          .arg(kMostWordPercent)
+          .arg(most));
+}
+
+Result<> checkApart(const CellMask& word, const CellMask& picture) {
+  int shared = 0;
+  for (int x = 1; x <= picture.size(); ++x) {
+    for (int y = 1; y <= picture.size(); ++y) {
+      shared += picture.contains(x, y) && word.contains(x, y) ? 1 : 0;
+    }
+  }
+  if (shared == 0) return {};
+  return failure(Batch::tr("文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならない"
+                           "ようにするか、どちらか 1 つにしてください。")
+                     .arg(shared));
+}
+
+Result<CellMask> wordStencil(const QString& text, const WordStyle& style, const MazeState& maze) {
+  const QFont font = wordStencilFont();
+  if (Result<> drawn = checkDrawn(text, font); !drawn) return failure(drawn.error());
+  const QFont::Weight weight = fontWeightOf(style.weight);
+  const Result<TextStencil> word = TextStencil::layOut(text, font, weight);
+  if (!word) return failure(word.error());
+  if (Result<> tall = checkLetterHeight(text, *word, font, weight, maze.n); !tall) {
+    return failure(tall.error());
+  }
+  Result<CellMask> cells =
+      cellStencil(word->image(maze.n), kDefaultStencilThreshold, maze, style.darkPercent);
+  if (!cells) return cells;
+  if (Result<> share = checkWordShare(*cells, maze.n); !share) return failure(share.error());
+  return cells;
 }
 
 QString lineBreaksFromCommandLine(const QString& typed) {
   return QString(typed).replace(QStringLiteral("\\n"), QStringLiteral("\n"));
 }
 
-Result<CellMask> pictureStencil(const QString& path, int threshold, const MazeState& maze) {
-  return cellStencil(pictureStencilImage(path, maze.n), threshold, maze);
+Result<CellMask> pictureStencil(const QString& path, int threshold, const MazeState& maze,
+                                int darkPercent, const CellMask& word) {
+  const Result<GreyImage> picture = pictureStencilImage(path, maze.n);
+  if (picture && !word.empty()) {
+    const CellMask covered = stencilCells(*picture, maze.n, threshold, coveredShareOf(darkPercent));
+    if (Result<> apart = checkApart(word, covered); !apart) return failure(apart.error());
+  }
+  return cellStencil(picture, threshold, maze, darkPercent);
 }
 
 }  // namespace velkaro

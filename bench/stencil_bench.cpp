@@ -33,7 +33,7 @@ void BM_StampThreeLineWord(benchmark::State& state) {
   for (auto _ : state) {
     rig.maze.reset(n);
     const velkaro::Result<velkaro::CellMask> stencil =
-        velkaro::wordStencil(kThreeLines, true, rig.maze.state());
+        velkaro::wordStencil(kThreeLines, {velkaro::WordWeight::Bold}, rig.maze.state());
     velkaro::stampCells(rig.maze, *stencil);
     blocked = stencil->count();
   }
@@ -44,15 +44,15 @@ void BM_DrawThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const bool bold = state.range(1) != 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), bold, n));
+    benchmark::DoNotOptimize(velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(),
+                                                       bold ? QFont::Bold : QFont::Normal, n));
   }
 }
 
 void BM_BlockCellsOfThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const velkaro::GreyImage word =
-      *velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), true, n);
+      *velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), QFont::Bold, n);
   for (auto _ : state) {
     benchmark::DoNotOptimize(velkaro::stencilCells(word, n));
   }
@@ -63,7 +63,7 @@ void BM_PlanThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Rig rig(n);
   const velkaro::CellMask cells = velkaro::stencilCells(
-      *velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), true, n), n);
+      *velkaro::textStencilImage(kThreeLines, velkaro::wordStencilFont(), QFont::Bold, n), n);
   for (auto _ : state) {
     benchmark::DoNotOptimize(velkaro::planStencil(cells, rig.maze.state()));
   }
@@ -74,7 +74,7 @@ void BM_StampCellsOfThreeLineWord(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Rig rig(n);
   const velkaro::Result<velkaro::CellMask> stencil =
-      velkaro::wordStencil(kThreeLines, true, rig.maze.state());
+      velkaro::wordStencil(kThreeLines, {velkaro::WordWeight::Bold}, rig.maze.state());
   for (auto _ : state) {
     rig.maze.reset(n);
     velkaro::stampCells(rig.maze, *stencil);
@@ -86,7 +86,8 @@ void BM_WordStencilThreeLines(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Rig rig(n);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(velkaro::wordStencil(kThreeLines, true, rig.maze.state()));
+    benchmark::DoNotOptimize(
+        velkaro::wordStencil(kThreeLines, {velkaro::WordWeight::Bold}, rig.maze.state()));
   }
 }
 

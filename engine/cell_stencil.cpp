@@ -47,9 +47,10 @@ class DarkPixels {
 // The blocking of one picture in one maze, rule by rule.
 class Stencil {
  public:
-  Stencil(const GreyImage& image, int n, int threshold)
+  Stencil(const GreyImage& image, int n, int threshold, double coveredShare)
       : pixels_(image, threshold),
         n_(n),
+        coveredShare_(coveredShare),
         fit_(fitPicture(image.width, image.height, n)),
         coverage_(static_cast<std::size_t>(n * n), 0.0),
         cells_(n) {}
@@ -109,7 +110,7 @@ class Stencil {
     }
     for (int x = 2; x < n_; ++x) {
       for (int y = 2; y < n_; ++y) {
-        if (coverage(x, y) >= 0.5 - kEdgeSlack) cells_.set(x, y, true);
+        if (coverage(x, y) >= coveredShare_ - kEdgeSlack) cells_.set(x, y, true);
       }
     }
   }
@@ -318,6 +319,7 @@ class Stencil {
 
   DarkPixels pixels_;
   int n_;
+  double coveredShare_;
   StencilFit fit_;
   std::vector<double> coverage_;  // of cells 2 .. n - 1, the others stay 0
   CellMask cells_;
@@ -333,13 +335,13 @@ StencilFit fitPicture(int width, int height, int n) {
   return {1.0 + (room - width * scale) / 2.0, 1.0 + (room - height * scale) / 2.0, scale};
 }
 
-CellMask stencilCells(const GreyImage& image, int n, int threshold) {
+CellMask stencilCells(const GreyImage& image, int n, int threshold, double coveredShare) {
   if (image.bytes.size() != static_cast<std::size_t>(std::max(image.width, 0)) *
                                 static_cast<std::size_t>(std::max(image.height, 0))) {
     throw std::invalid_argument("grey image bytes do not match its size");
   }
   if (n < 1) return CellMask(0);
-  return Stencil(image, n, threshold).run();
+  return Stencil(image, n, threshold, coveredShare).run();
 }
 
 }  // namespace velkaro

@@ -8,6 +8,8 @@ namespace velkaro {
 
 // A pixel is dark when its grey value lies below the threshold.
 inline constexpr int kDefaultStencilThreshold = 128;
+// A cell is blocked by coverage when dark pixels cover at least this share of it.
+inline constexpr double kDefaultCoveredShare = 0.5;
 
 // Where a picture lands in an n x n maze, in cell units: cell x spans [x - 1, x) and cell y
 // spans [y - 1, y), so the picture's pixel (px, py) covers [left + px * scale, left + (px + 1) *
@@ -23,7 +25,7 @@ struct StencilFit {
 StencilFit fitPicture(int width, int height, int n);
 
 // The cells of an n x n maze that `image` blocks:
-//  - a cell is blocked where the dark pixels cover half of it or more;
+//  - a cell is blocked where the dark pixels cover `coveredShare` of it or more (half by default);
 //  - a dark stroke thinner than a cell still blocks a line of cells: wherever a row's or a
 //    column's centre line crosses dark pixels in cells that are all still free, the cell at the
 //    middle of the crossing is blocked;
@@ -33,6 +35,7 @@ StencilFit fitPicture(int width, int height, int n);
 //  - the entrance and exit cells and their neighbours (diagonal ones too) stay free.
 // The ring of cells along the maze's sides is always free. Sizes below 3 leave no room: nothing
 // is blocked. Throws std::invalid_argument when the image's bytes do not match its size.
-CellMask stencilCells(const GreyImage& image, int n, int threshold = kDefaultStencilThreshold);
+CellMask stencilCells(const GreyImage& image, int n, int threshold = kDefaultStencilThreshold,
+                      double coveredShare = kDefaultCoveredShare);
 
 }  // namespace velkaro

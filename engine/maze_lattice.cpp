@@ -44,7 +44,7 @@ AxisCells::AxisCells(const GridAxis& axis, const CellGeometry& cells)
   }
 }
 
-MazeLattice::MazeLattice(const DrawingList& picture, std::int32_t n)
+MazeLattice::MazeLattice(const std::vector<DrawOp>& ops, std::int32_t n)
     : geometry_(checkedGeometry(n)), grid_(kEdge, kEdge) {
   // The lines every level run draws on: the cells' inner squares and the corner squares (their
   // joins run along inner squares' edges). Most pictures need no others.
@@ -61,10 +61,19 @@ MazeLattice::MazeLattice(const DrawingList& picture, std::int32_t n)
     }
   }
   // White is the palette's second colour, so an open element holds kOpen.
-  grid_.paint(picture.ops(), {kBlack, kWhite});
+  grid_.paint(ops, {kBlack, kWhite});
   columns_ = AxisCells(grid_.xs, geometry_);
   rows_ = AxisCells(grid_.ys, geometry_);
 
+  const int across = grid_.xs.intervals();
+  const int down = grid_.ys.intervals();
+  for (int j = 0; j < down; ++j) {
+    for (int i = 0; i < across; ++i) {
+      const auto inColumn = static_cast<std::uint8_t>(columns_.cellOf(i) != 0 ? kInColumn : 0);
+      const auto inRow = static_cast<std::uint8_t>(rows_.cellOf(j) != 0 ? kInRow : 0);
+      grid_.mark(element(i, j), static_cast<std::uint8_t>(inColumn | inRow));
+    }
+  }
   for (int y = 1; y <= n; ++y) {
     for (int x = 1; x <= n; ++x) {
       auto mark = kInner;

@@ -52,10 +52,16 @@ class MazeLattice {
   static constexpr std::uint8_t kInner = 2;
   static constexpr std::uint8_t kFirst = 4;
   static constexpr std::uint8_t kLast = 8;
+  // Whether the element's column, or its row, lies in some cell's inner square: a step along a
+  // row that enters such a column from outside it enters that column's cell, and likewise down a
+  // column. kInner is both.
+  static constexpr std::uint8_t kInColumn = 16;
+  static constexpr std::uint8_t kInRow = 32;
 
   // The boxes of `picture` (texts are ignored), white opening what they cover and any other
   // colour closing it, as a maze of n x n cells. n must be 1..199, else std::invalid_argument.
-  MazeLattice(const DrawingList& picture, std::int32_t n);
+  MazeLattice(const DrawingList& picture, std::int32_t n) : MazeLattice(picture.ops(), n) {}
+  MazeLattice(const std::vector<DrawOp>& ops, std::int32_t n);
 
   const CellGeometry& geometry() const { return geometry_; }
   const GridAxis& xs() const { return grid_.xs; }

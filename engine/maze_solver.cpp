@@ -1,7 +1,9 @@
-// The way from the entrance to the exit and the maze's figures, read from the picture's lattice.
+// The way from the entrance to the exit and the maze's figures, read from the maze as the child
+// sees it.
 #include "engine/maze_solver.h"
 
 #include <cstddef>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,27 @@
 
 namespace velkaro {
 namespace {
+
+// The cells a path of elements from (1, 1)'s inner square walks: a step that enters the columns
+// of a cell's inner square from outside them moves to that column, and likewise for rows, so
+// each cell is a neighbour of the one before.
+std::vector<CellPos> cellsWalked(const MazeLattice& lattice, const std::vector<int>& path) {
+  std::vector<CellPos> cells{{1, 1}};
+  CellPos at{1, 1};
+  for (std::size_t k = 1; k < path.size(); ++k) {
+    const int u = path[k - 1];
+    const int v = path[k];
+    const bool alongRow = std::abs(v - u) == 1;
+    const std::uint8_t axis = alongRow ? MazeLattice::kInColumn : MazeLattice::kInRow;
+    if ((lattice.at(v) & ~lattice.at(u) & axis) == 0) continue;
+    const CellPos next = alongRow ? CellPos{lattice.columns().cellOf(lattice.column(v)), at.y}
+                                  : CellPos{at.x, lattice.rows().cellOf(lattice.row(v))};
+    if (next == at) continue;  // back into the cell it left
+    at = next;
+    cells.push_back(at);
+  }
+  return cells;
+}
 
 // The entrance square to cell (1, 1), then the fewest cells to (n, n), then on to the exit
 // square. Getting into (1, 1) and out of (n, n) may cross no other cell's inner square.
@@ -37,14 +60,17 @@ MazeWay solve(const MazeLattice& lattice) {
       search.run(starts, within(MazeLattice::kFirst), in(MazeLattice::kFirst));
   if (head.empty()) return way;
 
-  // Stepping into an inner square from outside it costs one: inner squares of different cells
-  // never meet. Walls and corner squares cost nothing.
+  // A step along a row into the columns of a cell's inner square from outside them costs one,
+  // and a step down a column into its rows: the cells a walk passes, whether through their inner
+  // squares or beside them over open white.
   const std::vector<int> body = search.run(
       {head.back()},
       [&lattice](int u, int v) {
         const std::uint8_t to = lattice.at(v);
         if ((to & MazeLattice::kOpen) == 0) return -1;
-        return (to & ~lattice.at(u) & MazeLattice::kInner) != 0 ? 1 : 0;
+        const std::uint8_t axis =
+            std::abs(v - u) == 1 ? MazeLattice::kInColumn : MazeLattice::kInRow;
+        return (to & ~lattice.at(u) & axis) != 0 ? 1 : 0;
       },
       in(MazeLattice::kLast),
       [&lattice](int v, std::uint8_t move) { return lattice.isCorridor(v, move); });
@@ -62,12 +88,7 @@ MazeWay solve(const MazeLattice& lattice) {
   if (tail.empty()) return way;
 
   way.found = true;
-  for (const int e : body) {
-    const CellPos cell = lattice.cellOf(e);
-    if (cell.x != 0 && cell.y != 0 && (way.cells.empty() || way.cells.back() != cell)) {
-      way.cells.push_back(cell);
-    }
-  }
+  way.cells = cellsWalked(lattice, body);
   std::vector<int> path = head;
   path.insert(path.end(), body.begin() + 1, body.end());
   path.insert(path.end(), tail.begin() + 1, tail.end());
@@ -78,53 +99,38 @@ MazeWay solve(const MazeLattice& lattice) {
 }  // namespace
 
 MazeWay solveMaze(const DrawingList& picture, std::int32_t n) {
-  return solve(MazeLattice(picture, n));
+  return solveMaze(SeenMaze(picture, n));
 }
 
-MazeFigures measureMaze(const DrawingList& picture, std::int32_t n) {
-  const MazeLattice lattice(picture, n);
-  const MazeWay way = solve(lattice);
+MazeWay solveMaze(const SeenMaze& maze) { return solve(maze.lattice()); }
 
-  // Row by row, as the lattice is laid out.
+MazeFigures measureMaze(const DrawingList& picture, std::int32_t n) {
+  return measureMaze(SeenMaze(picture, n));
+}
+
+MazeFigures measureMaze(const SeenMaze& maze) {
+  const int n = maze.size();
+  const MazeWay way = solve(maze.lattice());
+  const CellWays& joins = maze.ways();
+
+  // Row by row, as the seen maze keeps its cells.
   const auto side = static_cast<std::size_t>(n);
-  const auto index = [side](int x, int y) {
-    return static_cast<std::size_t>(y - 1) * side + static_cast<std::size_t>(x - 1);
-  };
   std::vector<std::uint8_t> carved(side * side);
   std::vector<std::uint8_t> ways(carved.size());
-  CellWays joins{n, std::vector<std::uint8_t>(carved.size()),
-                 std::vector<std::uint8_t>(carved.size())};
   MazeFigures f;
   f.n = n;
   for (int y = 1; y <= n; ++y) {
     for (int x = 1; x <= n; ++x) {
-      carved[index(x, y)] =
-          lattice.allOpen(lattice.columns().inner(x), lattice.rows().inner(y)) ? 1 : 0;
-      f.carvedCells += carved[index(x, y)];
-    }
-  }
-  // Which walls are open is the maze's own randomness: counted without branching on it.
-  for (int y = 1; y <= n; ++y) {
-    for (int x = 1; x <= n; ++x) {
-      const std::uint8_t here = carved[index(x, y)];
-      if (x < n) {
-        const auto right =
-            static_cast<std::uint8_t>(here & carved[index(x + 1, y)] &
-                                      static_cast<std::uint8_t>(lattice.allOpen(
-                                          lattice.columns().wall(x), lattice.rows().inner(y))));
-        joins.right[index(x, y)] = right;
-        ways[index(x, y)] = static_cast<std::uint8_t>(ways[index(x, y)] + right);
-        ways[index(x + 1, y)] = static_cast<std::uint8_t>(ways[index(x + 1, y)] + right);
-      }
-      if (y < n) {
-        const auto down =
-            static_cast<std::uint8_t>(here & carved[index(x, y + 1)] &
-                                      static_cast<std::uint8_t>(lattice.allOpen(
-                                          lattice.columns().inner(x), lattice.rows().wall(y))));
-        joins.down[index(x, y)] = down;
-        ways[index(x, y)] = static_cast<std::uint8_t>(ways[index(x, y)] + down);
-        ways[index(x, y + 1)] = static_cast<std::uint8_t>(ways[index(x, y + 1)] + down);
-      }
+      const std::size_t k =
+          static_cast<std::size_t>(y - 1) * side + static_cast<std::size_t>(x - 1);
+      carved[k] = maze.open({x, y}) ? 1 : 0;
+      f.carvedCells += carved[k];
+      // Which walls are open is the maze's own randomness: counted without branching on it.
+      const std::uint8_t right = joins.right[k];
+      const std::uint8_t down = joins.down[k];
+      ways[k] = static_cast<std::uint8_t>(ways[k] + right + down);
+      if (x < n) ways[k + 1] = static_cast<std::uint8_t>(ways[k + 1] + right);
+      if (y < n) ways[k + side] = static_cast<std::uint8_t>(ways[k + side] + down);
     }
   }
   for (std::size_t k = 0; k < carved.size(); ++k) {

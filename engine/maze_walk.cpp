@@ -1,52 +1,21 @@
-// Walking a maze cell by cell as its picture shows it.
+// Walking a maze cell by cell as the child sees it.
 #include "engine/maze_walk.h"
 
 #include <cstddef>
 
-#include "engine/maze_lattice.h"
-
 namespace velkaro {
-namespace {
 
-// Whether some line of elements across `across` (intervals of the other axis) is open all along
-// [from, to] on this axis. `open(a, k)` says whether the element at interval a along and k across
-// is open.
-template <class Open>
-bool crossing(Span across, int from, int to, Open open) {
-  if (from > to) return false;
-  for (int k = across.first; k < across.second; ++k) {
-    bool all = true;
-    for (int a = from; a <= to && all; ++a) all = open(a, k);
-    if (all) return true;
-  }
-  return false;
-}
+MazeWalk::MazeWalk(const DrawingList& picture, std::int32_t n) : MazeWalk(SeenMaze(picture, n)) {}
 
-}  // namespace
-
-MazeWalk::MazeWalk(const DrawingList& picture, std::int32_t n) {
-  const MazeLattice lattice(picture, n);
-  geometry_ = lattice.geometry();
+MazeWalk::MazeWalk(const SeenMaze& maze) : geometry_(maze.lattice().geometry()) {
+  const int n = maze.size();
   open_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
-  const AxisCells& columns = lattice.columns();
-  const AxisCells& rows = lattice.rows();
-  const auto openAt = [&lattice](int i, int j) { return lattice.isOpen(lattice.element(i, j)); };
   for (int y = 1; y <= n; ++y) {
     for (int x = 1; x <= n; ++x) {
       auto& bits = open_[static_cast<std::size_t>(y - 1) * static_cast<std::size_t>(n) +
                          static_cast<std::size_t>(x - 1)];
-      // From the last interval of this cell's inner square over the wall strip to the first of
-      // the next cell's: the line has to touch both inner squares.
-      if (x < n && columns.inner(x).second > columns.inner(x).first &&
-          crossing(rows.inner(y), columns.inner(x).second - 1, columns.inner(x + 1).first,
-                   openAt)) {
-        bits |= kRight;
-      }
-      if (y < n && rows.inner(y).second > rows.inner(y).first &&
-          crossing(columns.inner(x), rows.inner(y).second - 1, rows.inner(y + 1).first,
-                   [&openAt](int j, int i) { return openAt(i, j); })) {
-        bits |= kDown;
-      }
+      if (maze.joinsRight({x, y})) bits |= kRight;
+      if (maze.joinsDown({x, y})) bits |= kDown;
     }
   }
   shortest_ = searchShortest();

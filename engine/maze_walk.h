@@ -10,18 +10,19 @@
 #include "engine/grid.h"
 #include "engine/maze_geometry.h"
 #include "engine/restart_index.h"
+#include "engine/seen_maze.h"
 
 namespace velkaro {
 
-// The cells of an n x n maze, (1, 1) the entrance cell and (n, n) the exit cell, read from the
-// boxes of its picture in drawing order (white opens, any other colour closes; texts are ignored).
-// A step joins two neighbouring cells where one straight line of white crosses from the one's inner
-// square over the wall strip into the other's: a corridor, or a wall a corner square paints over.
-// A cell whose inner square the picture fills (a stamped character) takes no step in or out.
+// The cells of an n x n maze as the child sees it (SeenMaze), (1, 1) the entrance cell and (n, n)
+// the exit cell. A step joins two neighbouring cells the seen maze joins: a corridor, or a wall the
+// entrance box or a corner square paints over. A cell whose inner square the picture fills (a
+// stamped character) takes no step in or out.
 class MazeWalk {
  public:
   // n must be 1..199, else std::invalid_argument.
   MazeWalk(const DrawingList& picture, std::int32_t n);
+  explicit MazeWalk(const SeenMaze& maze);
 
   std::int32_t size() const { return geometry_.n; }
   const CellGeometry& geometry() const { return geometry_; }

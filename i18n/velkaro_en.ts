@@ -61,6 +61,41 @@
         <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
         <translation>The extension of &quot;%1&quot; is not known. Please use .pdf, .png or .svg.</translation>
     </message>
+    <message>
+        <source>「%1」(U+%2) を描けるフォントがありません。この文字を除くか、ほかの文字にしてください。</source>
+        <translation>No installed font draws &quot;%1&quot; (U+%2); leave it out or use another character.</translation>
+    </message>
+    <message>
+        <source>文字の高さが %1 マスしかありません (%2 マス以上がいります)。</source>
+        <translation>The letters would stand %1 cells tall, fewer than %2; </translation>
+    </message>
+    <message numerus="yes">
+        <source>大きさ %1 では 1 行 %n 文字まで入ります。</source>
+        <translation>
+            <numerusform>at n = %1 a line of 1 letter fits; </numerusform>
+            <numerusform>at n = %1 a line of up to %n letters fits; </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>大きさ %1 では 1 文字も入りません。</source>
+        <translation>at n = %1 not even one letter fits; </translation>
+    </message>
+    <message>
+        <source>大きさを %1 以上にするか、文字を減らしてください。</source>
+        <translation>try size %1 or more, or fewer letters.</translation>
+    </message>
+    <message>
+        <source>文字を減らしてください。</source>
+        <translation>try fewer letters.</translation>
+    </message>
+    <message>
+        <source>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。</source>
+        <translation>The word would block %2 of the %1 cells (%3 %), more than %4 % (%5 cells); choose a lighter weight, a higher threshold or letters with fewer strokes.</translation>
+    </message>
+    <message>
+        <source>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</source>
+        <translation>The word and the picture stamped with it overlap in %1 cells, and the picture would hide the word; keep them apart, or stamp only one of them.</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CellStencils</name>
@@ -288,10 +323,6 @@ Distributed under the MIT licence.</translation>
         <translation>The random seed &quot;%1&quot; must be a whole number, 0 or more.</translation>
     </message>
     <message>
-        <source>文字を入れる… のように、迷路に太い文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。</source>
-        <translation>Blocks bold text in the maze (up to 3 lines, \n starts a new line) before making it, as Insert Text… does.</translation>
-    </message>
-    <message>
         <source>絵を入れる… のように、迷路に PNG、JPEG、SVG の絵の暗い部分をふさいでから迷路を作ります。</source>
         <translation>Blocks the dark parts of a PNG, JPEG or SVG picture in the maze before making it, as Insert Picture… does.</translation>
     </message>
@@ -350,6 +381,34 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
         <translation>Use --title with --layout worksheet, 2up or 4up (the window&apos;s sheet has no room for a title).</translation>
+    </message>
+    <message>
+        <source>太さ「%1」が分かりません。normal、bold、black のどれかにしてください。</source>
+        <translation>The weight &quot;%1&quot; is not known. Please use normal, bold or black.</translation>
+    </message>
+    <message>
+        <source>--weight は --word と一緒に使ってください。</source>
+        <translation>Use --weight with --word.</translation>
+    </message>
+    <message>
+        <source>しきい値「%1」は %2 から %3 までの整数 (%) にしてください。</source>
+        <translation>The threshold &quot;%1&quot; must be a whole number of percent from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>--threshold は --word か --picture と一緒に使ってください。</source>
+        <translation>Use --threshold with --word or --picture.</translation>
+    </message>
+    <message>
+        <source>文字を入れる… のように、迷路に文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。文字の高さが 7 マスに満たないとき、描けない文字があるとき、マスの 60 % より多くをふさぐときは断ります。</source>
+        <translation>Blocks text in the maze (up to 3 lines, \n starts a new line) before making it, as Insert Text… does. Refused when its letters would stand fewer than 7 cells tall, when no font draws one of its characters, or when it would block more than 60 % of the cells.</translation>
+    </message>
+    <message>
+        <source>--word の文字の太さ: normal、bold (既定)、black。</source>
+        <translation>The weight of the --word letters: normal, bold (the default) or black.</translation>
+    </message>
+    <message>
+        <source>--word と --picture がマスをふさぐ暗さ: マスの PERCENT % 以上が暗いとふさぎます (1 から 99、既定 50)。</source>
+        <translation>How dark a cell must be for --word and --picture to block it: a cell is blocked where PERCENT % of it or more is dark (1 to 99, default 50).</translation>
     </message>
 </context>
 <context>
@@ -464,6 +523,14 @@ The maze has been left as it was.</translation>
     <message>
         <source>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</source>
         <translation>Pictures (*.png *.jpg *.jpeg *.svg);;All files (*)</translation>
+    </message>
+    <message>
+        <source>マスのうちこれだけ以上が暗いと、そのマスをふさぎます。</source>
+        <translation>A cell is blocked where at least this much of it is dark.</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ:</source>
+        <translation>Cell coverage:</translation>
     </message>
 </context>
 <context>
@@ -795,6 +862,18 @@ Do you want to %1 it anyway?</translation>
     <message>
         <source>文字 (3 行まで):</source>
         <translation>Text (up to three lines):</translation>
+    </message>
+    <message>
+        <source>極太</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>マスのうちこれだけ以上が文字にかかると、そのマスをふさぎます。</source>
+        <translation>A cell is blocked where the letters cover at least this much of it.</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ:</source>
+        <translation>Cell coverage:</translation>
     </message>
 </context>
 </TS>

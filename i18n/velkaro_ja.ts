@@ -61,6 +61,40 @@
         <source>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</source>
         <translation>「%1」の拡張子が分かりません。.pdf、.png、.svg のどれかにしてください。</translation>
     </message>
+    <message>
+        <source>「%1」(U+%2) を描けるフォントがありません。この文字を除くか、ほかの文字にしてください。</source>
+        <translation>「%1」(U+%2) を描けるフォントがありません。この文字を除くか、ほかの文字にしてください。</translation>
+    </message>
+    <message>
+        <source>文字の高さが %1 マスしかありません (%2 マス以上がいります)。</source>
+        <translation>文字の高さが %1 マスしかありません (%2 マス以上がいります)。</translation>
+    </message>
+    <message numerus="yes">
+        <source>大きさ %1 では 1 行 %n 文字まで入ります。</source>
+        <translation>
+            <numerusform>大きさ %1 では 1 行 %n 文字まで入ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>大きさ %1 では 1 文字も入りません。</source>
+        <translation>大きさ %1 では 1 文字も入りません。</translation>
+    </message>
+    <message>
+        <source>大きさを %1 以上にするか、文字を減らしてください。</source>
+        <translation>大きさを %1 以上にするか、文字を減らしてください。</translation>
+    </message>
+    <message>
+        <source>文字を減らしてください。</source>
+        <translation>文字を減らしてください。</translation>
+    </message>
+    <message>
+        <source>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。</source>
+        <translation>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。</translation>
+    </message>
+    <message>
+        <source>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</source>
+        <translation>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CellStencils</name>
@@ -288,10 +322,6 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>乱数の種「%1」は 0 以上の整数にしてください。</translation>
     </message>
     <message>
-        <source>文字を入れる… のように、迷路に太い文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。</source>
-        <translation>文字を入れる… のように、迷路に太い文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。</translation>
-    </message>
-    <message>
         <source>絵を入れる… のように、迷路に PNG、JPEG、SVG の絵の暗い部分をふさいでから迷路を作ります。</source>
         <translation>絵を入れる… のように、迷路に PNG、JPEG、SVG の絵の暗い部分をふさいでから迷路を作ります。</translation>
     </message>
@@ -350,6 +380,34 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
         <translation>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</translation>
+    </message>
+    <message>
+        <source>太さ「%1」が分かりません。normal、bold、black のどれかにしてください。</source>
+        <translation>太さ「%1」が分かりません。normal、bold、black のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>--weight は --word と一緒に使ってください。</source>
+        <translation>--weight は --word と一緒に使ってください。</translation>
+    </message>
+    <message>
+        <source>しきい値「%1」は %2 から %3 までの整数 (%) にしてください。</source>
+        <translation>しきい値「%1」は %2 から %3 までの整数 (%) にしてください。</translation>
+    </message>
+    <message>
+        <source>--threshold は --word か --picture と一緒に使ってください。</source>
+        <translation>--threshold は --word か --picture と一緒に使ってください。</translation>
+    </message>
+    <message>
+        <source>文字を入れる… のように、迷路に文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。文字の高さが 7 マスに満たないとき、描けない文字があるとき、マスの 60 % より多くをふさぐときは断ります。</source>
+        <translation>文字を入れる… のように、迷路に文字 (3 行まで、\n で改行) をふさいでから迷路を作ります。文字の高さが 7 マスに満たないとき、描けない文字があるとき、マスの 60 % より多くをふさぐときは断ります。</translation>
+    </message>
+    <message>
+        <source>--word の文字の太さ: normal、bold (既定)、black。</source>
+        <translation>--word の文字の太さ: normal、bold (既定)、black。</translation>
+    </message>
+    <message>
+        <source>--word と --picture がマスをふさぐ暗さ: マスの PERCENT % 以上が暗いとふさぎます (1 から 99、既定 50)。</source>
+        <translation>--word と --picture がマスをふさぐ暗さ: マスの PERCENT % 以上が暗いとふさぎます (1 から 99、既定 50)。</translation>
     </message>
 </context>
 <context>
@@ -464,6 +522,14 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</source>
         <translation>絵 (*.png *.jpg *.jpeg *.svg);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>マスのうちこれだけ以上が暗いと、そのマスをふさぎます。</source>
+        <translation>マスのうちこれだけ以上が暗いと、そのマスをふさぎます。</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ:</source>
+        <translation>ふさぐ暗さ:</translation>
     </message>
 </context>
 <context>
@@ -795,6 +861,18 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>文字 (3 行まで):</source>
         <translation>文字 (3 行まで):</translation>
+    </message>
+    <message>
+        <source>極太</source>
+        <translation>極太</translation>
+    </message>
+    <message>
+        <source>マスのうちこれだけ以上が文字にかかると、そのマスをふさぎます。</source>
+        <translation>マスのうちこれだけ以上が文字にかかると、そのマスをふさぎます。</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ:</source>
+        <translation>ふさぐ暗さ:</translation>
     </message>
 </context>
 </TS>

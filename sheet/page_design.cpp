@@ -84,7 +84,7 @@ class DesignPainter {
                        place.height() * (sheet.units().height() / maze.shown.height()));
     painter_.save();
     painter_.setClipRect(place, Qt::IntersectClip);
-    sheet.paintPicture(painter_, QRectF(place.topLeft(), whole));
+    sheet.paintPicture(painter_, QRectF(place.topLeft(), whole), maze.entranceOpen);
     painter_.restore();
   }
 

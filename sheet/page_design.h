@@ -25,6 +25,9 @@ struct PageMaze {
   QSizeF shown;  // the part of the drawing, from its origin, in its units, that fills `place`
   std::size_t sheet = 0;  // which of the page's mazes
   bool answer = false;    // an answer key: the way over the maze
+  // The entrance arrow's box painted white over the maze, under the way: a page that draws its
+  // arrows beside the maze shows the maze as the window's sheet does under the box.
+  bool entranceOpen = false;
 };
 
 // A filled rectangle, such as the plate under a text.

@@ -253,6 +253,9 @@ PageMaze mazeAt(const QRectF& picture, std::size_t sheet, const PageSheet& page)
   auto maze = std::get<PageMaze>(window.items.front());
   maze.place = picture;
   maze.shown = QSizeF(kPictureExtent, kPictureExtent);
+  // The arrows lie beside the maze here, so the white of the window's entrance box is painted
+  // on the maze itself: the child sees the same maze on every page.
+  maze.entranceOpen = true;
   return maze;
 }
 

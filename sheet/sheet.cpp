@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/seen_maze.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/replay_drawing.h"
 #include "platform/qt/twips.h"
@@ -112,7 +113,7 @@ PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target)
   }
 }
 
-void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const {
+void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen) const {
   painter.save();
   painter.setClipRect(target, Qt::IntersectClip);
   painter.translate(target.topLeft());
@@ -128,6 +129,11 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target) const 
     painter.setTransform(lattice_, true);
     for (const Fill& fill : maze_) fillArea(painter, fill);
     painter.restore();
+  }
+  if (entranceOpen) {
+    const PictureRect& box = kEntranceBox;
+    fillArea(painter,
+             {Qt::white, {QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom))}});
   }
   // The picture's texts as large against the maze as in the window.
   const double unitsPerPixel = units_.width() / mazePictureRect().width();

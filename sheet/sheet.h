@@ -79,8 +79,9 @@ class PreparedSheet {
   QSizeF units() const { return units_; }
   // Paints the maze picture alone into `target` (painter coordinates), clipped there: the
   // drawing stretched over it, its own texts as large against it as in the window, and the way
-  // over it on an answer sheet.
-  void paintPicture(QPainter& painter, const QRectF& target) const;
+  // over it on an answer sheet. With `entranceOpen`, the entrance arrow's box is white under
+  // the texts and the way.
+  void paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen = false) const;
 
   // One colour's area as the painter takes it, in the drawing's units.
   struct Fill {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/maze_geometry.h"
+#include "engine/seen_maze.h"
 #include "platform/qt/colours.h"
 #include "sheet/page_design.h"
 #include "sheet/page_layout.h"
@@ -148,7 +149,7 @@ void writeWay(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& 
 }  // namespace
 
 void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
-                  QSizeF shown) {
+                  QSizeF shown, bool entranceOpen) {
   const DrawingList& drawing = content.drawing;
   startViewport(svg, place, shown);
   writeRect(svg, QRectF(0, 0, drawing.width(), drawing.height()), colourName(kBlack));
@@ -156,6 +157,11 @@ void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRec
     svg.writeEmptyElement(QStringLiteral("path"));
     svg.writeAttribute(QStringLiteral("fill"), colourName(area.colour));
     svg.writeAttribute(QStringLiteral("d"), pathOf(area.rects));
+  }
+  if (entranceOpen) {
+    const PictureRect& box = kEntranceBox;
+    writeRect(svg, QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)),
+              colourName(kWhite));
   }
   svg.writeEndElement();
 
@@ -226,7 +232,8 @@ class SvgItems {
   void write(const std::vector<PageItem>& items) {
     for (const PageItem& item : items) {
       if (const auto* maze = std::get_if<PageMaze>(&item)) {
-        writeSvgMaze(svg_, page_.sheets.at(maze->sheet).content, maze->place, maze->shown);
+        writeSvgMaze(svg_, page_.sheets.at(maze->sheet).content, maze->place, maze->shown,
+                     maze->entranceOpen);
       } else if (const auto* plate = std::get_if<PagePlate>(&item)) {
         writeRect(svg_, plate->place, plate->colour.name());
       } else if (const auto* text = std::get_if<PageText>(&item)) {

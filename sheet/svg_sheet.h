@@ -19,8 +19,9 @@ bool writeLayoutSvg(QIODevice& device, const LayoutPage& page, QSizeF paperMm);
 
 // Writes the maze of `content` (and the way over it on an answer sheet) so that its drawing,
 // from the origin to `shown` in its units, fills `place`, and clipped there; the picture's own
-// texts keep their size against the maze.
+// texts keep their size against the maze. With `entranceOpen`, the entrance arrow's box is white
+// over the maze, under its texts and the way.
 void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
-                  QSizeF shown);
+                  QSizeF shown, bool entranceOpen = false);
 
 }  // namespace velkaro

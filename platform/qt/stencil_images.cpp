@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/cell_stencil.h"
 #include "platform/result.h"
 
 namespace velkaro {
@@ -333,7 +334,8 @@ Result<GreyImage> rasterPicture(QByteArray& bytes, const QByteArray& format, con
 
 }  // namespace
 
-Result<GreyImage> textStencilImage(const QString& text, const QFont& font, bool bold, int n) {
+Result<TextStencil> TextStencil::layOut(const QString& text, const QFont& font,
+                                        QFont::Weight weight) {
   QStringList lines =
       QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split('\n');
   while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) lines.removeLast();
@@ -351,25 +353,48 @@ Result<GreyImage> textStencilImage(const QString& text, const QFont& font, bool 
     const double x = (widest - metrics.horizontalAdvance(lines[i])) / 2.0;
     outlines.addText(x, metrics.ascent() + i * metrics.lineSpacing(), layoutFont, lines[i]);
   }
-  const double pen = bold ? kBoldPen * kLayoutPixels : 0.0;
+  const double pen = std::max(
+      0.0, kBoldPen * kLayoutPixels * (weight - QFont::Normal) / (QFont::Bold - QFont::Normal));
   const QRectF ink = outlines.boundingRect().adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2);
   if (outlines.isEmpty() || ink.isEmpty()) {
     return failure(StencilImages::tr("文字を入れてください。"));
   }
-  const QSize size = withLongSide(ink.size(), roomOf(n) * kStencilPixelsPerCell);
+  return TextStencil(outlines, ink, pen);
+}
+
+QSize TextStencil::pictureSize(int n) const {
+  return withLongSide(ink_.size(), roomOf(n) * kStencilPixelsPerCell);
+}
+
+GreyImage TextStencil::image(int n) const {
+  const QSize size = pictureSize(n);
   // Pixels are in or out by their centres, with no smoothing: the cells count whole pixels
   // anyway, and smoothing the outlines would cost several times the rest of the stamp.
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  painter.scale(size.width() / ink.width(), size.height() / ink.height());
-  painter.translate(-ink.topLeft());
-  painter.fillPath(outlines, Qt::black);
-  if (bold) {
-    painter.strokePath(outlines, QPen(Qt::black, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.scale(size.width() / ink_.width(), size.height() / ink_.height());
+  painter.translate(-ink_.topLeft());
+  painter.fillPath(outlines_, Qt::black);
+  if (pen_ > 0) {
+    painter.strokePath(outlines_,
+                       QPen(Qt::black, pen_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   }
   painter.end();
   return greyOfPicture(image);
+}
+
+double TextStencil::letterCells(int n) const {
+  const QSize size = pictureSize(n);
+  return kLayoutPixels * (size.height() / ink_.height()) *
+         fitPicture(size.width(), size.height(), n).scale;
+}
+
+Result<GreyImage> textStencilImage(const QString& text, const QFont& font, QFont::Weight weight,
+                                   int n) {
+  Result<TextStencil> laidOut = TextStencil::layOut(text, font, weight);
+  if (!laidOut) return failure(laidOut.error());
+  return laidOut->image(n);
 }
 
 Result<GreyImage> pictureStencilImage(const QString& path, int n) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPainterPath>
+#include <QRectF>
 #include <QString>
 
 #include "engine/grey_image.h"
@@ -16,11 +18,34 @@ inline constexpr int kStencilLines = 3;
 inline constexpr int kStencilPixelsPerCell = 4;
 
 // Up to three lines of `text` ("\n" between lines), each centred under the one above, in `font`
-// (whose size does not matter), black on white and cropped to the ink, drawn so that it fills an
-// n x n maze's room at about kStencilPixelsPerCell pixels a cell. `bold` thickens the outlines
-// by a sixteenth of the font's size, since the Japanese fonts have no bold face to switch to.
-// Refuses a text without ink or with more lines.
-Result<GreyImage> textStencilImage(const QString& text, const QFont& font, bool bold, int n);
+// (whose size does not matter), laid out once as outlines and drawn at any maze's size.
+class TextStencil {
+ public:
+  // Refuses a text without ink or with more lines. `weight` thickens the outlines beyond
+  // QFont::Normal, by a sixteenth of the font's size at QFont::Bold and in proportion beyond,
+  // since the Japanese fonts have no bold face to switch to.
+  static Result<TextStencil> layOut(const QString& text, const QFont& font, QFont::Weight weight);
+
+  // The text black on white and cropped to the ink, drawn so that it fills an n x n maze's room at
+  // about kStencilPixelsPerCell pixels a cell.
+  GreyImage image(int n) const;
+  // How tall the letters stand in an n x n maze once image(n) is fitted into it, in cells: the
+  // font's size, the box a full-width character fills.
+  double letterCells(int n) const;
+
+ private:
+  TextStencil(const QPainterPath& outlines, QRectF ink, double pen)
+      : outlines_(outlines), ink_(ink), pen_(pen) {}
+  QSize pictureSize(int n) const;
+
+  QPainterPath outlines_;  // at kLayoutPixels to the font's size
+  QRectF ink_;             // the outlines' box, with the pen
+  double pen_;
+};
+
+// TextStencil::layOut(text, font, weight)->image(n), or the refusal.
+Result<GreyImage> textStencilImage(const QString& text, const QFont& font, QFont::Weight weight,
+                                   int n);
 
 // The largest picture file read, in bytes: 32 MiB, ample for a photo, and read whole.
 inline constexpr qint64 kMebibyte = qint64{1024} * 1024;

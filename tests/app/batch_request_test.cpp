@@ -73,6 +73,18 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            // A title the window's sheet has no room for would be lost without a word.
            {{"-o", "x.pdf", "--title", "3ねん1くみ"}, "--title"},
            {{"-o", "x.pdf", "--layout", "sheet", "--title", "3ねん1くみ"}, "--title"},
+           // The share of a cell that blocks it is a whole percentage from 1 to 99, for a word
+           // or a picture; the weight is one of three, for a word.
+           {{"-o", "x.pdf", "--word", "ねこ", "--threshold", "0"}, "0"},
+           {{"-o", "x.pdf", "--word", "ねこ", "--threshold", "100"}, "100"},
+           {{"-o", "x.pdf", "--word", "ねこ", "--threshold", "-1"}, "-1"},
+           {{"-o", "x.pdf", "--word", "ねこ", "--threshold", "50.5"}, "50.5"},
+           {{"-o", "x.pdf", "--word", "ねこ", "--threshold", "half"}, "half"},
+           {{"-o", "x.pdf", "--threshold", "50"}, "--threshold"},
+           {{"-o", "x.pdf", "--word", "ねこ", "--weight", "heavy"}, "heavy"},
+           {{"-o", "x.pdf", "--word", "ねこ", "--weight", ""}, "normal"},
+           {{"-o", "x.pdf", "--weight", "bold"}, "--weight"},
+           {{"-o", "x.pdf", "--word", "ねこ", "--weight", "bold", "--weight", "black"}, "--weight"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const Result<CommandLineRequest> asked = parse(c.arguments);
@@ -217,6 +229,42 @@ TEST(BatchRequest, AWordTakesItsLineBreaksAndAPictureMustBeAFileThatCanBeRead) {
     EXPECT_FALSE(no.ok()) << refused.toStdString();
     EXPECT_TRUE(no.error().contains(refused)) << no.error().toStdString();
   }
+}
+
+TEST(BatchRequest, WeightAndThresholdAreTakenForAWordOrAPicture) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString picture = folder.filePath(QStringLiteral("cat.png"));
+  QFile file(picture);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  // Not given: bold letters, a cell blocked where half of it is dark.
+  const Result<CommandLineRequest> plain = parse({"-o", "x.pdf", "--word", "ねこ"});
+  ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
+  EXPECT_EQ(plain->request.weight, WordWeight::Bold);
+  EXPECT_EQ(plain->request.darkPercent, 50);
+  struct Case {
+    QStringList arguments;
+    WordWeight weight;
+    int darkPercent;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"--word", "ねこ", "--weight", "normal", "--threshold", "1"}, WordWeight::Normal, 1},
+           {{"--word", "ねこ", "--weight", " Black ", "--threshold", " 99 "},
+            WordWeight::Black,
+            99},
+           {{"--word", "ねこ", "--weight=bold"}, WordWeight::Bold, 50},
+           {{"--picture", picture, "--threshold", "30"}, WordWeight::Bold, 30},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Result<CommandLineRequest> asked = parse(QStringList{"-o", "x.pdf"} + c.arguments);
+    ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+    EXPECT_EQ(asked->request.weight, c.weight);
+    EXPECT_EQ(asked->request.darkPercent, c.darkPercent);
+  }
+  EXPECT_TRUE(
+      wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--weight", "bold"}.data()));
+  EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--threshold=5"}.data()));
 }
 
 TEST(BatchRequest, MatchAndFiguresAreTaken) {

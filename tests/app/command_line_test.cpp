@@ -398,6 +398,13 @@ TEST_F(CommandLineTest, AWordOrPictureThatCannotBeStampedStopsTheRunBeforeAnyFil
            {{"--word", "A", "--size", "3"}, "--word"},
            // The glyph's solid blocks run to the exit's corner, so no word leaves a way.
            {{"--word", "A", "--size", "20", "--glyph", "███"}, "--word"},
+           // A word no font draws, one too small to read, one that blocks too much, and a picture
+           // that would hide the word stamped with it.
+           {{"--word", QStringLiteral("ね") + QChar(0xE000)}, "U+E000"},
+           {{"--word", "ゆうき", "--size", "10"}, "--word"},
+           {{"--word", "田", "--size", "40"}, "60 %"},
+           {{"--word", "田", "--size", "40", "--weight", "black", "--threshold", "60"}, "60 %"},
+           {{"--word", "EMMA", "--size", "40", "--picture", "black.png"}, "--picture"},
        }) {
     for (const char* output : {"x.pdf", "x.png"}) {
       const QStringList arguments =
@@ -421,11 +428,21 @@ TEST_F(CommandLineTest, AWordOrPictureBlocksItsCellsAndTheAnswerSheetStillShowsA
     painter.drawEllipse(QRect(5, 5, 30, 30));
   }
   ASSERT_TRUE(disc.save(folder.filePath(QStringLiteral("disc.png"))));
+  // Bars along the top and the bottom, clear of a word across the middle.
+  QImage bars(40, 40, QImage::Format_RGB32);
+  bars.fill(Qt::white);
+  {
+    QPainter painter(&bars);
+    painter.fillRect(QRect(0, 0, 40, 6), Qt::black);
+    painter.fillRect(QRect(0, 34, 40, 6), Qt::black);
+  }
+  ASSERT_TRUE(bars.save(folder.filePath(QStringLiteral("bars.png"))));
   const QStringList common{"--size", "40", "--seed", "2", "--answers"};
   ASSERT_EQ(velkaro(QStringList{"-o", "plain.pdf"} + common, folder.path()).status, 0);
   for (const QStringList& stencil :
        {QStringList{"--word", "ね\\nこ"}, QStringList{"--picture", "disc.png"},
-        QStringList{"--word", "EMMA", "--picture", "disc.png"}}) {
+        QStringList{"--word", "EMMA", "--picture", "bars.png"},
+        QStringList{"--word", "EMMA", "--weight", "black", "--threshold", "30"}}) {
     SCOPED_TRACE(stencil.join(' ').toStdString());
     const QString name = QStringLiteral("stamped.pdf");
     const Outcome run = velkaro(QStringList{"-o", name} + common + stencil, folder.path());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "engine/drawing_list.h"
@@ -32,14 +34,14 @@ class CellStencils : public ::testing::Test {
 };
 
 TEST_F(CellStencils, AGoodWordOrPictureGivesThePlannedCells) {
-  const Result<CellMask> word = wordStencil(QStringLiteral("ねこ"), true, maze.state());
+  const Result<CellMask> word =
+      wordStencil(QStringLiteral("ねこ"), {WordWeight::Bold}, maze.state());
   ASSERT_TRUE(word.ok()) << word.error().toStdString();
-  EXPECT_EQ(
-      *word,
-      planStencil(
-          stencilCells(*textStencilImage(QStringLiteral("ねこ"), wordStencilFont(), true, 40), 40),
-          maze.state())
-          .cells);
+  EXPECT_EQ(*word, planStencil(stencilCells(*textStencilImage(QStringLiteral("ねこ"),
+                                                              wordStencilFont(), QFont::Bold, 40),
+                                            40),
+                               maze.state())
+                       .cells);
 
   // A black picture twice as wide as high lands on rows 10.5 .. 29.5: rows 11 and 30 are half
   // covered, which blocks them too.
@@ -66,11 +68,11 @@ TEST_F(CellStencils, RefusalsComeAsTextWithNoCells) {
     walled.setCell(i, 30, Cell::Stencil);
   }
   const std::vector<Row> rows{
-      {"empty text", wordStencil(QString(), true, maze.state())},
-      {"only spaces", wordStencil(QStringLiteral("  \n "), false, maze.state())},
-      {"four lines", wordStencil(QStringLiteral("a\nb\nc\nd"), true, maze.state())},
-      {"no way left", wordStencil(QStringLiteral("字"), true, walled.state())},
-      {"too small to hold anything", wordStencil(QStringLiteral("字"), true,
+      {"empty text", wordStencil(QString(), {WordWeight::Bold}, maze.state())},
+      {"only spaces", wordStencil(QStringLiteral("  \n "), {WordWeight::Normal}, maze.state())},
+      {"four lines", wordStencil(QStringLiteral("a\nb\nc\nd"), {WordWeight::Bold}, maze.state())},
+      {"no way left", wordStencil(QStringLiteral("字"), {WordWeight::Bold}, walled.state())},
+      {"too small to hold anything", wordStencil(QStringLiteral("字"), {WordWeight::Bold},
                                                  [] {
                                                    MazeState tiny;
                                                    tiny.n = 3;
@@ -88,6 +90,219 @@ TEST_F(CellStencils, RefusalsComeAsTextWithNoCells) {
   }
   EXPECT_EQ(rows[3].stencil.error(), refusalText(StencilRefusal::NoWay));
   EXPECT_EQ(rows[6].stencil.error(), refusalText(StencilRefusal::NothingToStamp));
+}
+
+// A maze of size n, fresh from its reset.
+class FreshMaze {
+ public:
+  explicit FreshMaze(int n) { maze.reset(n); }
+  const MazeState& state() const { return maze.state(); }
+  RecordingSurface surface{6020, 6240};
+  SeededRandom random{1};
+  Maze maze{surface, random};
+};
+
+TEST(WordChecks, ACharacterNoInstalledFontDrawsIsRefusedByItsCodePoint) {
+  FreshMaze fresh(40);
+  struct Row {
+    const char* what;
+    QString word;
+    const char* named;  // nullptr: accepted
+  };
+  for (const Row& row : std::vector<Row>{
+           {"kana", QStringLiteral("ねこ"), nullptr},
+           {"kanji", QStringLiteral("迷路"), nullptr},
+           {"katakana and a long vowel", QStringLiteral("ケーキ"), nullptr},
+           {"Latin", QStringLiteral("Emma"), nullptr},
+           {"a space between", QStringLiteral("ね こ"), nullptr},
+           {"private use alone", QString(QChar(0xE000)), "U+E000"},
+           {"private use after a letter", QStringLiteral("ね") + QChar(0xE000), "U+E000"},
+           {"private use on a second line", QStringLiteral("ね\n") + QChar(0xF8FF), "U+F8FF"},
+           {"an emoji none of the fonts has", QString::fromUcs4(U"\U0001F9A9"), "U+1F9A9"},
+           {"the last private use plane", QString::fromUcs4(U"\U0010FFFD"), "U+10FFFD"},
+       }) {
+    SCOPED_TRACE(row.what);
+    const Result<CellMask> word = wordStencil(row.word, {}, fresh.state());
+    if (row.named == nullptr) {
+      EXPECT_TRUE(word.ok()) << word.error().toStdString();
+      continue;
+    }
+    ASSERT_FALSE(word.ok());
+    EXPECT_TRUE(word.error().contains(QLatin1String(row.named))) << word.error().toStdString();
+    EXPECT_FALSE(word.error().contains('\n'));
+  }
+}
+
+// Letters must stand 7 cells tall: the table gives, for each word, the largest size at which it
+// is refused and the smallest at which it is taken.
+TEST(WordChecks, LettersShorterThanSevenCellsAreRefusedWithWhatWouldFit) {
+  struct Row {
+    QString word;
+    int lastRefused;
+  };
+  for (const Row& row : std::vector<Row>{{QStringLiteral("ゆうき"), 18},
+                                         {QStringLiteral("ね\nこ"), 15},
+                                         {QStringLiteral("EMMA"), 22},
+                                         {QStringLiteral("字"), 8},
+                                         {QStringLiteral("ねこ\nたろう\nゆうき"), 23}}) {
+    SCOPED_TRACE(row.word.toStdString());
+    const Result<CellMask> refused = wordStencil(row.word, {}, FreshMaze(row.lastRefused).state());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("7 マス以上")))
+        << refused.error().toStdString();
+    // The size it names is the one that takes it.
+    EXPECT_TRUE(
+        refused.error().contains(QStringLiteral("大きさを %1 以上").arg(row.lastRefused + 1)))
+        << refused.error().toStdString();
+    const Result<CellMask> taken =
+        wordStencil(row.word, {}, FreshMaze(row.lastRefused + 1).state());
+    EXPECT_TRUE(taken.ok()) << taken.error().toStdString();
+  }
+  // At n = 10 ゆうき stands 3.2 cells tall; one letter a line fits; 19 takes all three.
+  const Result<CellMask> small = wordStencil(QStringLiteral("ゆうき"), {}, FreshMaze(10).state());
+  ASSERT_FALSE(small.ok());
+  EXPECT_EQ(small.error(),
+            QStringLiteral("文字の高さが 3.2 マスしかありません (7 マス以上がいります)。大きさ 10 "
+                           "では 1 行 1 文字まで入ります。大きさを 19 "
+                           "以上にするか、文字を減らしてください。"));
+  // Below 9 not even one letter fits; at 199 nothing larger is left to offer.
+  const Result<CellMask> tiny = wordStencil(QStringLiteral("字"), {}, FreshMaze(8).state());
+  ASSERT_FALSE(tiny.ok());
+  EXPECT_TRUE(tiny.error().contains(QStringLiteral("1 文字も入りません")))
+      << tiny.error().toStdString();
+  // At 199 forty letters are too many for any size; the letters a line may have are named, and
+  // that many are taken where one more is not.
+  const QString letters = QString(40, QChar(0x3042));
+  const Result<CellMask> endless = wordStencil(letters, {}, FreshMaze(199).state());
+  ASSERT_FALSE(endless.ok());
+  EXPECT_FALSE(endless.error().contains(QStringLiteral("以上に"))) << endless.error().toStdString();
+  const QRegularExpressionMatch named =
+      QRegularExpression(QStringLiteral("1 行 (\\d+) 文字まで")).match(endless.error());
+  ASSERT_TRUE(named.hasMatch()) << endless.error().toStdString();
+  const int most = named.captured(1).toInt();
+  EXPECT_TRUE(wordStencil(letters.left(most), {}, FreshMaze(199).state()).ok());
+  EXPECT_FALSE(wordStencil(letters.left(most + 1), {}, FreshMaze(199).state()).ok());
+}
+
+TEST(WordChecks, AWordMayBlockSixtyPercentOfTheCellsButNoMore) {
+  struct Row {
+    int n;
+    int blocked;
+    bool taken;
+  };
+  // 60 % of 100 cells is 60; of 121 it is 72.6, so 72 are taken and 73 are not.
+  for (const Row& row : std::vector<Row>{{10, 60, true},
+                                         {10, 61, false},
+                                         {11, 72, true},
+                                         {11, 73, false},
+                                         {199, 23760, true},
+                                         {199, 23761, false}}) {
+    SCOPED_TRACE(testing::Message() << row.blocked << " of n " << row.n);
+    CellMask cells(row.n);
+    for (int k = 0; k < row.blocked; ++k) cells.set(k % row.n + 1, k / row.n + 1, true);
+    const Result<> share = checkWordShare(cells, row.n);
+    EXPECT_EQ(share.ok(), row.taken) << share.error().toStdString();
+    EXPECT_FALSE(share.error().contains('\n'));
+  }
+  // A real stamp on either side: 田 in bold blocks 60.3 % of a 40 x 40 maze where half a cell
+  // blocks it, and no more than 60 % where 60 % of a cell is needed.
+  const FreshMaze fresh(40);
+  const Result<CellMask> over =
+      wordStencil(QStringLiteral("田"), {WordWeight::Bold, 50}, fresh.state());
+  ASSERT_FALSE(over.ok());
+  EXPECT_TRUE(over.error().contains(QStringLiteral("1600 マスのうち 964 マス (60.3 %)")))
+      << over.error().toStdString();
+  EXPECT_TRUE(over.error().contains(QStringLiteral("(960 マス) まで")))
+      << over.error().toStdString();
+  const Result<CellMask> under =
+      wordStencil(QStringLiteral("田"), {WordWeight::Bold, 60}, fresh.state());
+  ASSERT_TRUE(under.ok()) << under.error().toStdString();
+  EXPECT_LE(under->count(), 960);
+  EXPECT_GT(under->count(), 900);
+}
+
+TEST(WordChecks, APictureThatWouldCoverTheWordIsRefused) {
+  CellMask word(10);
+  word.set(5, 5, true);
+  CellMask beside(10);
+  beside.set(5, 6, true);
+  beside.set(6, 5, true);
+  EXPECT_TRUE(checkApart(word, beside).ok());
+  beside.set(5, 5, true);
+  const Result<> over = checkApart(word, beside);
+  ASSERT_FALSE(over.ok());
+  EXPECT_TRUE(over.error().contains(QStringLiteral(" 1 マス"))) << over.error().toStdString();
+
+  // 一 lies across the middle of the maze; a bar along the top clears it, a full square does not.
+  QTemporaryDir dir;
+  const auto picture = [&](const char* name, QRect dark) {
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).fillRect(dark, Qt::black);
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(image.save(path));
+    return path;
+  };
+  FreshMaze fresh(40);
+  const Result<CellMask> line = wordStencil(QStringLiteral("一"), {}, fresh.state());
+  ASSERT_TRUE(line.ok()) << line.error().toStdString();
+  stampCells(fresh.maze, *line);
+  const QString bar = picture("bar.png", QRect(0, 0, 40, 6));
+  const QString square = picture("square.png", QRect(0, 0, 40, 40));
+  EXPECT_TRUE(pictureStencil(bar, 128, fresh.state(), 50, *line).ok());
+  const Result<CellMask> hidden = pictureStencil(square, 128, fresh.state(), 50, *line);
+  ASSERT_FALSE(hidden.ok());
+  EXPECT_TRUE(hidden.error().contains(QString::number(line->count())))
+      << hidden.error().toStdString();
+}
+
+TEST(WordStyles, HeavierWeightsAndALowerDarkPercentBlockMoreCells) {
+  const FreshMaze fresh(60);
+  const auto cells = [&](WordWeight weight, int percent) {
+    const Result<CellMask> word =
+        wordStencil(QStringLiteral("ねこ"), {weight, percent}, fresh.state());
+    EXPECT_TRUE(word.ok()) << word.error().toStdString();
+    return word.ok() ? word->count() : 0;
+  };
+  // Nothing chosen is bold at half a cell, as the stamp has always been drawn.
+  EXPECT_EQ(*wordStencil(QStringLiteral("ねこ"), {}, fresh.state()),
+            planStencil(stencilCells(*textStencilImage(QStringLiteral("ねこ"), wordStencilFont(),
+                                                       QFont::Bold, 60),
+                                     60),
+                        fresh.state())
+                .cells);
+  EXPECT_LT(cells(WordWeight::Normal, 50), cells(WordWeight::Bold, 50));
+  EXPECT_LT(cells(WordWeight::Bold, 50), cells(WordWeight::Black, 50));
+  EXPECT_GT(cells(WordWeight::Bold, 1), cells(WordWeight::Bold, 50));
+  EXPECT_LT(cells(WordWeight::Bold, 99), cells(WordWeight::Bold, 50));
+  for (const WordWeight weight : {WordWeight::Normal, WordWeight::Bold, WordWeight::Black}) {
+    EXPECT_EQ(wordWeightNamed(wordWeightName(weight)), weight);
+  }
+  EXPECT_EQ(fontWeightOf(WordWeight::Black), QFont::Black);
+  EXPECT_FALSE(wordWeightNamed(QStringLiteral("heavy")).has_value());
+}
+
+// A cell is blocked where the chosen share of it is dark: a strip over 30 % of the cells of
+// column 5, beside a block that covers columns 2 to 4 whole, blocks them at 30 % and not at 31 %.
+TEST(PictureStyles, TheDarkPercentIsTheShareOfACellThatBlocksIt) {
+  QImage image(80, 80, QImage::Format_RGB32);  // 10 pixels a cell in a 10 x 10 maze
+  image.fill(Qt::white);
+  QPainter(&image).fillRect(QRect(0, 0, 33, 30), Qt::black);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("strip.png"));
+  ASSERT_TRUE(image.save(path));
+  const FreshMaze fresh(10);
+  for (const auto& [percent, blocked] : std::vector<std::pair<int, bool>>{
+           {1, true}, {30, true}, {31, false}, {50, false}, {99, false}}) {
+    SCOPED_TRACE(percent);
+    const Result<CellMask> cells = pictureStencil(path, 128, fresh.state(), percent);
+    ASSERT_TRUE(cells.ok()) << cells.error().toStdString();
+    for (int y = 2; y <= 4; ++y) {
+      EXPECT_TRUE(cells->contains(4, y));
+      EXPECT_EQ(cells->contains(5, y), blocked) << y;
+      EXPECT_FALSE(cells->contains(6, y)) << y;
+    }
+  }
 }
 
 TEST(CommandLineWords, BackslashNStartsANewLine) {

@@ -18,6 +18,7 @@
 #include "engine/drawing_list.h"
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
+#include "engine/maze_walk.h"
 #include "engine/seeded_random.h"
 #include "sheet/sheet_layout.h"
 
@@ -65,6 +66,14 @@ DrawingList mazeOfSeed(std::uint64_t seed, int n, Level level) {
   maze.reset(n);
   maze.runLevel(level);
   return picture.list();
+}
+
+// The first maze of --size 60 --level 上級 --seed 20. Read with the walls under the entrance box,
+// its way was 239 cells; the child cuts across the box and walks 213, and so does play.
+TEST(ClassSetTest, TheFiguresCountTheWayTheChildWalksAcrossTheEntranceBox) {
+  const DrawingList maze = mazeOfSeed(20, 60, Level::Advanced);
+  EXPECT_EQ(measureMaze(maze, 60).wayCells, 213);
+  EXPECT_EQ(MazeWalk(maze, 60).shortestSteps(), 212);
 }
 
 std::vector<QList<QByteArray>> rowsOf(const QString& path) {

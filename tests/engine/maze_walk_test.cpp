@@ -128,18 +128,30 @@ TEST(MazeWalk, ShortestStepsFollowTheCorridorsOrSayThereAreNone) {
             8);
 }
 
-TEST(MazeWalk, AWallACornerSquarePaintsOverIsAStep) {
-  // From n = 75 on, the entrance square reaches past (1, 1) over the walls to (2, 1) and (1, 2).
-  const int n = 80;
-  std::vector<std::string> rows(2 * n - 1, std::string(2 * n - 1, '#'));
-  for (std::size_t r = 0; r < rows.size(); r += 2) {
-    for (std::size_t k = 0; k < rows.size(); k += 2) rows[r][k] = '.';
-  }
-  EXPECT_EQ(MazeWalk(drawMaze(rows), n).step({1, 1}, R), std::nullopt);
-  const MazeWalk walk(drawMaze(rows, true), n);
-  EXPECT_EQ(walk.step({1, 1}, R), (CellPos{2, 1}));
-  EXPECT_EQ(walk.step({1, 1}, D), (CellPos{1, 2}));
-  EXPECT_EQ(walk.step({2, 1}, R), std::nullopt);
+TEST(MazeWalk, AWallTheEntranceBoxOrACornerSquarePaintsOverIsAStep) {
+  // Every cell open, every wall closed.
+  const auto cellsOnly = [](int n) {
+    std::vector<std::string> rows(static_cast<std::size_t>(2 * n - 1),
+                                  std::string(static_cast<std::size_t>(2 * n - 1), '#'));
+    for (std::size_t r = 0; r < rows.size(); r += 2) {
+      for (std::size_t k = 0; k < rows.size(); k += 2) rows[r][k] = '.';
+    }
+    return rows;
+  };
+  // At n = 80 the entrance box (to 135.45, 165.55) reaches over the walls from (1, 1) to (2, 1)
+  // and (1, 2), but not on to (3, 1) (from 168) or (1, 3) (from 168).
+  const MazeWalk boxed(drawMaze(cellsOnly(80)), 80);
+  EXPECT_EQ(boxed.step({1, 1}, R), (CellPos{2, 1}));
+  EXPECT_EQ(boxed.step({1, 1}, D), (CellPos{1, 2}));
+  EXPECT_EQ(boxed.step({2, 1}, R), std::nullopt);
+  EXPECT_EQ(boxed.step({1, 2}, D), std::nullopt);
+  // At n = 199 the exit square (from 5920) reaches over the walls from (199, 199) to (198, 199)
+  // and (199, 198), whose inner squares start at 5917, but not to (197, 199).
+  const MazeWalk corner(drawMaze(cellsOnly(199)), 199);
+  EXPECT_EQ(corner.step({199, 199}, L), (CellPos{198, 199}));
+  EXPECT_EQ(corner.step({199, 199}, U), (CellPos{199, 198}));
+  EXPECT_EQ(corner.step({198, 199}, L), std::nullopt);
+  EXPECT_EQ(corner.shortestSteps(), std::nullopt);
 }
 
 TEST(MazeWalk, RefusesSizesOutsideTheRange) {
@@ -153,7 +165,7 @@ TEST(MazeWalk, RefusesSizesOutsideTheRange) {
 TEST(MazeWalk, AgreesWithTheSolverOnLevelRuns) {
   using testing::RawSurface;
   using testing::Rig;
-  for (const int n : {1, 2, 9, 40, 74}) {
+  for (const int n : {1, 2, 9, 40, 46, 60, 74, 120, 131, 199}) {
     for (const Level level : {Level::Beginner, Level::Advanced}) {
       for (const bool walled : {false, true}) {
         SCOPED_TRACE("n " + std::to_string(n) + (walled ? ", walled" : ""));

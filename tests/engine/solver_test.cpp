@@ -13,6 +13,7 @@
 #include "engine/maze_geometry.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
+#include "engine/seen_maze.h"
 #include "tests/engine/maze_fixtures.h"
 
 namespace velkaro {
@@ -30,19 +31,13 @@ constexpr Rect square(CornerSquare s) {
 }
 constexpr Rect kEntrance = square(kEntranceSquare);
 constexpr Rect kExit = square(kExitSquare);
+constexpr Rect kBox{kEntranceBox.left, kEntranceBox.top, kEntranceBox.right, kEntranceBox.bottom};
 constexpr auto kEdge = static_cast<float>(kPictureExtent);  // the picture's right edge
 
-// Whether two closed rectangles share more than a point: white that meets along an edge joins.
-bool meets(const Rect& a, const Rect& b) {
-  const float ox = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
-  const float oy = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
-  return (ox > 0 && oy >= 0) || (ox >= 0 && oy > 0);
-}
-
 // The maze as the walker made it, independent of how the picture looks: the cells it painted and
-// its steps between them. The cells a corner square reaches (its inner square, or the wall strip
-// of one of its corridors, meets the square) are joined to each other through that square; (1, 1)
-// and (n, n) are always reached, by the corner squares or by their joins.
+// its steps between them, and the open areas the child sees besides: what the entrance box opens
+// and the exit square. Cells whose inner squares an area overlaps are open, and an area joins two
+// open neighbours where it covers the wall strip between them.
 class WalkerGraph {
  public:
   using Blocked = std::function<bool(int x, int y)>;
@@ -52,34 +47,29 @@ class WalkerGraph {
         unit_(CellGeometry::forSize(n).unit),
         margin_(CellGeometry::forSize(n).margin),
         next_(cells()),
-        steps_(cells()),
         painted_(cells()) {
-    std::vector<int> entrance{id(1, 1)};
-    std::vector<int> exit{id(n, n)};
     const auto keep = [&](CellPos c) { return !blocked || !blocked(c.x, c.y); };
     for (const auto& s : testing::strokes(ops, 0, unit_, margin_)) {
       if (!keep(s.from)) continue;
       painted_[index(s.from)] = true;
-      visit(inner(s.from), s.from, entrance, exit);
       if (!s.to || !keep(*s.to)) continue;
       painted_[index(*s.to)] = true;
-      visit(inner(*s.to), *s.to, entrance, exit);
-      // The strip between the two inner squares.
-      const Rect a = inner(s.from);
-      const Rect b = inner(*s.to);
-      const Rect strip =
-          s.to->x != s.from.x ? Rect{a.x2, a.y1, b.x1, a.y2} : Rect{a.x1, a.y2, a.x2, b.y1};
-      visit(strip, s.from, entrance, exit);
-      visit(strip, *s.to, entrance, exit);
-      if (link(index(s.from), index(*s.to))) {
-        ++steps_[index(s.from)];
-        ++steps_[index(*s.to)];
-      }
+      link(index(s.from), index(*s.to));
     }
-    for (const auto* corner : {&entrance, &exit}) {
-      for (const int a : *corner) {
-        for (const int b : *corner) {
-          if (a < b) link(a, b);
+    const PictureRect opened = openedEntranceBox(CellGeometry::forSize(n));
+    const Rect box{opened.left, opened.top, opened.right, opened.bottom};
+    for (const Rect& area : {box, kExit}) {
+      for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+          if (overlaps(area, {x, y})) painted_[index({x, y})] = true;
+        }
+      }
+      for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+          for (const CellPos next : {CellPos{x + 1, y}, CellPos{x, y + 1}}) {
+            if (next.x > n || next.y > n || !painted(x, y) || !painted(next.x, next.y)) continue;
+            if (bridges(area, {x, y}, next)) link(index({x, y}), index(next));
+          }
         }
       }
     }
@@ -91,19 +81,21 @@ class WalkerGraph {
     const Rect r = inner(c);
     return {(r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2};
   }
-  // Within a cell's width of the corner squares, cell (1, 1)'s square and (n, n)'s: where the
-  // corner squares and their joins leave room to turn.
+  // Within a cell's width of the entrance box and the exit square, cell (1, 1)'s square and
+  // (n, n)'s: where the open areas and the corner squares' joins leave room to turn.
   bool nearCorner(PicturePoint p) const {
     const auto within = [&p](int lo, int hi) {
       return p.x >= static_cast<float>(lo) && p.x <= static_cast<float>(hi) &&
              p.y >= static_cast<float>(lo) && p.y <= static_cast<float>(hi);
     };
-    return within(kEntranceSquare.lo, std::max(unit_, kEntranceSquare.hi) + unit_) ||
+    const auto box = static_cast<int>(std::ceil(std::max(kBox.x2, kBox.y2)));
+    return within(kEntranceSquare.lo, std::max(unit_, box) + unit_) ||
            within(std::min((n_ - 1) * unit_, kExitSquare.lo) - unit_, kExitSquare.hi);
   }
+  // Painted by the walker, or overlapped by an open area.
   bool painted(int x, int y) const { return painted_[index({x, y})]; }
   // Distinct steps between (x, y) and its neighbours.
-  int steps(int x, int y) const { return steps_[index({x, y})]; }
+  int steps(int x, int y) const { return static_cast<int>(next_[index({x, y})].size()); }
   bool joined(CellPos a, CellPos b) const {
     const auto& out = next_[index(a)];
     return std::find(out.begin(), out.end(), index(b)) != out.end();
@@ -151,13 +143,20 @@ class WalkerGraph {
     const auto hi = [&](int k) { return static_cast<float>(k * unit_ - margin_); };
     return {lo(c.x), lo(c.y), hi(c.x), hi(c.y)};
   }
-  void visit(const Rect& r, CellPos c, std::vector<int>& entrance, std::vector<int>& exit) {
-    for (auto [corner, cellsThere] : {std::pair{kEntrance, &entrance}, std::pair{kExit, &exit}}) {
-      if (meets(r, corner) &&
-          std::find(cellsThere->begin(), cellsThere->end(), index(c)) == cellsThere->end()) {
-        cellsThere->push_back(index(c));
-      }
-    }
+  // Whether `area` covers the wall strip between a and its neighbour b (right or below) across a
+  // stretch of their inner squares.
+  bool bridges(const Rect& area, CellPos a, CellPos b) const {
+    const Rect ra = inner(a);
+    const Rect rb = inner(b);
+    return b.x > a.x ? area.x1 <= ra.x2 && area.x2 >= rb.x1 &&
+                           std::min(area.y2, ra.y2) > std::max(area.y1, ra.y1)
+                     : area.y1 <= ra.y2 && area.y2 >= rb.y1 &&
+                           std::min(area.x2, ra.x2) > std::max(area.x1, ra.x1);
+  }
+  bool overlaps(const Rect& area, CellPos c) const {
+    const Rect r = inner(c);
+    return std::min(r.x2, area.x2) > std::max(r.x1, area.x1) &&
+           std::min(r.y2, area.y2) > std::max(r.y1, area.y1);
   }
   bool link(int a, int b) {
     if (std::find(next_[a].begin(), next_[a].end(), b) != next_[a].end()) return false;
@@ -170,7 +169,6 @@ class WalkerGraph {
   int unit_;
   int margin_;
   std::vector<std::vector<int>> next_;
-  std::vector<int> steps_;
   std::vector<bool> painted_;
 };
 
@@ -464,8 +462,9 @@ class WhiteRaster {
   std::vector<std::uint8_t> white_;
 };
 
-// Every piece of the line, across the whole width of the band it claims, is white, and so is the
-// square where two pieces meet: a drawing of the way within the bands never covers a wall. The
+// Every piece of the line, across the whole width of the band it claims, is white as the child sees
+// it, and so is the square where two pieces meet: a drawing of the way within the bands never
+// covers a wall. The
 // sizes are those where a corner square's edge splits a wall or an inner square into slivers.
 TEST(SolverTest, TheLineAndItsBandsLieOnWhite) {
   int checked = 0;
@@ -490,7 +489,7 @@ TEST(SolverTest, TheLineAndItsBandsLieOnWhite) {
       ++checked;
       stampedChecked += stamped ? 1 : 0;
       ASSERT_EQ(way.line.bands.size() + 1, way.line.points.size());
-      const WhiteRaster picture(rig.picture.ops);
+      const WhiteRaster picture(seenOps(listOf(rig.picture.ops), CellGeometry::forSize(n)));
       for (std::size_t k = 0; k + 1 < way.line.points.size(); ++k) {
         const PicturePoint& a = way.line.points[k];
         const PicturePoint& b = way.line.points[k + 1];
@@ -515,21 +514,22 @@ TEST(SolverTest, TheLineAndItsBandsLieOnWhite) {
   EXPECT_GE(stampedChecked, 4);
 }
 
-// n = 100: the entrance square (0..100) paints over the wall strip (45..75) between the inner
-// squares of (1, 1) and (2, 1), which no corridor joins, and over the left part of (2, 1)'s inner
-// square (75..105); the picture shows them joined. A black band through the square parts them.
+// n = 100: the exit square (5920..) paints over the wall strip (5925..5955) between the inner
+// squares of (99, 100) and (100, 100), which no corridor joins, and over the right part of
+// (99, 100)'s inner square (5895..5925); the picture shows them joined. It misses the wall strip
+// before (5865..5895), between (98, 100) and (99, 100).
 TEST(SolverTest, CornerSquareOpensTheWallItCovers) {
-  for (const bool parted : {false, true}) {
-    SCOPED_TRACE(parted ? "parted by a black band" : "as the corner square leaves it");
+  for (const int last : {99, 98}) {
+    SCOPED_TRACE("corridors up to (" + std::to_string(last) + ", 100)");
     Sheet sheet(100);
-    sheet.corridors({{1, 1}});
-    const auto rest = join(run({2, 1}, {100, 1}), run({100, 1}, {100, 100}));
+    const auto rest = join(run({1, 1}, {1, 100}), run({1, 100}, {last, 100}));
     sheet.corridors(rest);
-    if (parted) sheet.box(45, 0, 75, 100, kBlack);
+    sheet.corridors({{99, 100}});
+    sheet.corridors({{100, 100}});
     const MazeWay way = solveMaze(sheet.list(), 100);
-    ASSERT_EQ(way.found, !parted);
+    ASSERT_EQ(way.found, last == 99);
     if (way.found) {
-      const auto expected = join({{1, 1}}, rest);
+      const auto expected = join(rest, {{100, 100}});
       EXPECT_TRUE(way.cells == expected) << parting(way.cells, expected);
     }
   }
@@ -537,22 +537,28 @@ TEST(SolverTest, CornerSquareOpensTheWallItCovers) {
 
 // White of any shape joins what it touches: here the wall strip beside (3, 2) is opened alone,
 // and from it white runs up or down and along the edge of the maze to the exit square. The way
-// enters no cell between (3, 2) and (20, 20).
+// enters no inner square between (3, 2) and (20, 20), but counts the cells a walk along the white
+// passes, a column or a row at a time.
 TEST(SolverTest, WhiteOfAnyShapeJoinsCells) {
   struct Case {
     const char* what;
     std::function<void(Sheet&)> draw;
+    std::vector<CellPos> passed;  // from (3, 2) on
   };
-  const std::vector<Case> cases = {{"up from the strip, along the top, down the right-hand band",
-                                    [](Sheet& s) {
-                                      s.box(s.hi(3), 0, s.lo(4), s.hi(2), kWhite);
-                                      s.box(s.lo(4), 0, kEdge, s.lo(1), kWhite);
-                                      s.box(s.hi(20), 0, kEdge, kEdge, kWhite);
-                                    }},
-                                   {"down from the strip, along the bottom band", [](Sheet& s) {
-                                      s.box(s.hi(3), s.lo(2), s.lo(4), kEdge, kWhite);
-                                      s.box(s.lo(4), s.hi(20), kEdge, kEdge, kWhite);
-                                    }}};
+  const std::vector<Case> cases = {
+      {"up from the strip, along the top, down the right-hand band",
+       [](Sheet& s) {
+         s.box(s.hi(3), 0, s.lo(4), s.hi(2), kWhite);
+         s.box(s.lo(4), 0, kEdge, s.lo(1), kWhite);
+         s.box(s.hi(20), 0, kEdge, kEdge, kWhite);
+       },
+       join(join(run({3, 2}, {3, 1}), run({3, 1}, {20, 1})), run({20, 1}, {20, 20}))},
+      {"down from the strip, along the bottom band",
+       [](Sheet& s) {
+         s.box(s.hi(3), s.lo(2), s.lo(4), kEdge, kWhite);
+         s.box(s.lo(4), s.hi(20), kEdge, kEdge, kWhite);
+       },
+       join(run({3, 2}, {3, 20}), run({3, 20}, {20, 20}))}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Sheet sheet(20);
@@ -561,7 +567,7 @@ TEST(SolverTest, WhiteOfAnyShapeJoinsCells) {
     c.draw(sheet);
     const MazeWay way = solveMaze(sheet.list(), 20);
     ASSERT_TRUE(way.found);
-    EXPECT_EQ(describe(way.cells), "(1,1)(1,2)(2,2)(3,2)(20,20)");
+    EXPECT_EQ(describe(way.cells), describe(join({{1, 1}, {1, 2}, {2, 2}}, c.passed)));
   }
 }
 
@@ -572,10 +578,9 @@ TEST(SolverTest, NoWayWithoutOpenings) {
   };
   const std::vector<Case> cases = {
       {"corner squares only", [](Sheet&) {}},
-      {"corridors, but the exit square painted over",
+      {"corridors, but not into the exit cell, which the exit square opens only in part",
        [](Sheet& s) {
-         s.corridors(join(run({1, 1}, {20, 1}), run({20, 1}, {20, 20})));
-         s.box(kExit.x1, kExit.y1, kExit.x2, kExit.y2, kBlack);
+         s.corridors(join(run({1, 1}, {20, 1}), run({20, 1}, {20, 19})));
        }},
       {"(20, 20) reached only at a corner", [](Sheet& s) {
          s.corridors(join(run({1, 1}, {19, 1}), run({19, 1}, {19, 19})));

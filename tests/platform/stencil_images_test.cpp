@@ -48,7 +48,8 @@ TEST(TextStencilImage, FillsTheRoomAtSixPixelsACellCroppedToTheInk) {
   for (const int n : {20, 60, 199}) {
     for (const char* text : {"字", "ねこ", "EMMA", "ゆうき\nたろう", "迷\n路\nA"}) {
       SCOPED_TRACE(::testing::Message() << text << " at n " << n);
-      const Result<GreyImage> made = textStencilImage(QString::fromUtf8(text), wordFont(), true, n);
+      const Result<GreyImage> made =
+          textStencilImage(QString::fromUtf8(text), wordFont(), QFont::Bold, n);
       ASSERT_TRUE(made.ok()) << made.error().toStdString();
       const GreyImage& image = *made;
       EXPECT_EQ(std::max(image.width, image.height), (n - 2) * kStencilPixelsPerCell);
@@ -64,7 +65,8 @@ TEST(TextStencilImage, FillsTheRoomAtSixPixelsACellCroppedToTheInk) {
 
 TEST(TextStencilImage, LinesStackAndBoldIsThicker) {
   const auto made = [](const char* text, bool bold) {
-    return *textStencilImage(QString::fromUtf8(text), wordFont(), bold, 60);
+    return *textStencilImage(QString::fromUtf8(text), wordFont(),
+                             bold ? QFont::Bold : QFont::Normal, 60);
   };
   const GreyImage one = made("ねこ", true);
   const GreyImage two = made("ね\nこ", true);
@@ -93,13 +95,14 @@ TEST(TextStencilImage, LinesStackAndBoldIsThicker) {
 TEST(TextStencilImage, RefusesTextWithoutInkAndMoreThanThreeLines) {
   for (const char* text : {"", "   ", "\n\n", "　"}) {
     SCOPED_TRACE(text);
-    const Result<GreyImage> made = textStencilImage(QString::fromUtf8(text), wordFont(), true, 60);
+    const Result<GreyImage> made =
+        textStencilImage(QString::fromUtf8(text), wordFont(), QFont::Bold, 60);
     EXPECT_FALSE(made.ok());
   }
-  EXPECT_FALSE(textStencilImage(QStringLiteral("a\nb\nc\nd"), wordFont(), false, 60).ok());
+  EXPECT_FALSE(textStencilImage(QStringLiteral("a\nb\nc\nd"), wordFont(), QFont::Normal, 60).ok());
   // Trailing empty lines do not count; three lines with one left empty do.
-  EXPECT_TRUE(textStencilImage(QStringLiteral("a\nb\nc\n\n"), wordFont(), false, 60).ok());
-  EXPECT_TRUE(textStencilImage(QStringLiteral("a\n\nc"), wordFont(), false, 60).ok());
+  EXPECT_TRUE(textStencilImage(QStringLiteral("a\nb\nc\n\n"), wordFont(), QFont::Normal, 60).ok());
+  EXPECT_TRUE(textStencilImage(QStringLiteral("a\n\nc"), wordFont(), QFont::Normal, 60).ok());
 }
 
 class PictureFiles : public ::testing::Test {

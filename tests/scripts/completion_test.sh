@@ -36,7 +36,9 @@ expect "ISO-B5" --paper I
 # --layout=w, as bash breaks it at the =.
 expect "worksheet" --layout = w
 expect "sheet worksheet 2up 4up" --layout =
-for own in --size --glyph --word --count --seed --match --title; do
+expect "normal bold black" --weight ''
+expect "black" --weight bl
+for own in --size --glyph --word --threshold --count --seed --match --title; do
   expect "" "$own" ''
 done
 folder=$(mktemp -d)

@@ -14,6 +14,9 @@
 
 #include "engine/maze.h"
 #include "engine/seeded_random.h"
+#include "engine/seen_maze.h"
+#include "sheet/main_window_layout.h"
+#include "sheet/page_design.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/svg_sheet.h"
@@ -23,13 +26,13 @@ namespace {
 
 class Mazes {
  public:
-  explicit Mazes(int count) {
+  explicit Mazes(int count, int n = 12) : n_(n) {
     for (int k = 0; k < count; ++k) {
       SeededRandom random(static_cast<std::uint64_t>(k) + 1);
       RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
                                static_cast<float>(mazePictureUnits().height()));
       Maze maze(picture, random);
-      maze.reset(12);
+      maze.reset(n);
       maze.runLevel(Level::Advanced);
       drawings_.push_back(picture.list());
     }
@@ -40,12 +43,13 @@ class Mazes {
     for (int k = 0; k < count; ++k) {
       const SheetContent sheet(drawings_[static_cast<std::size_t>(k)],
                                QStringLiteral("No.2026/12/13-09:00:00-%1").arg(k + 1));
-      page.sheets.push_back({answers ? withAnswer(sheet, 12) : sheet, k + 1, 400 + k});
+      page.sheets.push_back({answers ? withAnswer(sheet, n_) : sheet, k + 1, 400 + k});
     }
     return page;
   }
 
  private:
+  int n_;
   std::vector<DrawingList> drawings_;
 };
 
@@ -227,6 +231,76 @@ TEST(PageLayout, PaintedMazesStayInTheirSquaresAndTheWayShowsOnlyOnTheKey) {
       }
     }
     EXPECT_GT(dark, 100);  // the texts' ink
+  }
+}
+
+// The engine reads the entrance box at the window's arrow box, in the maze picture's units.
+TEST(PageLayout, TheEnginesEntranceBoxIsTheWindowsArrowBox) {
+  const ControlDesign& box = designOf("arrowBox");
+  const ControlDesign& picture = designOf("mazePicture");
+  const auto units = [](int twips) { return static_cast<float>(twips * kMazeUnitsPerTwip); };
+  EXPECT_FLOAT_EQ(kEntranceBox.left, units(box.left - picture.left));
+  EXPECT_FLOAT_EQ(kEntranceBox.top, units(box.top - picture.top));
+  EXPECT_FLOAT_EQ(kEntranceBox.right, units(box.left + box.width - picture.left));
+  EXPECT_FLOAT_EQ(kEntranceBox.bottom, units(box.top + box.height - picture.top));
+}
+
+// A class-set page draws its arrows beside the maze, so it paints the window's arrow box white on
+// the maze: the one change from the window's picture, and the maze the child sees everywhere.
+TEST(PageLayout, AWorksheetPaintsTheEntranceBoxWhiteOverTheMazeAndNothingElse) {
+  // At n = 60 the box reaches over the walls round (1, 1); at smaller sizes the white square the
+  // level run paints round (1, 1) holds it.
+  const Mazes mazes(1, 60);
+  const QPageSize a4(QPageSize::A4);
+  constexpr int kDpi = 300;
+  const double pixelsPerMm = kDpi / 25.4;
+  for (const bool answers : {false, true}) {
+    SCOPED_TRACE(answers ? "answers" : "mazes");
+    const LayoutPage page = mazes.page(PageLayout::Worksheet, 1, answers);
+    PageDesign design = designPage(page, a4.size(QPageSize::Millimeter));
+    std::vector<PreparedSheet> sheets;
+    sheets.emplace_back(page.sheets[0].content);
+    const auto paint = [&] {
+      QImage image(a4.sizePixels(kDpi), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      paintDesign(painter, design, sheets, QRectF(image.rect()));
+      return image;
+    };
+    const QImage seen = paint();
+    ASSERT_EQ(design.mazes().size(), 1U);
+    const PageMaze maze = design.mazes()[0];
+    EXPECT_TRUE(maze.entranceOpen);
+    for (PageItem& item : design.items) {
+      if (auto* m = std::get_if<PageMaze>(&item)) m->entranceOpen = false;
+    }
+    const QImage drawn = paint();
+    // The box on the page, in pixels: within it no wall; elsewhere on the maze the two pages agree
+    // (the texts round it are left out: the first page painted may draw them a shade apart).
+    const double scale = maze.place.width() / maze.shown.width() * pixelsPerMm;
+    const QRectF box(maze.place.left() * pixelsPerMm + kEntranceBox.left * scale,
+                     maze.place.top() * pixelsPerMm + kEntranceBox.top * scale,
+                     (kEntranceBox.right - kEntranceBox.left) * scale,
+                     (kEntranceBox.bottom - kEntranceBox.top) * scale);
+    const QRect inside = box.adjusted(1, 1, -1, -1).toAlignedRect();
+    const QRect near = box.adjusted(-1, -1, 1, 1).toAlignedRect();
+    const QRect square =
+        QRectF(maze.place.topLeft() * pixelsPerMm, maze.place.size() * pixelsPerMm).toAlignedRect();
+    int changed = 0;
+    int darkInside = 0;  // wall ink inside the box
+    int changedOutside = 0;
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+      for (int x = square.left(); x <= square.right(); ++x) {
+        const bool differs = seen.pixel(x, y) != drawn.pixel(x, y);
+        changed += differs ? 1 : 0;
+        changedOutside += differs && !near.contains(x, y) ? 1 : 0;
+        // Black or grey, not the way's red.
+        darkInside += inside.contains(x, y) && qRed(seen.pixel(x, y)) < 200 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(changedOutside, 0);
+    EXPECT_EQ(darkInside, 0);
   }
 }
 

@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "batch/cell_stencils.h"
 #include "engine/cell_stencil.h"
 #include "ui/main/stencil_preview.h"
 
@@ -22,6 +24,7 @@ PictureStencilDialog::PictureStencilDialog(const MazeState& maze, QWidget* paren
       fileLabel_(new QLabel(this)),
       thresholdSlider_(new QSlider(Qt::Horizontal, this)),
       thresholdValue_(new QLabel(this)),
+      darkPercentBox_(new QSpinBox(this)),
       preview_(new StencilPreview(this)),
       message_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
@@ -37,6 +40,11 @@ PictureStencilDialog::PictureStencilDialog(const MazeState& maze, QWidget* paren
   thresholdSlider_->setToolTip(tr("これより暗いところがマスをふさぎます。"));
   thresholdValue_->setObjectName("thresholdValue");
   thresholdValue_->setMinimumWidth(thresholdValue_->fontMetrics().horizontalAdvance("0000"));
+  darkPercentBox_->setObjectName("darkPercentBox");
+  darkPercentBox_->setRange(kLeastDarkPercent, kMostDarkPercent);
+  darkPercentBox_->setValue(kDefaultDarkPercent);
+  darkPercentBox_->setSuffix(QStringLiteral(" %"));
+  darkPercentBox_->setToolTip(tr("マスのうちこれだけ以上が暗いと、そのマスをふさぎます。"));
   preview_->setObjectName("preview");
   message_->setObjectName("messageLabel");
   message_->setWordWrap(true);
@@ -51,6 +59,10 @@ PictureStencilDialog::PictureStencilDialog(const MazeState& maze, QWidget* paren
   fields->addWidget(thresholdLabel, 1, 0);
   fields->addWidget(thresholdSlider_, 1, 1);
   fields->addWidget(thresholdValue_, 1, 2);
+  auto* darkLabel = new QLabel(tr("ふさぐ暗さ:"), this);
+  darkLabel->setBuddy(darkPercentBox_);
+  fields->addWidget(darkLabel, 2, 0);
+  fields->addWidget(darkPercentBox_, 2, 1, Qt::AlignLeft);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(preview_, 0, Qt::AlignHCenter);
@@ -63,6 +75,7 @@ PictureStencilDialog::PictureStencilDialog(const MazeState& maze, QWidget* paren
     if (!path.isEmpty()) openFile(path);
   });
   connect(thresholdSlider_, &QSlider::valueChanged, this, &PictureStencilDialog::refresh);
+  connect(darkPercentBox_, &QSpinBox::valueChanged, this, &PictureStencilDialog::refresh);
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
   picture_ = failure(tr("絵のファイルを選んでください。"));
@@ -88,9 +101,19 @@ int PictureStencilDialog::threshold() const { return thresholdSlider_->value(); 
 
 void PictureStencilDialog::setThreshold(int threshold) { thresholdSlider_->setValue(threshold); }
 
+int PictureStencilDialog::darkPercent() const { return darkPercentBox_->value(); }
+
+void PictureStencilDialog::setDarkPercent(int percent) { darkPercentBox_->setValue(percent); }
+
+void PictureStencilDialog::setWordBefore(const CellMask& word) {
+  wordBefore_ = word;
+  refresh();
+}
+
 void PictureStencilDialog::refresh() {
   thresholdValue_->setText(QString::number(threshold()));
-  cells_ = previewStencil(picture_, threshold(), maze_, *preview_, *message_);
+  cells_ = previewStencil(picture_, threshold(), darkPercent(), maze_, *preview_, *message_,
+                          wordBefore_);
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(!cells_.empty());
 }
 

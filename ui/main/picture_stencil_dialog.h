@@ -1,5 +1,5 @@
-// 絵を入れる: a PNG, JPEG or SVG picture with a threshold for its dark parts, previewed at the
-// maze's size.
+// 絵を入れる: a PNG, JPEG or SVG picture with a threshold for its dark parts and how much of a
+// cell they must cover, previewed at the maze's size.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +14,7 @@ class QDialogButtonBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QSpinBox;
 
 namespace velkaro {
 
@@ -36,6 +37,11 @@ class PictureStencilDialog final : public QDialog {
   QString file() const { return file_; }
   int threshold() const;
   void setThreshold(int threshold);
+  // How much of a cell, in percent, must be dark for the picture to block it.
+  int darkPercent() const;
+  void setDarkPercent(int percent);
+  // The cells of a word stamped into this maze before, which the picture may not cover.
+  void setWordBefore(const CellMask& word);
   // The cells to stamp with stampCells; empty, and OK disabled, while refused or without a
   // picture.
   const CellMask& cells() const { return cells_; }
@@ -48,6 +54,7 @@ class PictureStencilDialog final : public QDialog {
   QLabel* fileLabel_;
   QSlider* thresholdSlider_;
   QLabel* thresholdValue_;
+  QSpinBox* darkPercentBox_;
   StencilPreview* preview_;
   QLabel* message_;
   QDialogButtonBox* buttons_;
@@ -55,6 +62,7 @@ class PictureStencilDialog final : public QDialog {
   QString file_;
   Result<GreyImage> picture_ = failure(QString());
   CellMask cells_;
+  CellMask wordBefore_;
 };
 
 }  // namespace velkaro

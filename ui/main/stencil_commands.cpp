@@ -27,11 +27,30 @@ void StencilCommands::addTo(MazeMenu& menu) {
   menu.setAction(MazeMenu::Entry::PictureStencil, picture);
 }
 
+void StencilCommands::forgetStampsOfOlderMazes() {
+  const MazeState& maze = session_.maze().state();
+  if (session_.drawing().generation() == generation_ && words_.size() == maze.n) return;
+  generation_ = session_.drawing().generation();
+  words_ = CellMask(maze.n);
+  pictures_ = CellMask(maze.n);
+}
+
+void StencilCommands::remember(CellMask& stamped, const CellMask& cells) {
+  for (int x = 1; x <= cells.size(); ++x) {
+    for (int y = 1; y <= cells.size(); ++y) {
+      if (cells.contains(x, y)) stamped.set(x, y, true);
+    }
+  }
+}
+
 void StencilCommands::stampWord() {
+  forgetStampsOfOlderMazes();
   WordStencilDialog dialog(session_.maze().state(), &window_);
   dialog.setObjectName(QStringLiteral("wordStencilDialog"));
+  dialog.setPictureBefore(pictures_);
   if (dialog.exec() != QDialog::Accepted || dialog.cells().empty()) return;
   session_.stampCells(dialog.cells());
+  remember(words_, dialog.cells());
 }
 
 QString StencilCommands::choosePicture(QWidget* parent) {
@@ -42,13 +61,16 @@ QString StencilCommands::choosePicture(QWidget* parent) {
 void StencilCommands::stampPicture() {
   const QString file = choosePicture(&window_);
   if (file.isEmpty()) return;
+  forgetStampsOfOlderMazes();
   PictureStencilDialog dialog(session_.maze().state(), &window_);
   dialog.setObjectName(QStringLiteral("pictureStencilDialog"));
+  dialog.setWordBefore(words_);
   dialog.setFileChooser([this](QWidget* parent) { return choosePicture(parent); });
   // A picture that cannot be read or stamped is refused in the dialog, where another can be chosen.
   dialog.openFile(file);
   if (dialog.exec() != QDialog::Accepted || dialog.cells().empty()) return;
   session_.stampCells(dialog.cells());
+  remember(pictures_, dialog.cells());
 }
 
 }  // namespace velkaro

@@ -16,6 +16,11 @@ namespace {
 
 constexpr int kPreviewSide = 300;
 
+QString blocksText(const CellMask& cells) {
+  return QCoreApplication::translate("velkaro::CellStencils", "%1 マスをふさぎます。")
+      .arg(cells.count());
+}
+
 }  // namespace
 
 StencilPreview::StencilPreview(QWidget* parent) : QWidget(parent) {
@@ -52,22 +57,48 @@ void StencilPreview::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(target.adjusted(-1, -1, 0, 0));
 }
 
-CellMask previewStencil(const Result<GreyImage>& picture, int threshold, const MazeState& maze,
-                        StencilPreview& preview, QLabel& message) {
+CellMask previewStencil(const Result<GreyImage>& picture, int threshold, int darkPercent,
+                        const MazeState& maze, StencilPreview& preview, QLabel& message,
+                        const CellMask& word) {
   if (!picture.ok()) {
     preview.setCells(maze, CellMask(maze.n));
     message.setText(picture.error());
     return CellMask(maze.n);
   }
-  StencilPlan plan = planStencil(stencilCells(*picture, maze.n, threshold), maze);
+  const CellMask covered = stencilCells(*picture, maze.n, threshold, coveredShareOf(darkPercent));
+  StencilPlan plan = planStencil(covered, maze);
   preview.setCells(maze, plan.cells);
   if (plan.refused()) {
     message.setText(refusalText(plan.refusal));
     return CellMask(maze.n);
   }
-  message.setText(QCoreApplication::translate("velkaro::CellStencils", "%1 マスをふさぎます。")
-                      .arg(plan.cells.count()));
+  if (Result<> apart = checkApart(word, covered); !apart) {
+    message.setText(apart.error());
+    return CellMask(maze.n);
+  }
+  message.setText(blocksText(plan.cells));
   return std::move(plan.cells);
+}
+
+CellMask previewWord(const QString& text, const WordStyle& style, const MazeState& maze,
+                     StencilPreview& preview, QLabel& message, const CellMask& picture) {
+  Result<CellMask> word = wordStencil(text, style, maze);
+  const Result<GreyImage> image =
+      textStencilImage(text, wordStencilFont(), fontWeightOf(style.weight), maze.n);
+  const CellMask covered = image ? stencilCells(*image, maze.n, kDefaultStencilThreshold,
+                                                coveredShareOf(style.darkPercent))
+                                 : CellMask(maze.n);
+  if (word) {
+    if (Result<> apart = checkApart(covered, picture); !apart) word = failure(apart.error());
+  }
+  if (word) {
+    preview.setCells(maze, *word);
+    message.setText(blocksText(*word));
+    return std::move(*word);
+  }
+  preview.setCells(maze, image ? planStencil(covered, maze).cells : CellMask(maze.n));
+  message.setText(word.error());
+  return CellMask(maze.n);
 }
 
 }  // namespace velkaro

@@ -1,9 +1,11 @@
-// 文字を入れる: a word of up to three lines, bold or regular, previewed at the maze's size.
+// 文字を入れる: a word of up to three lines, its weight and how dark a cell must be to be blocked,
+// previewed at the maze's size.
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
+#include "batch/cell_stencils.h"
 #include "engine/cell_mask.h"
 #include "engine/maze.h"
 
@@ -11,6 +13,7 @@ class QDialogButtonBox;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
+class QSpinBox;
 
 namespace velkaro {
 
@@ -25,8 +28,13 @@ class WordStencilDialog final : public QDialog {
 
   QString text() const;
   void setText(const QString& text);
-  bool bold() const;
-  void setBold(bool bold);
+  WordWeight weight() const;
+  void setWeight(WordWeight weight);
+  // How much of a cell, in percent, must be dark for the word to block it.
+  int darkPercent() const;
+  void setDarkPercent(int percent);
+  // The cells of a picture stamped into this maze before, which the word may not run into.
+  void setPictureBefore(const CellMask& picture);
   // The cells to stamp with stampCells; empty, and OK disabled, while the word is refused.
   const CellMask& cells() const { return cells_; }
 
@@ -35,12 +43,15 @@ class WordStencilDialog final : public QDialog {
 
   MazeState maze_;
   QPlainTextEdit* textBox_;
-  QRadioButton* boldButton_;
   QRadioButton* regularButton_;
+  QRadioButton* boldButton_;
+  QRadioButton* blackButton_;
+  QSpinBox* darkPercentBox_;
   StencilPreview* preview_;
   QLabel* message_;
   QDialogButtonBox* buttons_;
   CellMask cells_;
+  CellMask pictureBefore_;
 };
 
 }  // namespace velkaro

@@ -63,7 +63,8 @@ class AnswerOverlayTest : public ::testing::Test {
 };
 
 // What the answer adds to the screen: the pixels that differ from the picture without it. Each
-// must be pure red over white; they are returned as a mask.
+// must be pure red over white, but under `covered`: the window's arrow box lies over the picture
+// there, white, and the way may cross the walls it hides. They are returned as a mask.
 struct Overlay {
   std::vector<std::uint8_t> red;
   int redPixels = 0;
@@ -71,7 +72,7 @@ struct Overlay {
   int notPureRed = 0;
 };
 
-Overlay overlayOf(const QImage& shown, const QImage& plain) {
+Overlay overlayOf(const QImage& shown, const QImage& plain, const QRect& covered) {
   Overlay o;
   o.red.assign(static_cast<std::size_t>(shown.width() * shown.height()), 0);
   for (int y = 0; y < shown.height(); ++y) {
@@ -86,7 +87,7 @@ Overlay overlayOf(const QImage& shown, const QImage& plain) {
       }
       ++o.redPixels;
       o.red[static_cast<std::size_t>(y * shown.width() + x)] = 1;
-      o.notOnWhite += (plainRow[x] & 0xffffffU) == 0xffffffU ? 0 : 1;
+      o.notOnWhite += (plainRow[x] & 0xffffffU) == 0xffffffU || covered.contains(x, y) ? 0 : 1;
     }
   }
   return o;
@@ -147,7 +148,11 @@ TEST_F(AnswerOverlayTest, TheWayIsOnePureRedPieceOnWhiteFromTheEntranceToTheExit
       SCOPED_TRACE(testing::Message() << "n " << n << ", ratio " << ratio);
       const QImage plain = picture().screenImage(ratio);
       const QImage shown = picture().shownImage(ratio);
-      const Overlay o = overlayOf(shown, plain);
+      const QWidget* arrow = form->findChild<QLineEdit*>("arrowBox");
+      const QPoint at =
+          arrow->mapTo(form.get(), QPoint(0, 0)) - picture().mapTo(form.get(), QPoint(0, 0));
+      const QRect covered(at * ratio, arrow->size() * ratio);
+      const Overlay o = overlayOf(shown, plain, covered);
       EXPECT_EQ(o.notPureRed, 0);
       EXPECT_EQ(o.notOnWhite, 0);
       // At least a pixel for each cell of the way.

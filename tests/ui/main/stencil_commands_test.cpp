@@ -105,11 +105,13 @@ TEST_F(StencilCommandsTest, OkStampsTheDialogsCellsAndTheLevelRunWindsAroundThem
        [&] {
          return runDialog<WordStencilDialog>("wordStencilAction", [](WordStencilDialog& d) {
            d.setText(QStringLiteral("ねこ"));
-           d.setBold(true);
+           d.setWeight(WordWeight::Bold);
            return true;
          });
        },
-       [](const MazeState& s) { return wordStencil(QStringLiteral("ねこ"), true, s); }},
+       [](const MazeState& s) {
+         return wordStencil(QStringLiteral("ねこ"), {WordWeight::Bold}, s);
+       }},
       {"a picture at a lower threshold",
        [&] {
          dialogs.openName = picture;
@@ -161,6 +163,40 @@ TEST_F(StencilCommandsTest, CancelOrARefusalChangesNothing) {
 
   EXPECT_EQ(blocked(), before);
   EXPECT_EQ(form.mazePicture().screenImage(1), screen);
+}
+
+TEST_F(StencilCommandsTest, APictureMayNotHideAWordStampedSinceTheLastReset) {
+  QImage black(40, 40, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QString square = scratch.filePath(QStringLiteral("square.png"));
+  ASSERT_TRUE(black.save(square));
+  const auto word = [](const char* text) {
+    return [text](WordStencilDialog& d) {
+      d.setText(QString::fromUtf8(text));
+      return true;
+    };
+  };
+  const auto accept = [](PictureStencilDialog&) { return true; };
+
+  // 田 blocks 60.3 % of a 40 x 40 maze: refused, and nothing changes.
+  const QImage screen = form.mazePicture().screenImage(1);
+  ASSERT_TRUE(runDialog<WordStencilDialog>("wordStencilAction", word("田")));
+  EXPECT_TRUE(blocked().empty());
+  EXPECT_EQ(form.mazePicture().screenImage(1), screen);
+
+  ASSERT_TRUE(runDialog<WordStencilDialog>("wordStencilAction", word("一")));
+  const CellMask withWord = blocked();
+  ASSERT_FALSE(withWord.empty());
+  dialogs.openName = square;
+  ASSERT_TRUE(runDialog<PictureStencilDialog>("pictureStencilAction", accept));
+  EXPECT_EQ(blocked(), withWord);  // refused: it would hide the word
+
+  // After 消去 the word is gone, and the picture is taken.
+  click("eraseButton");
+  const Result<CellMask> expected = pictureStencil(square, 128, form.maze().state());
+  ASSERT_TRUE(expected.ok()) << expected.error().toStdString();
+  ASSERT_TRUE(runDialog<PictureStencilDialog>("pictureStencilAction", accept));
+  EXPECT_EQ(blocked(), *expected);
 }
 
 TEST_F(StencilCommandsTest, TheAnswerOnTheScreenFollowsAStampOverAFinishedMaze) {

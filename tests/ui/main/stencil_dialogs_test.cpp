@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -70,13 +71,14 @@ TEST_F(StencilDialogs, TheWordDialogPreviewsWhatItTypesAndHandsOverTheCells) {
   QTest::keyClicks(dialog.findChild<QPlainTextEdit*>("wordText"), QStringLiteral("EMMA"));
   EXPECT_TRUE(okEnabled(dialog));
   const CellMask boldCells = dialog.cells();
-  EXPECT_EQ(boldCells, *wordStencil(QStringLiteral("EMMA"), true, maze.state()));
+  EXPECT_EQ(boldCells, *wordStencil(QStringLiteral("EMMA"), {WordWeight::Bold}, maze.state()));
   EXPECT_EQ(pixelsOf(preview(dialog), kPlannedCell), boldCells.count());
   EXPECT_TRUE(message(dialog).contains(QString::number(boldCells.count())));
 
   QTest::mouseClick(dialog.findChild<QRadioButton*>("regularButton"), Qt::LeftButton);
-  EXPECT_FALSE(dialog.bold());
-  EXPECT_EQ(dialog.cells(), *wordStencil(QStringLiteral("EMMA"), false, maze.state()));
+  EXPECT_EQ(dialog.weight(), WordWeight::Normal);
+  EXPECT_EQ(dialog.cells(),
+            *wordStencil(QStringLiteral("EMMA"), {WordWeight::Normal}, maze.state()));
   EXPECT_LT(dialog.cells().count(), boldCells.count());
 
   QTest::mouseClick(dialog.findChild<QDialogButtonBox*>("buttons")->button(QDialogButtonBox::Ok),
@@ -101,7 +103,7 @@ TEST_F(StencilDialogs, TheWordDialogRefusesAFourthLineAndAWordThatLeavesNoWay) {
   EXPECT_TRUE(okEnabled(dialog));
 
   // Cells blocked before wall off column c but for the one row where the word blocks it.
-  const CellMask word = *wordStencil(QStringLiteral("字"), true, maze.state());
+  const CellMask word = *wordStencil(QStringLiteral("字"), {WordWeight::Bold}, maze.state());
   const int c = 30;
   int row = 0;
   for (int y = 1; y <= 60 && row == 0; ++y) row = word.contains(c, y) ? y : 0;
@@ -180,6 +182,115 @@ TEST_F(PictureDialog, RefusesFilesItCannotReadAndPicturesWithoutDarkParts) {
   EXPECT_TRUE(dialog.openFile(blank));  // read, but it blocks nothing
   EXPECT_FALSE(okEnabled(dialog));
   EXPECT_EQ(message(dialog), refusalText(StencilRefusal::NothingToStamp));
+}
+
+TEST_F(StencilDialogs, TheWordDialogsWeightAndDarkPercentMoveThePreview) {
+  WordStencilDialog dialog(maze.state());
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.setText(QStringLiteral("EMMA"));
+  EXPECT_EQ(dialog.weight(), WordWeight::Bold);
+  EXPECT_EQ(dialog.darkPercent(), 50);
+  const int bold = dialog.cells().count();
+  QTest::mouseClick(dialog.findChild<QRadioButton*>("blackButton"), Qt::LeftButton);
+  EXPECT_EQ(dialog.weight(), WordWeight::Black);
+  EXPECT_EQ(dialog.cells(),
+            *wordStencil(QStringLiteral("EMMA"), {WordWeight::Black}, maze.state()));
+  EXPECT_GT(dialog.cells().count(), bold);
+  // Typed into the box: a smaller share of a cell blocks more of them.
+  auto* box = dialog.findChild<QSpinBox*>("darkPercentBox");
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, QStringLiteral("20"));
+  EXPECT_EQ(dialog.darkPercent(), 20);
+  const CellMask expected =
+      *wordStencil(QStringLiteral("EMMA"), {WordWeight::Black, 20}, maze.state());
+  EXPECT_EQ(dialog.cells(), expected);
+  EXPECT_EQ(pixelsOf(preview(dialog), kPlannedCell), expected.count());
+  // The box holds 1 to 99.
+  EXPECT_EQ(box->minimum(), 1);
+  EXPECT_EQ(box->maximum(), 99);
+}
+
+TEST_F(StencilDialogs, TheWordDialogRefusesWordsThatCannotBeReadAndSaysWhy) {
+  struct Row {
+    const char* what;
+    int n;
+    QString text;
+    WordStyle style;
+    bool taken;
+  };
+  for (const Row& row : std::vector<Row>{
+           {"letters 3.2 cells tall", 10, QStringLiteral("ゆうき"), {}, false},
+           {"letters 7 cells tall", 19, QStringLiteral("ゆうき"), {}, true},
+           {"a private-use character", 60, QStringLiteral("ね") + QChar(0xE000), {}, false},
+           {"60.3 % of the cells", 40, QStringLiteral("田"), {}, false},
+           {"no more than 60 %", 40, QStringLiteral("田"), {WordWeight::Bold, 60}, true},
+       }) {
+    SCOPED_TRACE(row.what);
+    maze.reset(row.n);
+    WordStencilDialog dialog(maze.state());
+    dialog.setWeight(row.style.weight);
+    dialog.setDarkPercent(row.style.darkPercent);
+    dialog.setText(row.text);
+    const Result<CellMask> expected = wordStencil(row.text, row.style, maze.state());
+    EXPECT_EQ(expected.ok(), row.taken) << expected.error().toStdString();
+    EXPECT_EQ(okEnabled(dialog), row.taken);
+    EXPECT_EQ(dialog.cells().empty(), !row.taken);
+    if (!row.taken) {
+      EXPECT_EQ(message(dialog), expected.error());
+      EXPECT_FALSE(message(dialog).contains('\n'));
+    }
+  }
+}
+
+TEST_F(StencilDialogs, AWordAndAPictureStampedTogetherMayNotOverlap) {
+  QTemporaryDir dir;
+  QImage square(40, 40, QImage::Format_RGB32);
+  square.fill(Qt::black);
+  const QString path = dir.filePath("square.png");
+  ASSERT_TRUE(square.save(path));
+  const CellMask word = *wordStencil(QStringLiteral("一"), {}, maze.state());
+  const CellMask picture = *pictureStencil(path, 128, maze.state());
+  CellMask corner(60);
+  corner.set(58, 3, true);
+  EXPECT_FALSE(word.contains(58, 3));
+  EXPECT_TRUE(picture.contains(58, 3));
+
+  // A picture over the word, or a word over the picture, whichever came first.
+  PictureStencilDialog overWord(maze.state());
+  overWord.setWordBefore(word);
+  overWord.openFile(path);
+  EXPECT_FALSE(okEnabled(overWord));
+  EXPECT_EQ(message(overWord), checkApart(word, picture).error());
+  overWord.setWordBefore(corner);  // a word elsewhere that the picture covers too
+  EXPECT_FALSE(okEnabled(overWord));
+  overWord.setWordBefore(CellMask(60));
+  EXPECT_TRUE(okEnabled(overWord));
+
+  WordStencilDialog overPicture(maze.state());
+  overPicture.setPictureBefore(corner);
+  overPicture.setText(QStringLiteral("一"));
+  EXPECT_TRUE(okEnabled(overPicture));  // the corner lies clear of 一
+  overPicture.setPictureBefore(picture);
+  EXPECT_FALSE(okEnabled(overPicture));
+  EXPECT_TRUE(overPicture.cells().empty());
+  EXPECT_FALSE(message(overPicture).isEmpty());
+}
+
+TEST_F(PictureDialog, TheDarkPercentMovesThePreviewLive) {
+  PictureStencilDialog dialog(maze.state());
+  const QString path = gradient();
+  ASSERT_TRUE(dialog.openFile(path));
+  EXPECT_EQ(dialog.darkPercent(), 50);
+  const int atHalf = dialog.cells().count();
+  dialog.setDarkPercent(99);
+  EXPECT_EQ(dialog.cells(), *pictureStencil(path, 128, maze.state(), 99));
+  dialog.findChild<QSpinBox*>("darkPercentBox")->setValue(1);
+  EXPECT_EQ(dialog.darkPercent(), 1);
+  EXPECT_EQ(dialog.cells(), *pictureStencil(path, 128, maze.state(), 1));
+  EXPECT_GE(dialog.cells().count(), atHalf);
+  EXPECT_EQ(pixelsOf(preview(dialog), kPlannedCell), dialog.cells().count());
 }
 
 TEST_F(StencilDialogs, SpeakEnglishWithTheEnglishTranslation) {

@@ -74,7 +74,8 @@ TEST(WordReadBack, AStampedWordReadsBackFromAFinishedAdvancedMaze) {
       SeededRandom random(static_cast<std::uint64_t>(n));
       Maze maze(picture, random);
       maze.reset(n);
-      const Result<CellMask> stencil = wordStencil(word, row.bold, maze.state());
+      const Result<CellMask> stencil =
+          wordStencil(word, {row.bold ? WordWeight::Bold : WordWeight::Normal}, maze.state());
       ASSERT_TRUE(stencil.ok()) << stencil.error().toStdString();
       stampCells(maze, *stencil);
       maze.runLevel(Level::Advanced);

@@ -1,0 +1,74 @@
+// The maze as the child sees it on the sheet: its picture with the entrance arrow's white box and
+// the exit square open, read as a lattice of elements and as cells joined to their neighbours.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/drawing_list.h"
+#include "engine/maze_difficulty.h"
+#include "engine/maze_geometry.h"
+#include "engine/maze_lattice.h"
+#include "engine/restart_index.h"
+
+namespace velkaro {
+
+// A rectangle of the picture in drawing units.
+struct PictureRect {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+};
+
+// The entrance arrow's text box: white, over the picture's top-left corner in the window and on
+// every sheet, 135 x 165 twips at the picture's 301/300 units per twip. It hides the walls under
+// it, so the child sees open paper there.
+inline constexpr PictureRect kEntranceBox{0, 0, static_cast<float>(135 * 301.0 / 300),
+                                          static_cast<float>(165 * 301.0 / 300)};
+
+// What the entrance box opens in a maze of `cells`: the box, but where its right or bottom edge
+// cuts into a wall strip, or less than three quarters into an inner square, that edge goes back to
+// where the strip or square begins. A part of a wall strip leads nowhere, and a sliver of a cell is
+// narrower than a child draws through (on the screen, often not a pixel of its own beside the
+// arrow box): no way is counted or drawn through either.
+PictureRect openedEntranceBox(const CellGeometry& cells);
+
+// The boxes of `picture` with what the entrance box opens and the exit square painted white over
+// them, for a maze of `cells`.
+std::vector<DrawOp> seenOps(const DrawingList& picture, const CellGeometry& cells);
+
+// The seen picture of an n x n maze, once as the lattice the way is searched on and once as cells.
+// A cell is open where any of its inner square is white: a cell a corner square covers in part is
+// open as far as it reaches. Two neighbouring cells are joined where one straight
+// line of white crosses from the one's inner square over the wall strip into the other's: a
+// corridor, or a wall the box or a corner square paints over. A cell whose inner square the
+// picture fills (a stamped character) has no joins.
+class SeenMaze {
+ public:
+  // n must be 1..199, else std::invalid_argument.
+  SeenMaze(const DrawingList& picture, std::int32_t n);
+
+  std::int32_t size() const { return lattice_.geometry().n; }
+  const MazeLattice& lattice() const { return lattice_; }
+
+  // Cells are counted row by row from (1, 1); c must lie in the maze.
+  bool open(CellPos c) const { return open_[index(c)] != 0; }
+  bool joinsRight(CellPos c) const { return ways_.right[index(c)] != 0; }
+  bool joinsDown(CellPos c) const { return ways_.down[index(c)] != 0; }
+  // The joins of every cell, as the difficulty reads them.
+  const CellWays& ways() const { return ways_; }
+
+ private:
+  std::size_t index(CellPos c) const {
+    return static_cast<std::size_t>(c.y - 1) * static_cast<std::size_t>(size()) +
+           static_cast<std::size_t>(c.x - 1);
+  }
+
+  MazeLattice lattice_;
+  std::vector<std::uint8_t> open_;
+  CellWays ways_;
+};
+
+}  // namespace velkaro
