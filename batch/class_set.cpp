@@ -114,6 +114,7 @@ Result<> makeClassSet(const ClassSetChoice& choice,
   request.size = choice.size;
   request.level = choice.level;
   request.match = choice.match;
+  request.target = choice.target;
   request.layout = choice.layout;
   request.title = choice.title;
   request.answers = choice.answers;

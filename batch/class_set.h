@@ -23,7 +23,8 @@ struct ClassSetChoice {
   int count = 30;
   int size = 40;
   Level level = Level::Advanced;
-  std::optional<double> match = 10.0;  // percent of the set's median difficulty
+  std::optional<double> match = 10.0;  // percent of the set's median effort, or of the target
+  std::optional<double> target;        // every maze's difficulty near this one; none: no target
   PageLayout layout = PageLayout::Worksheet;
   QString title;  // over the mazes of every layout but the sheet
   bool answers = true;

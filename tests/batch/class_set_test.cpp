@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,54 @@ TEST(ClassSetTest, ASetTheBoundCannotMeetSaysSoAndWritesNothing) {
   EXPECT_TRUE(error.contains(QString::number(mostMatchedOfFirst(200, 1, 40, 0.01))))
       << error.toStdString();
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A target keeps every maze of the run within ±match % of it, or names the difficulties the size
+// and level reach and writes nothing. 20 x 20 初級 mazes lie near 38 to 47, 10 x 10 ones near 26 to
+// 36 (README).
+TEST(ClassSetTest, ATargetIsMetByEveryMazeOrTheRunSaysWhatTheSizeReaches) {
+  struct Case {
+    const char* name;
+    int size;
+    double target;
+    std::optional<double> match;
+    bool made;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"reachable, 5 %", 20, 44, 5.0, true},
+           {"reachable, the 10 % default", 20, 44, std::nullopt, true},
+           {"too hard for the size", 10, 44, 5.0, false},
+           {"too easy for the size", 20, 20, 10.0, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    BatchRequest request;
+    request.output = dir.filePath(QStringLiteral("t.svg"));
+    request.format = SheetFormat::Svg;
+    request.size = c.size;
+    request.level = Level::Beginner;
+    request.count = 4;
+    request.seed = 8;
+    request.target = c.target;
+    request.match = c.match;
+    request.figures = dir.filePath(QStringLiteral("t.csv"));
+    const Result<> made = makeSheets(request);
+    ASSERT_EQ(made.ok(), c.made) << (made.ok() ? "" : made.error().toStdString());
+    if (!c.made) {
+      EXPECT_FALSE(made.error().contains('\n'));
+      EXPECT_TRUE(made.error().contains(QStringLiteral("〜"))) << made.error().toStdString();
+      EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+      continue;
+    }
+    const double percent = c.match.value_or(10);
+    const auto rows = rowsOf(request.figures);
+    ASSERT_EQ(rows.size(), 5U);
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      const MazeFigures f =
+          measureMaze(mazeOfSeed(rows[k][1].toULongLong(), c.size, Level::Beginner), c.size);
+      EXPECT_LE(std::abs(f.difficulty.value - c.target), c.target * percent / 100 + 0.05);
+    }
+  }
 }
 
 TEST(ClassSetTest, ACancelledRunLeavesNothing) {
