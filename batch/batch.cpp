@@ -113,13 +113,13 @@ Result<BatchStencils> planBatchStencils(const BatchRequest& request) {
   return planned;
 }
 
-Result<> makeSheets(const BatchRequest& request,
-                    const std::function<void(int done, int total)>& progress,
-                    const std::atomic<bool>* cancel) {
+Result<std::vector<SheetFigures>> makeMeasuredSheets(
+    const BatchRequest& request, const std::function<void(int done, int total)>& progress,
+    const std::atomic<bool>* cancel, bool measureAll) {
   // A title that does not fit or walls too thin to print stop the run before anything is made.
   if (const Result<> fits = checkPages(request.layout, request.paper, request.title, request.size);
       !fits) {
-    return fits;
+    return failure(fits.error());
   }
   const Result<BatchStencils> planned = planBatchStencils(request);
   if (!planned) return failure(planned.error());
@@ -245,7 +245,7 @@ Result<> makeSheets(const BatchRequest& request,
       if (const Result<> added =
               output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name);
           !added) {
-        return added;
+        return failure(added.error());
       }
       done += static_cast<int>(laidOut.sheets.size());
       if (progress) progress(done, total);
@@ -254,11 +254,21 @@ Result<> makeSheets(const BatchRequest& request,
   if (!request.figures.isEmpty()) {
     if (const Result<> added = output.addFile(request.figures, figuresTable(sheets, request.level));
         !added) {
-      return added;
+      return failure(added.error());
     }
   }
   if (cancelled(cancel)) return stopped();
-  return output.finish();
+  if (const Result<> finished = output.finish(); !finished) return failure(finished.error());
+  return sheets;
+}
+
+Result<> makeSheets(const BatchRequest& request,
+                    const std::function<void(int done, int total)>& progress,
+                    const std::atomic<bool>* cancel) {
+  const Result<std::vector<SheetFigures>> made =
+      makeMeasuredSheets(request, progress, cancel, false);
+  if (!made) return failure(made.error());
+  return {};
 }
 
 }  // namespace velkaro

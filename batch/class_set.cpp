@@ -7,6 +7,7 @@
 
 #include "batch/batch.h"
 #include "batch/batch_texts.h"
+#include "engine/maze_difficulty.h"
 
 namespace velkaro {
 
@@ -98,9 +99,9 @@ QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level) {
   return table;
 }
 
-Result<> makeClassSet(const ClassSetChoice& choice,
-                      const std::function<void(int done, int total)>& progress,
-                      const std::atomic<bool>& cancel) {
+Result<ClassSetMade> makeClassSet(const ClassSetChoice& choice,
+                                  const std::function<void(int done, int total)>& progress,
+                                  const std::atomic<bool>& cancel) {
   BatchRequest request;
   request.output = choice.file;
   const auto format = sheetFormatOf(choice.file);
@@ -123,7 +124,25 @@ Result<> makeClassSet(const ClassSetChoice& choice,
     request.figures =
         choice.file.left(choice.file.size() - info.suffix().size()) + QStringLiteral("csv");
   }
-  return makeSheets(request, progress, &cancel);
+  const Result<std::vector<SheetFigures>> sheets =
+      makeMeasuredSheets(request, progress, &cancel, true);
+  if (!sheets) return failure(sheets.error());
+  ClassSetMade made;
+  std::vector<double> efforts;
+  for (const SheetFigures& s : *sheets) {
+    made.difficulties.push_back(s.figures.difficulty.value);
+    efforts.push_back(s.figures.difficulty.walkerSteps);
+  }
+  if (choice.target) {
+    const double slack = choice.match.value_or(kDefaultMatchPercent) / 100;
+    made.band = DifficultyBand{*choice.target * (1 - slack), *choice.target * (1 + slack)};
+  } else if (choice.match) {
+    const double median = medianOf(efforts);
+    const double slack = *choice.match / 100;
+    made.band = DifficultyBand{difficultyOfSteps(median * (1 - slack)),
+                               difficultyOfSteps(median * (1 + slack))};
+  }
+  return made;
 }
 
 }  // namespace velkaro

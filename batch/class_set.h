@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch/batch.h"
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
 #include "platform/result.h"
@@ -51,6 +52,23 @@ std::vector<std::size_t> matchedSet(const std::vector<double>& efforts, int coun
 // matched set reports.
 int mostMatched(const std::vector<double>& efforts, double percent);
 
+// makeSheets, also giving each sheet's maze and figures in sheet order; `measureAll` measures the
+// mazes even where the request needs no figures.
+Result<std::vector<SheetFigures>> makeMeasuredSheets(
+    const BatchRequest& request, const std::function<void(int done, int total)>& progress,
+    const std::atomic<bool>* cancel, bool measureAll);
+
+// A made set as its difficulties: each maze's, in sheet order, and the band of difficulties the set
+// was kept in (the median effort's ±match %, or the target's); none without either.
+struct DifficultyBand {
+  double low = 0;
+  double high = 0;
+};
+struct ClassSetMade {
+  std::vector<double> difficulties;
+  std::optional<DifficultyBand> band;
+};
+
 // The figures file: a header line, then one line per sheet.
 QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level);
 
@@ -60,8 +78,8 @@ QString levelName(Level level);
 // The chosen set made by the command line's run (makeSheets), with a seed from the clock; or why
 // it was not made, in one line. May run off the window's thread: `progress` is called from there,
 // and `cancel` is read between two mazes.
-Result<> makeClassSet(const ClassSetChoice& choice,
-                      const std::function<void(int done, int total)>& progress,
-                      const std::atomic<bool>& cancel);
+Result<ClassSetMade> makeClassSet(const ClassSetChoice& choice,
+                                  const std::function<void(int done, int total)>& progress,
+                                  const std::atomic<bool>& cancel);
 
 }  // namespace velkaro

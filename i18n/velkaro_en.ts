@@ -253,6 +253,14 @@
         <source>ファイルはそのままです。</source>
         <translation>Nothing was written; the files are as they were.</translation>
     </message>
+    <message>
+        <source>難しさの目標 (1〜100、± は上の幅)</source>
+        <translation>Target difficulty (1 to 100, ± the width above)</translation>
+    </message>
+    <message>
+        <source>目標:</source>
+        <translation>Target:</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>

@@ -252,6 +252,14 @@
         <source>ファイルはそのままです。</source>
         <translation>ファイルはそのままです。</translation>
     </message>
+    <message>
+        <source>難しさの目標 (1〜100、± は上の幅)</source>
+        <translation>難しさの目標 (1〜100、± は上の幅)</translation>
+    </message>
+    <message>
+        <source>目標:</source>
+        <translation>目標:</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
