@@ -153,8 +153,8 @@ TEST_F(CommandLineTest, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
            {{"-o", "x.png", "--size", "1", "--glyph", "■", "--count", "3"}, "--glyph"},
            // No set of five 20 x 20 mazes within 0.01 % of each other among 100.
            {{"-o", "x.pdf", "--size", "20", "--count", "5", "--match", "0.01"}, "0.01"},
-           // 10 x 10 mazes do not come near a difficulty of 90: the line names what they reach.
-           {{"-o", "x.pdf", "--size", "10", "--count", "2", "--target", "90"}, "〜"},
+           // 10 x 10 mazes do not come near a difficulty of 90 ±10 %.
+           {{"-o", "x.pdf", "--size", "10", "--count", "2", "--target", "90"}, "90 ±10 %"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const Outcome run = velkaro(c.arguments, folder.path());

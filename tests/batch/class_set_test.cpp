@@ -337,7 +337,7 @@ TEST(ClassSetTest, PagesThatCannotPrintAreRefusedBeforeAnyFileIsMade) {
   choice.file = dir.filePath(QStringLiteral("set.pdf"));
   choice.title = endless;
   std::atomic<bool> cancel = false;
-  const Result<> made = makeClassSet(choice, {}, cancel);
+  const Result<ClassSetMade> made = makeClassSet(choice, {}, cancel);
   EXPECT_FALSE(made.ok());
   EXPECT_FALSE(made.error().isEmpty());
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

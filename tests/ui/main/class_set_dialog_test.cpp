@@ -170,7 +170,9 @@ TEST(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
     const QRectF band = *chart->bandRect();
     for (std::size_t k = 0; k < bars.size(); ++k) {
       EXPECT_NEAR(bars[k].bottom(), bars[0].bottom(), 1e-9);
-      if (k > 0) EXPECT_GT(bars[k].left(), bars[k - 1].right());
+      if (k > 0) {
+        EXPECT_GT(bars[k].left(), bars[k - 1].right());
+      }
       EXPECT_GE(bars[k].top(), band.top() - 0.5);
       EXPECT_LE(bars[k].top(), band.bottom() + 0.5);
     }
