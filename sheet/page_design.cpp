@@ -93,6 +93,7 @@ class DesignPainter {
     // Point sizes count on the device's own resolution; the size asked is in painter units.
     font.setPointSizeF(t.height * to.scale * 72 / dpi_);
     painter_.save();
+    if (t.clip) painter_.setClipRect(to(*t.clip), Qt::IntersectClip);
     painter_.setFont(font);
     painter_.setPen(t.colour);
     painter_.drawText(to(t.box), static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip,

@@ -36,7 +36,7 @@ struct PagePlate {
   QColor colour;
 };
 
-// One line of text, never clipped.
+// One line of text, clipped to `clip` where one is given (a window control's area).
 struct PageText {
   QRectF box;
   QString text;
@@ -46,6 +46,7 @@ struct PageText {
   // Left, centred or right in the box. With Qt::AlignTop the line hangs from the box's top, as a
   // window's control writes it; otherwise it is centred on the box's middle.
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+  std::optional<QRectF> clip;
 };
 
 struct PageGroup;

@@ -137,13 +137,20 @@ PageGroup windowSheet(const SheetContent& content, std::size_t sheet, std::optio
   group.items.emplace_back(PageMaze{QRectF(mazePictureRect()),
                                     QSizeF(drawing.width(), drawing.height()), sheet,
                                     content.answer.has_value()});
+  const QRect picture = mazePictureRect();
+  const QRect mazeSquare(picture.topLeft(), QSize(picture.width(), picture.width()));
   for (const SheetText& t : sheetTexts(content)) {
     group.items.emplace_back(PagePlate{QRectF(t.place), t.background});
     // The font's size in the sheet's logical pixels, the units of the group.
     const double em =
         t.font.pixelSize() > 0 ? t.font.pixelSize() : t.font.pointSizeF() * kSheetDpi / 72.0;
+    // A text over the maze square is clipped to its control, as the window shows it: the
+    // entrance arrow's glyph is wider than its box, and would otherwise cover corridors beside
+    // it. Texts off the maze are never clipped, so a viewer's wider stand-in font only runs on.
+    const std::optional<QRectF> clip =
+        t.place.intersects(mazeSquare) ? std::optional<QRectF>(QRectF(t.place)) : std::nullopt;
     group.items.emplace_back(
-        PageText{t.line, t.text, t.font, em, t.colour, Qt::AlignLeft | Qt::AlignTop});
+        PageText{t.line, t.text, t.font, em, t.colour, Qt::AlignLeft | Qt::AlignTop, clip});
   }
   return group;
 }

@@ -203,6 +203,18 @@ void startDocument(QXmlStreamWriter& svg, QSizeF paperMm, const QString& title) 
 // A text of a page's design in its box: hung from the box's top at its left, or centred on the
 // box's middle and anchored as it is aligned.
 void writePageText(QXmlStreamWriter& svg, const PageText& t) {
+  if (t.clip) {
+    // A viewport over the clip's own area: it clips and keeps the coordinates.
+    const QRectF& c = *t.clip;
+    svg.writeStartElement(QStringLiteral("svg"));
+    svg.writeAttribute(QStringLiteral("x"), num(c.x()));
+    svg.writeAttribute(QStringLiteral("y"), num(c.y()));
+    svg.writeAttribute(QStringLiteral("width"), num(c.width()));
+    svg.writeAttribute(QStringLiteral("height"), num(c.height()));
+    svg.writeAttribute(
+        QStringLiteral("viewBox"),
+        QStringLiteral("%1 %2 %3 %4").arg(num(c.x()), num(c.y()), num(c.width()), num(c.height())));
+  }
   svg.writeStartElement(QStringLiteral("text"));
   double x = t.box.left();
   QString anchor = QStringLiteral("start");
@@ -221,6 +233,7 @@ void writePageText(QXmlStreamWriter& svg, const PageText& t) {
   svg.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
   svg.writeCharacters(t.text);
   svg.writeEndElement();
+  if (t.clip) svg.writeEndElement();
 }
 
 // Writes the items of a design, the mazes from the page's sheets.

@@ -327,7 +327,7 @@ TEST(SheetPage, TheAnswerMarkKeepsAGapFromTheSerialLineInEveryLanguage) {
   }
 }
 
-TEST(SheetPage, SvgTextsAreNeverClippedAndNameFallbackFonts) {
+TEST(SheetPage, SvgTextsOffTheMazeAreNeverClippedAndNameFallbackFonts) {
   // A maze without a way out: the answer sheet carries every text there is.
   RecordingSurface blocked(static_cast<float>(mazePictureUnits().width()),
                            static_cast<float>(mazePictureUnits().height()));
@@ -335,30 +335,54 @@ TEST(SheetPage, SvgTextsAreNeverClippedAndNameFallbackFonts) {
   const SheetContent content(blocked.list(), QStringLiteral("No.2026/12/13-04:18:45-12"));
   const SheetContent answer = withAnswer(content, 10);
   QXmlStreamReader svg(written(SheetFormat::Svg, answer, QPageSize(QPageSize::A4)));
+  // Each text with the viewport just above it, where it is a nested one.
+  std::vector<std::pair<QString, QRectF>> texts;
   std::vector<QString> open;
-  int texts = 0;
+  std::vector<QRectF> viewports;
   while (!svg.atEnd()) {
     const auto token = svg.readNext();
-    if (token == QXmlStreamReader::EndElement) open.pop_back();
+    if (token == QXmlStreamReader::EndElement) {
+      if (open.back() == QLatin1String("svg")) viewports.pop_back();
+      open.pop_back();
+    }
     if (token != QXmlStreamReader::StartElement) continue;
     const QString name = svg.name().toString();
     EXPECT_NE(name, QStringLiteral("clipPath"));
     EXPECT_FALSE(svg.attributes().hasAttribute(QStringLiteral("clip-path")));
+    const auto number = [&](const char* key) {
+      return svg.attributes().value(QLatin1String(key)).toDouble();
+    };
+    if (name == QLatin1String("svg")) {
+      viewports.emplace_back(number("x"), number("y"), number("width"), number("height"));
+    }
+    open.push_back(name);
     if (name == QLatin1String("text")) {
-      ++texts;
-      // Only the document's own viewport above it: a nested one would clip.
-      EXPECT_EQ(std::count(open.begin(), open.end(), QStringLiteral("svg")), 1);
       const QStringList families = svg.attributes()
                                        .value(QStringLiteral("font-family"))
                                        .toString()
                                        .split(QStringLiteral(", "));
       EXPECT_GE(families.size(), 3);
       EXPECT_EQ(families.last(), QStringLiteral("sans-serif"));
+      // Only the document's own viewport above it, or one nested for a text on the maze.
+      const QRectF nested = viewports.size() > 1 ? viewports.back() : QRectF();
+      texts.emplace_back(svg.readElementText(), nested);
+      open.pop_back();
     }
-    open.push_back(name);
   }
   EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
-  EXPECT_GE(texts, 6);  // the arrows, serial, credit, the answer's mark and its words
+  ASSERT_GE(texts.size(), 6u);  // the arrows, serial, credit, the answer's mark and its words
+  // The texts on the maze square are clipped to their boxes: the entrance arrow to its 9 x 11
+  // pixel box at the picture's corner, and the words that say there is no way. The others, the
+  // exit arrow first, are not.
+  int nestedTexts = 0;
+  for (const auto& [text, nested] : texts) {
+    SCOPED_TRACE(text.toStdString());
+    if (nested.isNull()) continue;
+    ++nestedTexts;
+    EXPECT_TRUE(text == noWayText() || nested == QRectF(0, 0, 9, 11)) << nested.width();
+  }
+  EXPECT_EQ(nestedTexts, 2);
+  EXPECT_EQ(texts.front().second, QRectF());  // the exit arrow
 }
 
 TEST(SheetPage, PagesAreOneByteAPixelWithPureBlackWhiteAndRed) {

@@ -125,7 +125,7 @@ TEST_F(SaveCommandTest, SvgHoldsTheMazeAsOneMergedPathAndTheTextsAsText) {
     if (svg.readNext() != QXmlStreamReader::StartElement) continue;
     ++elements;
     if (svg.name() == QLatin1String("svg") && svg.attributes().hasAttribute("viewBox") &&
-        elements > 1) {
+        elements > 1 && mazeViewBox.isEmpty()) {
       mazeViewBox = svg.attributes().value("viewBox").toString();
     } else if (svg.name() == QLatin1String("path")) {
       paths.emplace_back(svg.attributes().value("fill").toString(),
