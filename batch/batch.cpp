@@ -137,7 +137,7 @@ Result<std::vector<SheetFigures>> makeMeasuredSheets(
   // Which seeds make the sheets, with their figures where they are asked for or shown.
   const bool drawn = request.match || request.target;  // picked among candidates, figures known
   const bool measure =
-      drawn || !request.figures.isEmpty() || request.layout == PageLayout::Worksheet;
+      drawn || measureAll || !request.figures.isEmpty() || request.layout == PageLayout::Worksheet;
   std::vector<SheetFigures> sheets;
   if (request.target) {
     const double percent = request.match.value_or(kDefaultMatchPercent);

@@ -107,6 +107,7 @@ TEST(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
            {"a target of 44 within 5 %", 5.0, 44.0, true},
            {"a target of 44 within the default 10 %", std::nullopt, 44.0, true},
            {"a target out of reach", 5.0, 80.0, false},
+           {"neither: the bars alone", std::nullopt, std::nullopt, true},
        }) {
     SCOPED_TRACE(c.name);
     QTemporaryDir dir;
@@ -118,7 +119,8 @@ TEST(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
     start.level = Level::Beginner;
     start.layout = PageLayout::Sheet;
     start.answers = false;
-    start.figures = true;
+    // Without a table the chart still has each maze measured.
+    start.figures = c.match || c.target;
     start.match = c.match;
     start.target = c.target;
     ClassSetDialog dialog(start, makeClassSet, dialogs);
@@ -134,6 +136,15 @@ TEST(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
       continue;
     }
     ASSERT_TRUE(chart->isVisible());
+    if (!start.figures) {
+      ASSERT_EQ(chart->difficulties().size(), 5U);
+      // 20 x 20 初級 mazes lie near 38 to 47 (README); 0 would be an unmeasured maze.
+      for (const double d : chart->difficulties()) EXPECT_GT(d, 30);
+      EXPECT_FALSE(chart->band().has_value());
+      EXPECT_FALSE(chart->bandRect().has_value());
+      EXPECT_EQ(chart->barRects().size(), 5U);
+      continue;
+    }
 
     // The figures file, read on its own: each sheet's difficulty and steps.
     std::vector<double> difficulties;
