@@ -5,6 +5,7 @@
 #include <array>
 
 #include "batch/cell_stencils.h"
+#include "engine/maze_difficulty.h"
 #include "engine/size_text.h"
 #include "sheet/page_layout.h"
 #include "sheet/paper_names.h"
@@ -208,6 +209,19 @@ Result<> readMatch(const GivenOption& given, BatchRequest& request) {
   return {};
 }
 
+Result<> readTarget(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  bool ok = false;
+  const double target = given.value.trimmed().toDouble(&ok);
+  if (!ok || !(target >= 1 && target <= kMaxDifficulty)) {
+    return failure(CommandLine::tr("目標の難しさ「%1」は 1 から %2 までの数にしてください。")
+                       .arg(given.value)
+                       .arg(kMaxDifficulty));
+  }
+  request.target = target;
+  return {};
+}
+
 Result<> readFigures(const GivenOption& given, BatchRequest& request) {
   if (!given.set) return {};
   if (!given.value.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
@@ -245,7 +259,7 @@ using Completion = CommandOption::Completion;
 
 // Qt's parser prints its own options first; ours follow in this order, which is also the order
 // they are checked in, so that of two wrong values the first one listed is the one named.
-constexpr std::array<CommandOption, 19> kOptions{{
+constexpr std::array<CommandOption, 20> kOptions{{
     {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
     {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
      nullptr},
@@ -310,12 +324,20 @@ constexpr std::array<CommandOption, 19> kOptions{{
      nullptr, readAnswers, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "match", "PERCENT",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
-                       "どの迷路の難しさも、組の難しさの中央値から ±PERCENT % "
-                       "に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。"),
+                       "どの迷路の手間 (でたらめに歩く子の歩数の見込み) も、組の中央値から "
+                       "±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って"
+                       "選びます。"),
      nullptr, readMatch, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "target", "D",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) "
+                       "に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を"
+                       "示して止まります。"),
+     nullptr, readTarget, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "figures", "FILE.csv",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
-                       "用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) "
+                       "用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ、"
+                       "でたらめに歩く子の歩数) "
                        "を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 "
                        "と一緒に渡すと、その迷路がもう一度できます。"),
      nullptr, readFigures, Completion::Files, nullptr},

@@ -10,6 +10,7 @@
 #include "batch/class_set.h"
 #include "batch/glyph_stencil.h"
 #include "engine/drawing_list.h"
+#include "engine/maze_difficulty.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
 #include "engine/stencil_stamp.h"
@@ -112,13 +113,13 @@ Result<BatchStencils> planBatchStencils(const BatchRequest& request) {
   return planned;
 }
 
-Result<> makeSheets(const BatchRequest& request,
-                    const std::function<void(int done, int total)>& progress,
-                    const std::atomic<bool>* cancel) {
+Result<std::vector<SheetFigures>> makeMeasuredSheets(
+    const BatchRequest& request, const std::function<void(int done, int total)>& progress,
+    const std::atomic<bool>* cancel, bool measureAll) {
   // A title that does not fit or walls too thin to print stop the run before anything is made.
   if (const Result<> fits = checkPages(request.layout, request.paper, request.title, request.size);
       !fits) {
-    return fits;
+    return failure(fits.error());
   }
   const Result<BatchStencils> planned = planBatchStencils(request);
   if (!planned) return failure(planned.error());
@@ -134,27 +135,62 @@ Result<> makeSheets(const BatchRequest& request,
   MazeMaker mazes(request, stencils);
 
   // Which seeds make the sheets, with their figures where they are asked for or shown.
+  const bool drawn = request.match || request.target;  // picked among candidates, figures known
   const bool measure =
-      request.match || !request.figures.isEmpty() || request.layout == PageLayout::Worksheet;
+      drawn || measureAll || !request.figures.isEmpty() || request.layout == PageLayout::Worksheet;
   std::vector<SheetFigures> sheets;
-  if (request.match) {
+  if (request.target) {
+    const double percent = request.match.value_or(kDefaultMatchPercent);
+    const double target = *request.target;
+    const double low = stepsOfDifficulty(target * (1 - percent / 100));
+    const double high = stepsOfDifficulty(target * (1 + percent / 100));
     const int bound = kCandidatesPerSheet * request.count;
-    std::vector<std::int32_t> difficulties;
+    double easiest = 0;
+    double hardest = 0;
+    for (int k = 0; k < bound && static_cast<int>(sheets.size()) < request.count; ++k) {
+      if (cancelled(cancel)) return stopped();
+      const std::uint64_t seed = first + static_cast<std::uint64_t>(k);
+      MazeFigures figures = measureMaze(mazes.make(seed), request.size);
+      const double steps = figures.difficulty.walkerSteps;
+      const double figure = figures.difficulty.value;
+      if (figures.difficulty.wayCells == 0) continue;
+      easiest = hardest == 0 ? figure : std::min(easiest, figure);
+      hardest = std::max(hardest, figure);
+      if (steps >= low && steps <= high) {
+        sheets.push_back({static_cast<int>(sheets.size()) + 1, seed, std::move(figures)});
+      }
+    }
+    if (static_cast<int>(sheets.size()) < request.count) {
+      return failure(Batch::tr("大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % "
+                               "に入ったのは %8 個、%9 個に届きませんでした。")
+                         .arg(request.size)
+                         .arg(levelName(request.level))
+                         .arg(bound)
+                         .arg(easiest, 0, 'f', 1)
+                         .arg(hardest, 0, 'f', 1)
+                         .arg(target)
+                         .arg(percent)
+                         .arg(sheets.size())
+                         .arg(request.count));
+    }
+  } else if (request.match) {
+    const int bound = kCandidatesPerSheet * request.count;
+    std::vector<double> efforts;
     std::vector<MazeFigures> candidates;
     std::vector<std::size_t> picked;
     for (int k = 0; k < bound && picked.empty(); ++k) {
       if (cancelled(cancel)) return stopped();
       candidates.push_back(
           measureMaze(mazes.make(first + static_cast<std::uint64_t>(k)), request.size));
-      difficulties.push_back(candidates.back().difficulty.value);
-      if (k + 1 >= request.count) picked = matchedSet(difficulties, request.count, *request.match);
+      efforts.push_back(candidates.back().difficulty.walkerSteps);
+      if (k + 1 >= request.count) picked = matchedSet(efforts, request.count, *request.match);
     }
     if (picked.empty()) {
       return failure(Batch::tr("%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 "
                                "個に届きませんでした。")
                          .arg(bound)
                          .arg(*request.match)
-                         .arg(mostMatched(difficulties, *request.match))
+                         .arg(mostMatched(efforts, *request.match))
                          .arg(request.count));
     }
     for (const std::size_t k : picked) {
@@ -198,7 +234,7 @@ Result<> makeSheets(const BatchRequest& request,
                   .arg(request.glyph)
                   .arg(request.size));
         }
-        if (!answers && measure && !request.match) s->figures = measureMaze(drawing, request.size);
+        if (!answers && measure && !drawn) s->figures = measureMaze(drawing, request.size);
         const SheetContent sheet(drawing, serialOf(s->sheet));
         PageSheet placed{
             answers ? withAnswer(sheet, request.size) : sheet, s->sheet, {}, request.size};
@@ -209,7 +245,7 @@ Result<> makeSheets(const BatchRequest& request,
       if (const Result<> added =
               output.addPage(laidOut, answers && !oneDocument ? answerFileName(name) : name);
           !added) {
-        return added;
+        return failure(added.error());
       }
       done += static_cast<int>(laidOut.sheets.size());
       if (progress) progress(done, total);
@@ -218,11 +254,21 @@ Result<> makeSheets(const BatchRequest& request,
   if (!request.figures.isEmpty()) {
     if (const Result<> added = output.addFile(request.figures, figuresTable(sheets, request.level));
         !added) {
-      return added;
+      return failure(added.error());
     }
   }
   if (cancelled(cancel)) return stopped();
-  return output.finish();
+  if (const Result<> finished = output.finish(); !finished) return failure(finished.error());
+  return sheets;
+}
+
+Result<> makeSheets(const BatchRequest& request,
+                    const std::function<void(int done, int total)>& progress,
+                    const std::atomic<bool>* cancel) {
+  const Result<std::vector<SheetFigures>> made =
+      makeMeasuredSheets(request, progress, cancel, false);
+  if (!made) return failure(made.error());
+  return {};
 }
 
 }  // namespace velkaro

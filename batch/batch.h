@@ -37,15 +37,21 @@ struct BatchRequest {
   bool answers = false;  // after all the mazes, an answer sheet for each, in the same order
   // The moment the sheets say they were made (the serial line, a PDF's date), in UTC; none: now.
   std::optional<QDateTime> madeAt;
-  // Each maze within this many percent of the set's median difficulty, drawn from up to
+  // Each maze within this many percent of the set's median effort (the walker's expected steps),
+  // drawn from up to
   // kCandidatesPerSheet * count candidates; none: the mazes as they come.
   std::optional<double> match;
+  // Each maze's difficulty within ±match % (10 % without one) of this, drawn from up to
+  // kCandidatesPerSheet * count candidates in the seed's order; none: no target.
+  std::optional<double> target;
   QString figures;                        // a table of each sheet's figures (.csv); empty for none
   PageLayout layout = PageLayout::Sheet;  // how the mazes are laid out on the pages
   QString title;                          // over the mazes of the layouts other than the sheet
 };
 
 inline constexpr int kCandidatesPerSheet = 20;
+// How closely a target is met when no --match is given, in percent.
+inline constexpr double kDefaultMatchPercent = 10;
 
 inline constexpr int kMaxSheets = 10000;
 

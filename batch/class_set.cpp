@@ -7,15 +7,16 @@
 
 #include "batch/batch.h"
 #include "batch/batch_texts.h"
+#include "engine/maze_difficulty.h"
 
 namespace velkaro {
 
-double medianOf(std::vector<std::int32_t> values) {
+double medianOf(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
   const std::size_t mid = values.size() / 2;
   if (values.size() % 2 == 1) return values[mid];
-  return (static_cast<double>(values[mid - 1]) + static_cast<double>(values[mid])) / 2;
+  return (values[mid - 1] + values[mid]) / 2;
 }
 
 namespace {
@@ -27,22 +28,21 @@ bool within(double value, double median, double percent) {
 
 }  // namespace
 
-std::vector<std::size_t> matchedSet(const std::vector<std::int32_t>& difficulties, int count,
-                                    double percent) {
+std::vector<std::size_t> matchedSet(const std::vector<double>& efforts, int count, double percent) {
   std::vector<std::size_t> order;
-  for (std::size_t k = 0; k < difficulties.size(); ++k) {
-    if (difficulties[k] > 0) order.push_back(k);
+  for (std::size_t k = 0; k < efforts.size(); ++k) {
+    if (efforts[k] > 0) order.push_back(k);
   }
   const auto wanted = static_cast<std::size_t>(count);
   if (count < 1 || order.size() < wanted) return {};
   std::stable_sort(order.begin(), order.end(),
-                   [&](std::size_t a, std::size_t b) { return difficulties[a] < difficulties[b]; });
+                   [&](std::size_t a, std::size_t b) { return efforts[a] < efforts[b]; });
 
   std::size_t best = order.size();
   double bestSpread = 0;
-  std::vector<std::int32_t> window(wanted);
+  std::vector<double> window(wanted);
   for (std::size_t s = 0; s + wanted <= order.size(); ++s) {
-    for (std::size_t k = 0; k < wanted; ++k) window[k] = difficulties[order[s + k]];
+    for (std::size_t k = 0; k < wanted; ++k) window[k] = efforts[order[s + k]];
     const double median = medianOf(window);
     if (!within(window.front(), median, percent) || !within(window.back(), median, percent)) {
       continue;
@@ -60,13 +60,12 @@ std::vector<std::size_t> matchedSet(const std::vector<std::int32_t>& difficultie
   return picked;
 }
 
-int mostMatched(const std::vector<std::int32_t>& difficulties, double percent) {
+int mostMatched(const std::vector<double>& efforts, double percent) {
   int most = 0;
-  for (const std::int32_t centre : difficulties) {
+  for (const double centre : efforts) {
     if (centre <= 0) continue;
-    const auto near = std::count_if(difficulties.begin(), difficulties.end(), [&](std::int32_t d) {
-      return d > 0 && within(d, centre, percent);
-    });
+    const auto near = std::count_if(efforts.begin(), efforts.end(),
+                                    [&](double d) { return d > 0 && within(d, centre, percent); });
     most = std::max(most, static_cast<int>(near));
   }
   return most;
@@ -85,7 +84,8 @@ QString levelName(Level level) {
 }
 
 QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level) {
-  QByteArray table("sheet,seed,size,level,way_cells,decisions,side_cells,dead_ends,difficulty\n");
+  QByteArray table(
+      "sheet,seed,size,level,way_cells,decisions,side_cells,dead_ends,difficulty,walker_steps\n");
   const QByteArray levelText = levelName(level).toUtf8();
   for (const SheetFigures& s : sheets) {
     const Difficulty& d = s.figures.difficulty;
@@ -93,14 +93,15 @@ QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level) {
              QByteArray::number(s.figures.n) + ',' + levelText + ',' +
              QByteArray::number(d.wayCells) + ',' + QByteArray::number(d.decisions) + ',' +
              QByteArray::number(d.sideCells) + ',' + QByteArray::number(s.figures.deadEnds) + ',' +
-             QByteArray::number(d.value) + '\n';
+             QByteArray::number(d.value, 'f', 1) + ',' + QByteArray::number(d.walkerSteps, 'f', 1) +
+             '\n';
   }
   return table;
 }
 
-Result<> makeClassSet(const ClassSetChoice& choice,
-                      const std::function<void(int done, int total)>& progress,
-                      const std::atomic<bool>& cancel) {
+Result<ClassSetMade> makeClassSet(const ClassSetChoice& choice,
+                                  const std::function<void(int done, int total)>& progress,
+                                  const std::atomic<bool>& cancel) {
   BatchRequest request;
   request.output = choice.file;
   const auto format = sheetFormatOf(choice.file);
@@ -114,6 +115,7 @@ Result<> makeClassSet(const ClassSetChoice& choice,
   request.size = choice.size;
   request.level = choice.level;
   request.match = choice.match;
+  request.target = choice.target;
   request.layout = choice.layout;
   request.title = choice.title;
   request.answers = choice.answers;
@@ -122,7 +124,25 @@ Result<> makeClassSet(const ClassSetChoice& choice,
     request.figures =
         choice.file.left(choice.file.size() - info.suffix().size()) + QStringLiteral("csv");
   }
-  return makeSheets(request, progress, &cancel);
+  const Result<std::vector<SheetFigures>> sheets =
+      makeMeasuredSheets(request, progress, &cancel, true);
+  if (!sheets) return failure(sheets.error());
+  ClassSetMade made;
+  std::vector<double> efforts;
+  for (const SheetFigures& s : *sheets) {
+    made.difficulties.push_back(s.figures.difficulty.value);
+    efforts.push_back(s.figures.difficulty.walkerSteps);
+  }
+  if (choice.target) {
+    const double slack = choice.match.value_or(kDefaultMatchPercent) / 100;
+    made.band = DifficultyBand{*choice.target * (1 - slack), *choice.target * (1 + slack)};
+  } else if (choice.match) {
+    const double median = medianOf(efforts);
+    const double slack = *choice.match / 100;
+    made.band = DifficultyBand{difficultyOfSteps(median * (1 - slack)),
+                               difficultyOfSteps(median * (1 + slack))};
+  }
+  return made;
 }
 
 }  // namespace velkaro

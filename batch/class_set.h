@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "batch/batch.h"
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
 #include "platform/result.h"
@@ -23,7 +24,8 @@ struct ClassSetChoice {
   int count = 30;
   int size = 40;
   Level level = Level::Advanced;
-  std::optional<double> match = 10.0;  // percent of the set's median difficulty
+  std::optional<double> match = 10.0;  // percent of the set's median effort, or of the target
+  std::optional<double> target;        // every maze's difficulty near this one; none: no target
   PageLayout layout = PageLayout::Worksheet;
   QString title;  // over the mazes of every layout but the sheet
   bool answers = true;
@@ -37,19 +39,35 @@ struct SheetFigures {
   MazeFigures figures;
 };
 
-// The median of a set of difficulties: the middle one, or halfway between the two middle ones.
-double medianOf(std::vector<std::int32_t> values);
+// The median of a set of figures: the middle one, or halfway between the two middle ones.
+double medianOf(std::vector<double> values);
 
-// Among the candidates' difficulties, `count` of them that each lie within ±percent % of the
-// median of those `count`: the tightest such window over the sorted difficulties, the first
-// drawn where two are as tight. Their indices in drawing order; empty when no window holds.
-// Candidates without a way (difficulty 0) are never picked.
-std::vector<std::size_t> matchedSet(const std::vector<std::int32_t>& difficulties, int count,
-                                    double percent);
+// Among the candidates' efforts (a walker's expected steps), `count` of them that each lie within
+// ±percent % of the median of those `count`: the tightest such window over the sorted efforts, the
+// first drawn where two are as tight. Their indices in drawing order; empty when no window holds.
+// Candidates without a way (effort 0) are never picked.
+std::vector<std::size_t> matchedSet(const std::vector<double>& efforts, int count, double percent);
 
 // The most candidates that lie within ±percent % of one of them: what a run that found no
 // matched set reports.
-int mostMatched(const std::vector<std::int32_t>& difficulties, double percent);
+int mostMatched(const std::vector<double>& efforts, double percent);
+
+// makeSheets, also giving each sheet's maze and figures in sheet order; `measureAll` measures the
+// mazes even where the request needs no figures.
+Result<std::vector<SheetFigures>> makeMeasuredSheets(
+    const BatchRequest& request, const std::function<void(int done, int total)>& progress,
+    const std::atomic<bool>* cancel, bool measureAll);
+
+// A made set as its difficulties: each maze's, in sheet order, and the band of difficulties the set
+// was kept in (the median effort's ±match %, or the target's); none without either.
+struct DifficultyBand {
+  double low = 0;
+  double high = 0;
+};
+struct ClassSetMade {
+  std::vector<double> difficulties;
+  std::optional<DifficultyBand> band;
+};
 
 // The figures file: a header line, then one line per sheet.
 QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level);
@@ -60,8 +78,8 @@ QString levelName(Level level);
 // The chosen set made by the command line's run (makeSheets), with a seed from the clock; or why
 // it was not made, in one line. May run off the window's thread: `progress` is called from there,
 // and `cancel` is read between two mazes.
-Result<> makeClassSet(const ClassSetChoice& choice,
-                      const std::function<void(int done, int total)>& progress,
-                      const std::atomic<bool>& cancel);
+Result<ClassSetMade> makeClassSet(const ClassSetChoice& choice,
+                                  const std::function<void(int done, int total)>& progress,
+                                  const std::atomic<bool>& cancel);
 
 }  // namespace velkaro

@@ -1,17 +1,24 @@
 // How hard a maze is to solve.
 #include "engine/maze_difficulty.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
+#include "engine/walker_steps.h"
+
 namespace velkaro {
 
-std::int32_t difficultyOf(std::int32_t wayCells, std::int32_t decisions, std::int32_t sideCells) {
-  if (wayCells <= 0) return 0;
-  return wayCells + kDecisionCells * decisions +
-         (sideCells + kSideCellsPerCell / 2) / kSideCellsPerCell;
+double difficultyOfSteps(double steps) {
+  const double figure = 1 + kDifficultyPerTenfold * std::log10(1 + std::max(steps, 0.0));
+  return std::min(std::round(figure * 10) / 10, kMaxDifficulty);
+}
+
+double stepsOfDifficulty(double difficulty) {
+  return std::pow(10.0, (difficulty - 1) / kDifficultyPerTenfold) - 1;
 }
 
 Difficulty measureDifficulty(const CellWays& ways, const std::vector<CellPos>& way) {
@@ -78,7 +85,13 @@ Difficulty measureDifficulty(const CellWays& ways, const std::vector<CellPos>& w
     });
   }
   d.sideCells = static_cast<std::int32_t>(queue.size() - onWay);
-  d.value = difficultyOf(d.wayCells, d.decisions, d.sideCells);
+  std::vector<CellJoin> joins;
+  joins.reserve(extra.size());
+  for (const auto& [a, b] : extra) {
+    joins.push_back({static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)});
+  }
+  d.walkerSteps = expectedWalkerSteps(ways, joins).value_or(0.0);
+  d.value = difficultyOfSteps(d.walkerSteps);
   return d;
 }
 

@@ -22,14 +22,20 @@ struct Difficulty {
   std::int32_t decisions =
       0;  // cells of the way, the last but one at most, with more than one way on
   std::int32_t sideCells = 0;  // cells joined to the way but off it: the side branches
-  std::int32_t value = 0;      // the one figure; 0 without a way
+  // The expected steps of a walker from the entrance that picks at random among the ways on
+  // and turns back only at dead ends (see walker_steps.h); 0 without a way.
+  double walkerSteps = 0;
+  double value = 0;  // the one figure, difficultyOfSteps(walkerSteps); 0 without a way
 };
 
-// The figure from its parts: the way's length, plus kDecisionCells for each decision on the
-// way, plus one for every kSideCellsPerCell cells of side branches.
-inline constexpr std::int32_t kDecisionCells = 3;
-inline constexpr std::int32_t kSideCellsPerCell = 4;
-std::int32_t difficultyOf(std::int32_t wayCells, std::int32_t decisions, std::int32_t sideCells);
+// The one figure from the walker's expected steps: 1 + 15 * log10(1 + steps), to one decimal, at
+// most 100. A maze of one cell is 1; every 15 points more is ten times the steps. Sizes 10, 40 and
+// 199 at 上級 lie near 39, 66 and 98.
+inline constexpr double kDifficultyPerTenfold = 15;
+inline constexpr double kMaxDifficulty = 100;
+double difficultyOfSteps(double steps);
+// The steps whose unrounded figure is `difficulty` (1..100): the inverse of the scale.
+double stepsOfDifficulty(double difficulty);
 
 // Reads the parts off `ways` and the way's cells (entrance end first). Consecutive cells of the
 // way are joined even where they are not neighbours: a corner square can join cells past a wall.

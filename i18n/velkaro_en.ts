@@ -96,6 +96,10 @@
         <source>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</source>
         <translation>The word and the picture stamped with it overlap in %1 cells, and the picture would hide the word; keep them apart, or stamp only one of them.</translation>
     </message>
+    <message>
+        <source>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</source>
+        <translation>%3 mazes of size %1 at %2 have difficulties %4 to %5; %8 lay within %6 ±%7 %, short of %9.</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CellStencils</name>
@@ -249,6 +253,14 @@
         <source>ファイルはそのままです。</source>
         <translation>Nothing was written; the files are as they were.</translation>
     </message>
+    <message>
+        <source>難しさの目標 (1〜100、± は上の幅)</source>
+        <translation>Target difficulty (1 to 100, ± the width above)</translation>
+    </message>
+    <message>
+        <source>目標:</source>
+        <translation>Target:</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
@@ -351,8 +363,8 @@ Distributed under the MIT licence.</translation>
         <translation>no display: use -o FILE to make sheets without a window</translation>
     </message>
     <message>
-        <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
-        <translation>Writes each sheet&apos;s maze figures (seed, way cells, decisions, side cells, dead ends, difficulty) to a CSV file. Give a row&apos;s seed to --seed with --count 1 to make that maze again.</translation>
+        <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ、でたらめに歩く子の歩数) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
+        <translation>Write each sheet's figures (seed, way cells, decisions, side branches, dead ends, difficulty, steps of a child walking at random) to a CSV file. Giving the seed column's number to --seed with --count 1 makes that maze again.</translation>
     </message>
     <message>
         <source>揃える幅「%1」は 0 より大きく 100 以下の数にしてください。</source>
@@ -363,8 +375,8 @@ Distributed under the MIT licence.</translation>
         <translation>The figures file &quot;%1&quot; must end in .csv.</translation>
     </message>
     <message>
-        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
-        <translation>Makes every maze&apos;s difficulty lie within ±PERCENT % of the set&apos;s median difficulty, picked from up to 20 candidate mazes per sheet.</translation>
+        <source>どの迷路の手間 (でたらめに歩く子の歩数の見込み) も、組の中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
+        <translation>Keep every maze's effort (the expected steps of a child walking at random) within ±PERCENT % of the set's median. Candidates are drawn up to 20 times the count.</translation>
     </message>
     <message>
         <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</source>
@@ -410,6 +422,14 @@ Distributed under the MIT licence.</translation>
         <source>--word と --picture がマスをふさぐ暗さ: マスの PERCENT % 以上が暗いとふさぎます (1 から 99、既定 50)。</source>
         <translation>How dark a cell must be for --word and --picture to block it: a cell is blocked where PERCENT % of it or more is dark (1 to 99, default 50).</translation>
     </message>
+    <message>
+        <source>目標の難しさ「%1」は 1 から %2 までの数にしてください。</source>
+        <translation>The target difficulty “%1” must be a number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
+        <translation>Keep every maze's difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::MainWindow</name>
@@ -447,8 +467,16 @@ The maze has been left as it was.</translation>
         <translation>Junctions (three or four ways): %1</translation>
     </message>
     <message>
-        <source>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</source>
-        <translation>Difficulty: %1 (way %2 cells + %3 decisions × %4 + side branches %5 cells ÷ %6)</translation>
+        <source>難しさ: %1 (1〜100。15 上がるごとに下の歩数が 10 倍)</source>
+        <translation>Difficulty: %1 (1 to 100; every 15 more is ten times the steps below)</translation>
+    </message>
+    <message>
+        <source>道の形: 道 %1 マス、選ぶ所 %2 か所、脇道 %3 マス</source>
+        <translation>Shape of the way: way %1 cells, %2 decisions, side branches %3 cells</translation>
+    </message>
+    <message>
+        <source>でたらめに歩く子の歩数: %1 歩 (分かれ道で当てずっぽうに選び、行き止まりでだけ引き返す子が出口に着くまでの平均)</source>
+        <translation>Steps of a child walking at random: %1 (the average of a child who picks at random at junctions and turns back only at dead ends)</translation>
     </message>
     <message>
         <source>難しさ: 出口までの道がないので、ありません</source>

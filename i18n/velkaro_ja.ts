@@ -95,6 +95,10 @@
         <source>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</source>
         <translation>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</translation>
     </message>
+    <message>
+        <source>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</source>
+        <translation>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CellStencils</name>
@@ -248,6 +252,14 @@
         <source>ファイルはそのままです。</source>
         <translation>ファイルはそのままです。</translation>
     </message>
+    <message>
+        <source>難しさの目標 (1〜100、± は上の幅)</source>
+        <translation>難しさの目標 (1〜100、± は上の幅)</translation>
+    </message>
+    <message>
+        <source>目標:</source>
+        <translation>目標:</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
@@ -350,8 +362,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>画面がありません: 窓を開かずに用紙を作るには -o FILE を使ってください。</translation>
     </message>
     <message>
-        <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
-        <translation>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</translation>
+        <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ、でたらめに歩く子の歩数) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
+        <translation>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ、でたらめに歩く子の歩数) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</translation>
     </message>
     <message>
         <source>揃える幅「%1」は 0 より大きく 100 以下の数にしてください。</source>
@@ -362,8 +374,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>数字のファイル「%1」の名前は .csv で終えてください。</translation>
     </message>
     <message>
-        <source>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
-        <translation>どの迷路の難しさも、組の難しさの中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</translation>
+        <source>どの迷路の手間 (でたらめに歩く子の歩数の見込み) も、組の中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
+        <translation>どの迷路の手間 (でたらめに歩く子の歩数の見込み) も、組の中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</translation>
     </message>
     <message>
         <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</source>
@@ -409,6 +421,14 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>--word と --picture がマスをふさぐ暗さ: マスの PERCENT % 以上が暗いとふさぎます (1 から 99、既定 50)。</source>
         <translation>--word と --picture がマスをふさぐ暗さ: マスの PERCENT % 以上が暗いとふさぎます (1 から 99、既定 50)。</translation>
     </message>
+    <message>
+        <source>目標の難しさ「%1」は 1 から %2 までの数にしてください。</source>
+        <translation>目標の難しさ「%1」は 1 から %2 までの数にしてください。</translation>
+    </message>
+    <message>
+        <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
+        <translation>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::MainWindow</name>
@@ -446,8 +466,16 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>分かれ道 (3 方向か 4 方向): %1</translation>
     </message>
     <message>
-        <source>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</source>
-        <translation>難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)</translation>
+        <source>難しさ: %1 (1〜100。15 上がるごとに下の歩数が 10 倍)</source>
+        <translation>難しさ: %1 (1〜100。15 上がるごとに下の歩数が 10 倍)</translation>
+    </message>
+    <message>
+        <source>道の形: 道 %1 マス、選ぶ所 %2 か所、脇道 %3 マス</source>
+        <translation>道の形: 道 %1 マス、選ぶ所 %2 か所、脇道 %3 マス</translation>
+    </message>
+    <message>
+        <source>でたらめに歩く子の歩数: %1 歩 (分かれ道で当てずっぽうに選び、行き止まりでだけ引き返す子が出口に着くまでの平均)</source>
+        <translation>でたらめに歩く子の歩数: %1 歩 (分かれ道で当てずっぽうに選び、行き止まりでだけ引き返す子が出口に着くまでの平均)</translation>
     </message>
     <message>
         <source>難しさ: 出口までの道がないので、ありません</source>

@@ -307,7 +307,8 @@ PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
                           sheet.content.serial, kFooterHeight, Qt::AlignLeft));
   QString figures = numberText(sheet, false);
   if (sheet.difficulty) {
-    figures += QStringLiteral("　") + PageTexts::tr("むずかしさ %1").arg(*sheet.difficulty);
+    figures +=
+        QStringLiteral("　") + PageTexts::tr("むずかしさ %1").arg(*sheet.difficulty, 0, 'f', 1);
   }
   texts.emplace_back(line(QRectF(area.center().x(), footer, area.width() / 2, kFooterRow), figures,
                           kFooterHeight, Qt::AlignRight));

@@ -39,7 +39,7 @@ int mazesPerPage(PageLayout layout);
 struct PageSheet {
   SheetContent content;  // its answer, when set, is drawn over the maze
   int number = 0;        // the sheet's number in its set
-  std::optional<std::int32_t> difficulty;
+  std::optional<double> difficulty;
   // Its cells a side. On the layouts other than the sheet a frame as wide as half a wall then
   // closes round the maze, open at the entrance and the exit, so that its outer edge prints as wide
   // as a wall inside; 0: not known, no frame.

@@ -67,6 +67,9 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"-o", "x.pdf", "--match", "-5"}, "-5"},
            {{"-o", "x.pdf", "--match", "101"}, "101"},
            {{"-o", "x.pdf", "--match", "ten"}, "ten"},
+           {{"-o", "x.pdf", "--target", "0.9"}, "0.9"},
+           {{"-o", "x.pdf", "--target", "100.1"}, "100.1"},
+           {{"-o", "x.pdf", "--target", "hard"}, "hard"},
            {{"-o", "x.pdf", "--figures", "set.txt"}, "set.txt"},
            {{"-o", "x.pdf", "--layout", "3up"}, "3up"},
            {{"-o", "x.pdf", "--layout", "2up", "--layout", "4up"}, "--layout"},
@@ -278,6 +281,14 @@ TEST(BatchRequest, MatchAndFiguresAreTaken) {
   ASSERT_EQ(asked->kind, Kind::Sheets);
   EXPECT_EQ(asked->request.match, 7.5);
   EXPECT_EQ(asked->request.figures, QStringLiteral("set.CSV"));
+  EXPECT_FALSE(asked->request.target.has_value());
+  // The ends of the difficulty's scale are targets; past them is refused above.
+  for (const double target : {1.0, 100.0}) {
+    const Result<CommandLineRequest> aimed =
+        parse({"-o", "x.pdf", "--target", QString::number(target)});
+    ASSERT_TRUE(aimed.ok()) << aimed.error().toStdString();
+    EXPECT_EQ(aimed->request.target, target);
+  }
   EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--match", "5"}.data()));
   EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--figures=a.csv"}.data()));
 }

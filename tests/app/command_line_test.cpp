@@ -151,6 +151,10 @@ TEST_F(CommandLineTest, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
            // A glyph that covers the only cell leaves no way to the exit.
            {{"-o", "x.pdf", "--size", "1", "--glyph", "■"}, "--glyph"},
            {{"-o", "x.png", "--size", "1", "--glyph", "■", "--count", "3"}, "--glyph"},
+           // No set of five 20 x 20 mazes within 0.01 % of each other among 100.
+           {{"-o", "x.pdf", "--size", "20", "--count", "5", "--match", "0.01"}, "0.01"},
+           // 10 x 10 mazes do not come near a difficulty of 90 ±10 %.
+           {{"-o", "x.pdf", "--size", "10", "--count", "2", "--target", "90"}, "90 ±10 %"},
        }) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
     const Outcome run = velkaro(c.arguments, folder.path());
@@ -335,7 +339,7 @@ TEST_F(CommandLineTest, AWorksheetCarriesTheTitleTheNameLineTheNumberAndTheDiffi
     EXPECT_TRUE(sheet.contains(QStringLiteral("ひづけ"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("No.%1").arg(k))) << sheet.toStdString();
     // The difficulty the figures file gives for this sheet.
-    const QString difficulty = rows.at(k).trimmed().section(',', -1);
+    const QString difficulty = rows.at(k).trimmed().section(',', -2, -2);
     EXPECT_TRUE(sheet.contains(QStringLiteral("むずかしさ ") + difficulty)) << sheet.toStdString();
     EXPECT_TRUE(key.contains(QStringLiteral("解答"))) << key.toStdString();
     EXPECT_FALSE(key.contains(QStringLiteral("なまえ"))) << key.toStdString();

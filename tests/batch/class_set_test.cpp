@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ TEST(ClassSetTest, MedianIsTheMiddleOrHalfwayBetweenTheTwoMiddles) {
 TEST(ClassSetTest, PicksTheTightestSetThatHoldsAroundItsMedian) {
   struct Case {
     std::string name;
-    std::vector<std::int32_t> difficulties;
+    std::vector<double> efforts;
     int count;
     double percent;
     std::vector<std::size_t> picked;
@@ -51,7 +52,7 @@ TEST(ClassSetTest, PicksTheTightestSetThatHoldsAroundItsMedian) {
            {"kept in drawing order", {120, 100, 110, 500}, 3, 10, {0, 1, 2}},
        }) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(matchedSet(c.difficulties, c.count, c.percent), c.picked);
+    EXPECT_EQ(matchedSet(c.efforts, c.count, c.percent), c.picked);
   }
   EXPECT_EQ(mostMatched({100, 105, 300, 95, 310}, 10), 3);
   EXPECT_EQ(mostMatched({0, 0}, 10), 0);
@@ -109,19 +110,19 @@ TEST(ClassSetTest, MatchedSetHoldsItsToleranceAndItsFiguresAreThePictures) {
   ASSERT_EQ(rows.size(), 13U);
   EXPECT_EQ(rows[0].join(','),
             "sheet,seed,size,level,way_cells,decisions,side_cells,dead_ends,"
-            "difficulty");
-  std::vector<std::int32_t> difficulties;
-  for (std::size_t k = 1; k < rows.size(); ++k) difficulties.push_back(rows[k][8].toInt());
-  const double median = medianOf(difficulties);
+            "difficulty,walker_steps");
+  std::vector<double> efforts;
+  for (std::size_t k = 1; k < rows.size(); ++k) efforts.push_back(rows[k][9].toDouble());
+  const double median = medianOf(efforts);
   bool drawnPast = false;
   for (std::size_t k = 1; k < rows.size(); ++k) {
     const auto& row = rows[k];
     SCOPED_TRACE("sheet " + row[0].toStdString());
-    ASSERT_EQ(row.size(), 9);
+    ASSERT_EQ(row.size(), 10);
     EXPECT_EQ(row[0].toInt(), static_cast<int>(k));
     EXPECT_EQ(row[2], "30");
     EXPECT_EQ(QString::fromUtf8(row[3]), QStringLiteral("中級"));
-    EXPECT_LE(std::abs(row[8].toInt() - median), median * 0.05);
+    EXPECT_LE(std::abs(row[9].toDouble() - median), median * 0.05);
     const std::uint64_t seed = row[1].toULongLong();
     drawnPast = drawnPast || seed >= 5 + 12;
     const DrawingList maze = mazeOfSeed(seed, 30, Level::Intermediate);
@@ -132,7 +133,8 @@ TEST(ClassSetTest, MatchedSetHoldsItsToleranceAndItsFiguresAreThePictures) {
     EXPECT_EQ(row[5].toInt(), f.difficulty.decisions);
     EXPECT_EQ(row[6].toInt(), f.difficulty.sideCells);
     EXPECT_EQ(row[7].toInt(), f.deadEnds);
-    EXPECT_EQ(row[8].toInt(), f.difficulty.value);
+    EXPECT_EQ(row[8], QByteArray::number(f.difficulty.value, 'f', 1));
+    EXPECT_NEAR(row[9].toDouble(), f.difficulty.walkerSteps, 0.05);
   }
   EXPECT_TRUE(drawnPast) << "a 5 % set of 12 took no more than the first 12 candidates";
 
@@ -168,27 +170,29 @@ TEST(ClassSetTest, WithoutMatchTheFiguresFollowTheSheetsSeedBySeed) {
   for (std::size_t k = 1; k < rows.size(); ++k) {
     EXPECT_EQ(rows[k][1].toULongLong(), 40 + k - 1);
     const MazeFigures f = measureMaze(mazeOfSeed(40 + k - 1, 12, Level::Beginner), 12);
-    EXPECT_EQ(rows[k][8].toInt(), f.difficulty.value);
+    EXPECT_EQ(rows[k][8], QByteArray::number(f.difficulty.value, 'f', 1));
+    EXPECT_NEAR(rows[k][9].toDouble(), f.difficulty.walkerSteps, 0.05);
   }
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 4);
 }
 
-// How many of the first `candidates` 初級 mazes from `seed` lie within ±percent % of one of them.
+// How many of the first `candidates` 初級 mazes from `seed` lie in effort within ±percent % of one
+// of them.
 int mostMatchedOfFirst(int candidates, std::uint64_t seed, int n, double percent) {
-  std::vector<std::int32_t> difficulties;
+  std::vector<double> efforts;
   for (int k = 0; k < candidates; ++k) {
-    difficulties.push_back(
+    efforts.push_back(
         measureMaze(mazeOfSeed(seed + static_cast<std::uint64_t>(k), n, Level::Beginner), n)
-            .difficulty.value);
+            .difficulty.walkerSteps);
   }
-  return mostMatched(difficulties, percent);
+  return mostMatched(efforts, percent);
 }
 
 TEST(ClassSetTest, ASetTheBoundCannotMeetSaysSoAndWritesNothing) {
   QTemporaryDir dir;
   BatchRequest request;
   request.output = dir.filePath(QStringLiteral("set.pdf"));
-  // Ten 初級 mazes of one difficulty to the cell: of 200 candidates at most 7 are.
+  // Ten 初級 mazes whose efforts lie within 0.01 % of each other: 200 candidates hold fewer.
   request.size = 40;
   request.level = Level::Beginner;
   request.count = 10;
@@ -204,6 +208,54 @@ TEST(ClassSetTest, ASetTheBoundCannotMeetSaysSoAndWritesNothing) {
   EXPECT_TRUE(error.contains(QString::number(mostMatchedOfFirst(200, 1, 40, 0.01))))
       << error.toStdString();
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A target keeps every maze of the run within ±match % of it, or names the difficulties the size
+// and level reach and writes nothing. 20 x 20 初級 mazes lie near 38 to 47, 10 x 10 ones near 26 to
+// 36 (README).
+TEST(ClassSetTest, ATargetIsMetByEveryMazeOrTheRunSaysWhatTheSizeReaches) {
+  struct Case {
+    const char* name;
+    int size;
+    double target;
+    std::optional<double> match;
+    bool made;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"reachable, 5 %", 20, 44, 5.0, true},
+           {"reachable, the 10 % default", 20, 44, std::nullopt, true},
+           {"too hard for the size", 10, 44, 5.0, false},
+           {"too easy for the size", 20, 20, 10.0, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    BatchRequest request;
+    request.output = dir.filePath(QStringLiteral("t.svg"));
+    request.format = SheetFormat::Svg;
+    request.size = c.size;
+    request.level = Level::Beginner;
+    request.count = 4;
+    request.seed = 8;
+    request.target = c.target;
+    request.match = c.match;
+    request.figures = dir.filePath(QStringLiteral("t.csv"));
+    const Result<> made = makeSheets(request);
+    ASSERT_EQ(made.ok(), c.made) << (made.ok() ? "" : made.error().toStdString());
+    if (!c.made) {
+      EXPECT_FALSE(made.error().contains('\n'));
+      EXPECT_TRUE(made.error().contains(QStringLiteral("〜"))) << made.error().toStdString();
+      EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+      continue;
+    }
+    const double percent = c.match.value_or(10);
+    const auto rows = rowsOf(request.figures);
+    ASSERT_EQ(rows.size(), 5U);
+    for (std::size_t k = 1; k < rows.size(); ++k) {
+      const MazeFigures f =
+          measureMaze(mazeOfSeed(rows[k][1].toULongLong(), c.size, Level::Beginner), c.size);
+      EXPECT_LE(std::abs(f.difficulty.value - c.target), c.target * percent / 100 + 0.05);
+    }
+  }
 }
 
 TEST(ClassSetTest, ACancelledRunLeavesNothing) {
@@ -285,7 +337,7 @@ TEST(ClassSetTest, PagesThatCannotPrintAreRefusedBeforeAnyFileIsMade) {
   choice.file = dir.filePath(QStringLiteral("set.pdf"));
   choice.title = endless;
   std::atomic<bool> cancel = false;
-  const Result<> made = makeClassSet(choice, {}, cancel);
+  const Result<ClassSetMade> made = makeClassSet(choice, {}, cancel);
   EXPECT_FALSE(made.ok());
   EXPECT_FALSE(made.error().isEmpty());
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

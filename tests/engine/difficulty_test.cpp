@@ -32,49 +32,62 @@ struct Case {
   std::vector<std::vector<CellPos>> paths;
   std::vector<CellPos> way;
   int wayCells, decisions, sideCells;
+  double walkerSteps;
 };
 
 TEST(DifficultyTest, PartsOfHandMadeMazes) {
   const std::vector<Case> cases{
-      {"one cell", 1, {}, {{1, 1}}, 1, 0, 0},
-      {"a bare corridor", 2, {{{1, 1}, {2, 1}, {2, 2}}}, {{1, 1}, {2, 1}, {2, 2}}, 3, 0, 0},
+      {"one cell", 1, {}, {{1, 1}}, 1, 0, 0, 0},
+      {"a bare corridor", 2, {{{1, 1}, {2, 1}, {2, 2}}}, {{1, 1}, {2, 1}, {2, 2}}, 3, 0, 0, 2},
       {"a spur off the first cell is a choice there",
        2,
        {{{1, 2}, {1, 1}, {2, 1}, {2, 2}}},
        {{1, 1}, {2, 1}, {2, 2}},
        3,
        1,
-       1},
+       1,
+       3},
       {"a branch of four cells off the middle of the way",
        3,
        {{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}}, {{2, 1}, {2, 2}, {2, 3}, {1, 3}, {1, 2}}},
        {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}},
        5,
        1,
-       4},
+       4,
+       10},
       {"a ring: the way round one side, the other side is off it",
        2,
        {{{1, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 1}}},
        {{1, 1}, {2, 1}, {2, 2}},
        3,
        1,
-       1},
+       1,
+       2},
       {"carved cells no way reaches are no side branch",
        3,
        {{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}}, {{1, 2}, {1, 3}, {2, 3}}},
        {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}},
        5,
        0,
-       0},
+       0,
+       4},
       {"branches at the last cell need no choice",
        3,
        {{{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {2, 3}}, {{3, 3}, {3, 2}}},
        {{1, 1}, {2, 1}, {3, 1}, {3, 2}, {3, 3}},
        5,
        0,
-       1},
-      {"a corner square joins cells past a wall", 2, {{{1, 2}, {1, 1}}}, {{1, 1}, {2, 2}}, 2, 1, 1},
-      {"no way", 2, {{{1, 1}, {2, 1}}}, {}, 0, 0, 0},
+       1,
+       4},
+      {"a corner square joins cells past a wall",
+       2,
+       {{{1, 2}, {1, 1}}},
+       {{1, 1}, {2, 2}},
+       2,
+       1,
+       1,
+       2},
+      {"no way", 2, {{{1, 1}, {2, 1}}}, {}, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,18 +95,38 @@ TEST(DifficultyTest, PartsOfHandMadeMazes) {
     EXPECT_EQ(d.wayCells, c.wayCells);
     EXPECT_EQ(d.decisions, c.decisions);
     EXPECT_EQ(d.sideCells, c.sideCells);
-    EXPECT_EQ(d.value, difficultyOf(c.wayCells, c.decisions, c.sideCells));
+    EXPECT_NEAR(d.walkerSteps, c.walkerSteps, 1e-9);
+    EXPECT_EQ(d.value, c.way.empty() ? 0 : difficultyOfSteps(c.walkerSteps));
   }
 }
 
-TEST(DifficultyTest, FigureWeighsTheParts) {
-  EXPECT_EQ(difficultyOf(0, 0, 0), 0);
-  EXPECT_EQ(difficultyOf(0, 5, 100), 0) << "no way, no figure";
-  EXPECT_EQ(difficultyOf(10, 0, 0), 10);
-  EXPECT_EQ(difficultyOf(10, 2, 0), 10 + 2 * kDecisionCells);
-  EXPECT_EQ(difficultyOf(10, 0, 40), 10 + 40 / kSideCellsPerCell);
-  EXPECT_EQ(difficultyOf(10, 0, 1), 10) << "a cell of side branch rounds away";
-  EXPECT_EQ(difficultyOf(10, 0, 2), 11) << "half a step rounds up";
+// The scale as the README gives it: 1 for one cell, 15 more for each tenfold of the steps, one
+// decimal, at most 100.
+TEST(DifficultyTest, TheFigureReadsTheStepsOnATenfoldScale) {
+  struct Case {
+    double steps;
+    double figure;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, 1.0},
+           {2, 8.2},  // 1 + 15 log10 3 = 8.157
+           {9, 16.0},
+           {99, 31.0},
+           {999, 46.0},
+           {19999, 65.5},    // 1 + 15 log10 20000 = 65.515
+           {2e6, 95.5},      // 1 + 15 log10 2000001 = 95.515
+           {3.9e6, 99.9},    // 99.866
+           {3.99e6, 100.0},  // 100.014, held at the top
+           {1e9, 100.0},
+       }) {
+    SCOPED_TRACE(c.steps);
+    EXPECT_DOUBLE_EQ(difficultyOfSteps(c.steps), c.figure);
+  }
+  EXPECT_NEAR(stepsOfDifficulty(46), 999, 1e-9);
+  EXPECT_NEAR(stepsOfDifficulty(1), 0, 1e-12);
+  for (const double d : {5.0, 33.3, 64.2, 99.9}) {
+    EXPECT_NEAR(difficultyOfSteps(stepsOfDifficulty(d)), d, 1e-9);
+  }
 }
 
 }  // namespace

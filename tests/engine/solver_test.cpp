@@ -616,7 +616,8 @@ TEST(SolverTest, FiguresOfAHandDrawnMaze) {
   EXPECT_EQ(f.difficulty.wayCells, 39);
   EXPECT_EQ(f.difficulty.decisions, alongTop ? 2 : 1);
   EXPECT_EQ(f.difficulty.sideCells, 39);
-  EXPECT_EQ(f.difficulty.value, difficultyOf(39, alongTop ? 2 : 1, 39));
+  EXPECT_GT(f.difficulty.walkerSteps, 38);
+  EXPECT_EQ(f.difficulty.value, difficultyOfSteps(f.difficulty.walkerSteps));
 }
 
 // At n = 60 the corner squares cover no wall strip whole, so the picture's ways between cells

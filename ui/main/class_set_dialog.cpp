@@ -21,9 +21,11 @@
 #include <utility>
 
 #include "batch/batch.h"
+#include "engine/maze_difficulty.h"
 #include "engine/maze_geometry.h"
 #include "platform/qt/dialogs.h"
 #include "sheet/sheet_files.h"
+#include "ui/main/difficulty_chart.h"
 #include "ui/main/maze_menu.h"
 
 namespace velkaro {
@@ -104,6 +106,21 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   matchRow->addWidget(match_);
   form->addRow(tr("揃える:"), matchRow);
 
+  targetOn_ = new QCheckBox(tr("難しさの目標 (1〜100、± は上の幅)"));
+  targetOn_->setObjectName(QStringLiteral("classSetTargetOn"));
+  targetOn_->setChecked(start.target.has_value());
+  target_ = new QDoubleSpinBox;
+  target_->setObjectName(QStringLiteral("classSetTarget"));
+  target_->setRange(1, kMaxDifficulty);
+  target_->setDecimals(1);
+  target_->setValue(start.target.value_or(60.0));
+  target_->setEnabled(start.target.has_value());
+  connect(targetOn_, &QCheckBox::toggled, target_, &QWidget::setEnabled);
+  auto* targetRow = new QHBoxLayout;
+  targetRow->addWidget(targetOn_);
+  targetRow->addWidget(target_);
+  form->addRow(tr("目標:"), targetRow);
+
   layout_ = new QComboBox;
   layout_->setObjectName(QStringLiteral("classSetLayout"));
   const std::pair<PageLayout, QString> layouts[] = {
@@ -143,6 +160,9 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("classSetStatus"));
   status_->setWordWrap(true);
+  // Each made maze's difficulty, shown once a set is made.
+  chart_ = new DifficultyChart;
+  chart_->hide();
 
   auto* buttons = new QDialogButtonBox;
   make_ = buttons->addButton(tr("作成"), QDialogButtonBox::AcceptRole);
@@ -156,6 +176,7 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   column->addLayout(form);
   column->addWidget(bar_);
   column->addWidget(status_);
+  column->addWidget(chart_);
   column->addWidget(buttons);
 }
 
@@ -177,6 +198,7 @@ ClassSetChoice ClassSetDialog::choice() const {
   c.size = size_->value();
   c.level = static_cast<Level>(level_->currentIndex());
   c.match = matchOn_->isChecked() ? std::optional<double>(match_->value()) : std::nullopt;
+  c.target = targetOn_->isChecked() ? std::optional<double>(target_->value()) : std::nullopt;
   c.layout = chosenLayout();
   c.title = title_->text();
   c.answers = answers_->isChecked();
@@ -239,13 +261,15 @@ void ClassSetDialog::start() {
   outcome_.clear();
   bar_->setRange(0, c.answers ? 2 * c.count : c.count);
   bar_->setValue(0);
-  status_->setText(c.match ? tr("難しさの揃った迷路を選んでいます…") : tr("迷路を作っています…"));
+  chart_->hide();
+  status_->setText(c.match || c.target ? tr("難しさの揃った迷路を選んでいます…")
+                                       : tr("迷路を作っています…"));
   make_->setEnabled(false);
   cancel_->setText(tr("キャンセル"));
   // The run paints only on images and files of its own; the widgets hear of it through queued
   // calls, so the window stays responsive.
   worker_ = QThread::create([this, c] {
-    const Result<> made = maker_(
+    const Result<ClassSetMade> made = maker_(
         c,
         [this](int done, int total) {
           QMetaObject::invokeMethod(
@@ -263,7 +287,7 @@ void ClassSetDialog::start() {
   worker_->start();
 }
 
-void ClassSetDialog::ended(const Result<>& made) {
+void ClassSetDialog::ended(const Result<ClassSetMade>& made) {
   worker_->wait();
   delete worker_;
   worker_ = nullptr;
@@ -275,6 +299,7 @@ void ClassSetDialog::ended(const Result<>& made) {
     outcome_ = stop_ ? tr("取り消しました。ファイルは書いていません。") : made.error();
   }
   status_->setText(outcome_);
+  chart_->showSet(made ? *made : ClassSetMade{});
   // Once the set is on the disk there is nothing left to cancel.
   if (made) cancel_->setText(tr("閉じる"));
   emit finished(made.ok());

@@ -26,13 +26,14 @@ class QThread;
 namespace velkaro {
 
 class Dialogs;
+class DifficultyChart;
 class MazeMenu;
 
 // Makes the set, or says why not in one line: makeClassSet, or a stand-in. Runs off the window's
 // thread: `progress` may be called from there, and `cancel` is read between two mazes.
-using ClassSetMaker =
-    std::function<Result<>(const ClassSetChoice&, const std::function<void(int done, int total)>&,
-                           const std::atomic<bool>& cancel)>;
+using ClassSetMaker = std::function<Result<ClassSetMade>(
+    const ClassSetChoice&, const std::function<void(int done, int total)>&,
+    const std::atomic<bool>& cancel)>;
 
 class ClassSetDialog final : public QDialog {
   Q_OBJECT
@@ -59,7 +60,7 @@ class ClassSetDialog final : public QDialog {
   bool mayReplace(const ClassSetChoice& c);
   void start();
   void cancelOrClose();
-  void ended(const Result<>& made);
+  void ended(const Result<ClassSetMade>& made);
   void reject() override;
 
   ClassSetMaker maker_;
@@ -72,12 +73,15 @@ class ClassSetDialog final : public QDialog {
   QComboBox* level_;
   QCheckBox* matchOn_;
   QDoubleSpinBox* match_;
+  QCheckBox* targetOn_;
+  QDoubleSpinBox* target_;
   QComboBox* layout_;
   QLineEdit* title_;
   QCheckBox* answers_;
   QCheckBox* figures_;
   QProgressBar* bar_;
   QLabel* status_;
+  DifficultyChart* chart_;
   QPushButton* make_;
   QPushButton* cancel_;
   QThread* worker_ = nullptr;

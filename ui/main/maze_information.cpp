@@ -37,14 +37,17 @@ QString mazeInformation(const MazeFigures& figures, int levelRuns) {
   lines << MazeInformation::tr("分かれ道 (3 方向か 4 方向): %1").arg(figures.junctions);
   if (figures.wayCells > 0) {
     const Difficulty& d = figures.difficulty;
-    lines << MazeInformation::tr(
-                 "難しさ: %1 (道 %2 マス + 選ぶ所 %3 か所 × %4 + 脇道 %5 マス ÷ %6)")
-                 .arg(d.value)
+    lines << MazeInformation::tr("難しさ: %1 (1〜100。15 上がるごとに下の歩数が 10 倍)")
+                 .arg(d.value, 0, 'f', 1);
+    lines << MazeInformation::tr("道の形: 道 %1 マス、選ぶ所 %2 か所、脇道 %3 マス")
                  .arg(d.wayCells)
                  .arg(d.decisions)
-                 .arg(kDecisionCells)
-                 .arg(d.sideCells)
-                 .arg(kSideCellsPerCell);
+                 .arg(d.sideCells);
+    lines << MazeInformation::tr(
+                 "でたらめに歩く子の歩数: %1 歩 "
+                 "(分かれ道で当てずっぽうに選び、行き止まりでだけ引き返す"
+                 "子が出口に着くまでの平均)")
+                 .arg(d.walkerSteps, 0, 'f', 1);
   } else {
     lines << MazeInformation::tr("難しさ: 出口までの道がないので、ありません");
   }

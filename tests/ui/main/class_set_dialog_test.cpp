@@ -16,10 +16,15 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "batch/class_set.h"
 #include "tests/support/sheet_doubles.h"
 #include "tests/support/window_doubles.h"
+#include "ui/main/difficulty_chart.h"
 
 namespace velkaro {
 namespace {
@@ -86,6 +91,114 @@ TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
   EXPECT_TRUE(files.contains(QStringLiteral("class-003-answer.svg")));
   EXPECT_TRUE(contentsOf(dir.filePath(QStringLiteral("class-001.svg"))).contains("三年二組"));
   EXPECT_TRUE(files.contains(QStringLiteral("class.csv")));
+}
+
+// After a set is made the dialog shows each maze's difficulty as a bar over the band the set was
+// kept in: the median effort's ±match %, or the target's; a refused target shows no chart.
+TEST(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
+  struct Case {
+    const char* name;
+    std::optional<double> match;
+    std::optional<double> target;
+    bool made;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"matched 10 %", 10.0, std::nullopt, true},
+           {"a target of 44 within 5 %", 5.0, 44.0, true},
+           {"a target of 44 within the default 10 %", std::nullopt, 44.0, true},
+           {"a target out of reach", 5.0, 80.0, false},
+           {"neither: the bars alone", std::nullopt, std::nullopt, true},
+       }) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    FakeDialogs dialogs;
+    ClassSetChoice start;
+    start.file = dir.filePath(QStringLiteral("set.svg"));
+    start.count = 5;
+    start.size = 20;
+    start.level = Level::Beginner;
+    start.layout = PageLayout::Sheet;
+    start.answers = false;
+    // Without a table the chart still has each maze measured.
+    start.figures = c.match || c.target;
+    start.match = c.match;
+    start.target = c.target;
+    ClassSetDialog dialog(start, makeClassSet, dialogs);
+    dialog.show();
+    EXPECT_EQ(dialog.choice().target, c.target);
+    auto* chart = child<DifficultyChart>(dialog, "classSetChart");
+    EXPECT_FALSE(chart->isVisible());
+    ASSERT_EQ(runToEnd(dialog), c.made) << dialog.outcome().toStdString();
+    if (!c.made) {
+      EXPECT_TRUE(dialog.outcome().contains(QStringLiteral("〜")))
+          << dialog.outcome().toStdString();
+      EXPECT_FALSE(chart->isVisible());
+      continue;
+    }
+    ASSERT_TRUE(chart->isVisible());
+    if (!start.figures) {
+      ASSERT_EQ(chart->difficulties().size(), 5U);
+      // 20 x 20 初級 mazes lie near 38 to 47 (README); 0 would be an unmeasured maze.
+      for (const double d : chart->difficulties()) EXPECT_GT(d, 30);
+      EXPECT_FALSE(chart->band().has_value());
+      EXPECT_FALSE(chart->bandRect().has_value());
+      EXPECT_EQ(chart->barRects().size(), 5U);
+      continue;
+    }
+
+    // The figures file, read on its own: each sheet's difficulty and steps.
+    std::vector<double> difficulties;
+    std::vector<double> steps;
+    const QList<QByteArray> lines = contentsOf(dir.filePath(QStringLiteral("set.csv"))).split('\n');
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+      if (lines[k].isEmpty()) continue;
+      const QList<QByteArray> row = lines[k].split(',');
+      difficulties.push_back(row[8].toDouble());
+      steps.push_back(row[9].toDouble());
+    }
+    ASSERT_EQ(difficulties.size(), 5U);
+    EXPECT_EQ(chart->difficulties(), difficulties);
+    ASSERT_TRUE(chart->band().has_value());
+    if (c.target) {
+      const double slack = c.match.value_or(10) / 100;
+      EXPECT_DOUBLE_EQ(chart->band()->low, *c.target * (1 - slack));
+      EXPECT_DOUBLE_EQ(chart->band()->high, *c.target * (1 + slack));
+    } else {
+      std::vector<double> sorted = steps;
+      std::sort(sorted.begin(), sorted.end());
+      const double median = sorted[2];
+      EXPECT_NEAR(chart->band()->low, 1 + 15 * std::log10(1 + median * 0.9), 0.051);
+      EXPECT_NEAR(chart->band()->high, 1 + 15 * std::log10(1 + median * 1.1), 0.051);
+    }
+    for (const double d : difficulties) {
+      EXPECT_GE(d, chart->band()->low - 0.05);
+      EXPECT_LE(d, chart->band()->high + 0.05);
+    }
+
+    // Drawn: one bar a maze, each as tall as its difficulty, the band behind them.
+    const std::vector<QRectF> bars = chart->barRects();
+    ASSERT_EQ(bars.size(), 5U);
+    const QRectF band = *chart->bandRect();
+    for (std::size_t k = 0; k < bars.size(); ++k) {
+      EXPECT_NEAR(bars[k].bottom(), bars[0].bottom(), 1e-9);
+      if (k > 0) {
+        EXPECT_GT(bars[k].left(), bars[k - 1].right());
+      }
+      EXPECT_GE(bars[k].top(), band.top() - 0.5);
+      EXPECT_LE(bars[k].top(), band.bottom() + 0.5);
+    }
+    const QImage picture = chart->grab().toImage();
+    const QRgb barColour = chart->palette().color(QPalette::Highlight).rgb();
+    const int row = static_cast<int>(bars[0].bottom()) - 2;
+    int runs = 0;
+    bool inBar = false;
+    for (int x = 0; x < picture.width(); ++x) {
+      const bool on = picture.pixel(x, row) == barColour;
+      runs += on && !inBar ? 1 : 0;
+      inBar = on;
+    }
+    EXPECT_EQ(runs, 5);
+  }
 }
 
 TEST(ClassSetDialogTest, CancelLeavesNothingOnTheDisk) {
