@@ -103,11 +103,11 @@ TEST(DifficultyTest, PartsOfHandMadeMazes) {
 // The scale as the README gives it: 1 for one cell, 15 more for each tenfold of the steps, one
 // decimal, at most 100.
 TEST(DifficultyTest, TheFigureReadsTheStepsOnATenfoldScale) {
-  struct Case {
+  struct ScaleCase {
     double steps;
     double figure;
   };
-  for (const Case& c : std::vector<Case>{
+  for (const ScaleCase& c : std::vector<ScaleCase>{
            {0, 1.0},
            {2, 8.2},  // 1 + 15 log10 3 = 8.157
            {9, 16.0},
