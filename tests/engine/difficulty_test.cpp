@@ -6,24 +6,14 @@
 #include <vector>
 
 #include "engine/maze_difficulty.h"
+#include "tests/engine/cell_ways_fixtures.h"
 
 namespace velkaro {
 namespace {
 
 // An n x n maze whose ways run along the given paths of neighbouring cells.
 CellWays mazeOf(int n, const std::vector<std::vector<CellPos>>& paths) {
-  const auto cells = static_cast<std::size_t>(n * n);
-  CellWays ways{n, std::vector<std::uint8_t>(cells), std::vector<std::uint8_t>(cells)};
-  for (const auto& path : paths) {
-    for (std::size_t k = 1; k < path.size(); ++k) {
-      CellPos a = path[k - 1];
-      CellPos b = path[k];
-      if (b.x < a.x || b.y < a.y) std::swap(a, b);
-      const auto first = static_cast<std::size_t>((a.y - 1) * n + (a.x - 1));
-      (b.x != a.x ? ways.right : ways.down)[first] = 1;
-    }
-  }
-  return ways;
+  return testing::waysAlong(n, paths);
 }
 
 struct Case {

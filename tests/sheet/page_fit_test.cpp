@@ -22,6 +22,7 @@
 #include "sheet/page_layout.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
+#include "tests/support/painted_page.h"
 
 namespace velkaro {
 namespace {
@@ -292,25 +293,14 @@ TEST(PageFit, TextsNeverMeetAndStayInsideTheMarginsOnEveryLayoutPaperAndLanguage
   }
 }
 
-// The page painted at `dpi` on white.
-QImage painted(const LayoutPage& page, QPageSize::PageSizeId paper, int dpi) {
-  const QPageSize size(paper);
-  QImage image(size.sizePixels(dpi), QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  paintLayoutPage(painter, page, QRectF(image.rect()), size.size(QPageSize::Millimeter));
-  return image;
-}
-
 TEST(PageFit, ALongTitleIsPaintedInsideTheMargins) {
   const Mazes mazes(12);
   constexpr int kDpi = 200;
   const double pixelsPerMm = kDpi / 25.4;
   for (const PageLayout layout : {PageLayout::Worksheet, PageLayout::FourUp}) {
     SCOPED_TRACE(pageLayoutName(layout).toStdString());
-    const QImage image = painted(mazes.page(layout, false, kLongTitle), QPageSize::A5, kDpi);
+    const QImage image =
+        painted(mazes.page(layout, false, kLongTitle), QPageSize(QPageSize::A5), kDpi);
     // The title's row, the margins either side of it included: ink only between the margins,
     // and most of the way across.
     int left = image.width();
@@ -345,7 +335,7 @@ TEST(PageFit, EachMazeIsFramedSoItsEdgeIsAWallWideAndOpenAtTheEntranceAndTheExit
         SCOPED_TRACE(std::to_string(c.n) + " " + pageLayoutName(layout).toStdString() +
                      (answers ? " answers" : ""));
         const LayoutPage page = mazes.page(layout, answers);
-        const QImage image = painted(page, QPageSize::A4, kDpi);
+        const QImage image = painted(page, QPageSize(QPageSize::A4), kDpi);
         for (const PageMaze& m : designPage(page, millimetres(QPageSize::A4)).mazes()) {
           const double perUnit = m.place.width() / m.shown.width() * kDpi / 25.4;
           // Whether the page is dark at a point of the maze picture, in its units.

@@ -20,6 +20,7 @@
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/svg_sheet.h"
+#include "tests/support/painted_page.h"
 
 namespace velkaro {
 namespace {
@@ -164,17 +165,6 @@ TEST(PageLayout, AWorksheetHasItsMazeAsLargeAsThePageAllowsWithNameLineNumberAnd
   EXPECT_EQ(key.mazes().at(0).place, titled.mazes().at(0).place);
   EXPECT_FALSE(contains(key, nameLineText()));
   EXPECT_GE(sheet.mazes().at(0).place.width(), titled.mazes().at(0).place.width());
-}
-
-// The page painted at `dpi` on white.
-QImage painted(const LayoutPage& page, const QPageSize& paper, int dpi) {
-  QImage image(paper.sizePixels(dpi), QImage::Format_RGB32);
-  image.setDotsPerMeterX(qRound(dpi / 0.0254));
-  image.setDotsPerMeterY(qRound(dpi / 0.0254));
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  paintLayoutPage(painter, page, QRectF(image.rect()), paper.size(QPageSize::Millimeter));
-  return image;
 }
 
 TEST(PageLayout, PaintedMazesStayInTheirSquaresAndTheWayShowsOnlyOnTheKey) {
