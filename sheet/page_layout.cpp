@@ -465,7 +465,8 @@ Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& ti
   QString larger;
   double largerArea = 0;
   for (const PaperName& p : kPaperNames) {
-    const QSizeF on = QPageSize(p.id).size(QPageSize::Millimeter);
+    if (p.trim()) continue;  // a book's trim is no paper for a class's sheets
+    const QSizeF on = p.pageSize().size(QPageSize::Millimeter);
     const double area = areaOf(on);
     if (area > areaOf(paperMm) && (larger.isEmpty() || area < largerArea) && prints(on, n) &&
         fitTitle(title, on)) {

@@ -31,8 +31,8 @@ expect "$options" -
 expect "--help --help-all" --he
 expect "初級 中級 上級 beginner intermediate advanced 1 2 3" --level ''
 expect "beginner" --level be
-expect "A4 A3 A5 B5 ISO-B5 Letter Legal" --paper ''
-expect "ISO-B5" --paper I
+expect "A4 A3 A5 B4 B5 ISO-B4 ISO-B5 Letter Legal 8.5x11in 8.25x11in 8x10in 7x10in 6x9in" --paper ''
+expect "ISO-B4 ISO-B5" --paper I
 # --layout=w, as bash breaks it at the =.
 expect "worksheet" --layout = w
 expect "sheet worksheet 2up 4up" --layout =
