@@ -19,6 +19,9 @@
 
 namespace velkaro {
 
+// The paper a book is printed on, which sets how thick its spine is.
+enum class PaperStock { White, Cream };
+
 // What a run makes, already checked.
 struct BatchRequest {
   QString output;  // a PDF gets every sheet; a PNG or SVG name is numbered for each sheet
@@ -47,6 +50,15 @@ struct BatchRequest {
   QString figures;                        // a table of each sheet's figures (.csv); empty for none
   PageLayout layout = PageLayout::Sheet;  // how the mazes are laid out on the pages
   QString title;                          // over the mazes of the layouts other than the sheet
+  SheetInk ink = SheetInk::Solid;         // how the mazes' walls are inked
+  // A book's: the line under its title, the largest size its mazes rise to from `size` (none:
+  // one size), how many answers share a page, its wraparound cover (.pdf; empty for none) and
+  // the paper its spine is measured for.
+  QString subtitle;
+  std::optional<std::int32_t> sizeTo;
+  int answersPerPage = 4;
+  QString cover;
+  PaperStock paperStock = PaperStock::White;
 };
 
 inline constexpr int kCandidatesPerSheet = 20;

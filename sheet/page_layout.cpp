@@ -390,6 +390,7 @@ PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
     case PageLayout::Sheet:
       return windowSheetPage(page, paperMm);
     case PageLayout::Worksheet:
+    case PageLayout::Book:  // until the book has pages of its own
       return worksheet(page, paperMm);
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
@@ -431,6 +432,7 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
     }
     case PageLayout::Worksheet:
+    case PageLayout::Book:
       unitMm = framedMaze(worksheetSquare(area, titled), n).picture.width() / kPictureExtent;
       break;
     case PageLayout::TwoUp:

@@ -26,7 +26,12 @@ enum class PageLayout {
   Worksheet,  // one maze as large as the page allows, a title, a name line, number and difficulty
   TwoUp,      // two mazes a page, each with its arrows and number
   FourUp,     // four
+  Book,       // a book: a title page, one maze a page, the answers at the back
 };
+
+// How a maze's walls are inked on paper: as the window shows them, a black square with white
+// corridors, or as thin black lines on white that save ink.
+enum class SheetInk { Solid, Lines };
 
 // The layout a name asks for: sheet, worksheet, 2up or 4up (case does not matter).
 std::optional<PageLayout> pageLayoutOf(const QString& name);
@@ -51,6 +56,7 @@ struct LayoutPage {
   PageLayout layout = PageLayout::Sheet;
   QString title;  // for the layouts other than the sheet; empty for none
   std::vector<PageSheet> sheets;
+  SheetInk ink = SheetInk::Solid;
 };
 
 // The window's sheet for `content` as a page of the sheet layout.
