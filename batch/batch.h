@@ -14,13 +14,11 @@
 #include "engine/cell_mask.h"
 #include "engine/maze.h"
 #include "platform/result.h"
+#include "sheet/book_cover.h"
 #include "sheet/page_layout.h"
 #include "sheet/sheet_files.h"
 
 namespace velkaro {
-
-// The paper a book is printed on, which sets how thick its spine is.
-enum class PaperStock { White, Cream };
 
 // What a run makes, already checked.
 struct BatchRequest {
