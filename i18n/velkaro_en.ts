@@ -261,6 +261,46 @@
         <source>目標:</source>
         <translation>Target:</translation>
     </message>
+    <message>
+        <source>ファイル</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>枚数</source>
+        <translation>Number of sheets</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>揃える幅</source>
+        <translation>Match within</translation>
+    </message>
+    <message>
+        <source>難しさの目標</source>
+        <translation>Target difficulty</translation>
+    </message>
+    <message>
+        <source>割り付け</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>題</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>迷路ごとの難しさ</source>
+        <translation>Difficulty of each maze</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
@@ -432,6 +472,73 @@ Distributed under the MIT licence.</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::Controls</name>
+    <message>
+        <source>初級</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>漸進</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>描字</source>
+        <translation>Stamp</translation>
+    </message>
+    <message>
+        <source>すき間</source>
+        <translation>Gaps</translation>
+    </message>
+    <message>
+        <source>入口の矢印</source>
+        <translation>Entrance arrow</translation>
+    </message>
+    <message>
+        <source>クレジットの行</source>
+        <translation>Credit line</translation>
+    </message>
+    <message>
+        <source>通し番号の行</source>
+        <translation>Serial line</translation>
+    </message>
+    <message>
+        <source>描字の文字の形</source>
+        <translation>Shape of the character to stamp</translation>
+    </message>
+    <message>
+        <source>描字の文字</source>
+        <translation>Character to stamp</translation>
+    </message>
+    <message>
+        <source>迷路の大きさ</source>
+        <translation>Maze size</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>出口の矢印</source>
+        <translation>Exit arrow</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::MainWindow</name>
     <message>
         <source>迷路の大きさには 1 から 199 までの整数を入れてください。
@@ -551,6 +658,18 @@ The maze has been left as it was.</translation>
     <message>
         <source>ふさぐ暗さ:</source>
         <translation>Cell coverage:</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ</source>
+        <translation>Cell coverage</translation>
+    </message>
+    <message>
+        <source>ふさぐマスの下見</source>
+        <translation>Preview of the blocked cells</translation>
     </message>
 </context>
 <context>
@@ -734,6 +853,13 @@ Do you want to %1 it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::SheetContent</name>
+    <message>
+        <source>velkaro  迷路であそぼう</source>
+        <translation>velkaro  Let&apos;s play mazes</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::StagedFiles</name>
     <message>
         <source>「%1」はフォルダーです。</source>
@@ -822,7 +948,7 @@ Do you want to %1 it anyway?</translation>
     </message>
     <message>
         <source>ふつうの迷路: 初級の倍の道のりを歩きます。</source>
-        <translation>A medium maze: the walk goes twice as far as for 初級 (beginner).</translation>
+        <translation>A medium maze: the walk goes twice as far as for an easy one.</translation>
     </message>
     <message>
         <source>こみ入った迷路: すべてのマスが掘られるまで歩き続けます。</source>
@@ -830,11 +956,11 @@ Do you want to %1 it anyway?</translation>
     </message>
     <message>
         <source>1 辺のマスの数 (1 から 199)。次に「消去」を押したときに使われます。</source>
-        <translation>Cells per side (1 to 199), used the next time you press 消去.</translation>
+        <translation>Cells per side (1 to 199), used the next time you press Erase.</translation>
     </message>
     <message>
         <source>いま歩き手のいるところから、あと 5 回歩きます。</source>
-        <translation>Takes five more walks from where the walker stands.</translation>
+        <translation>Step by step: five more walks from where the walker stands.</translation>
     </message>
     <message>
         <source>迷路を黒く塗りつぶし、大きさの欄のマスの数で新しい迷路を始めます。</source>
@@ -850,15 +976,27 @@ Do you want to %1 it anyway?</translation>
     </message>
     <message>
         <source>「描字」で迷路に描き込む文字です。</source>
-        <translation>The character that 描字 stamps into the maze.</translation>
+        <translation>The character that Stamp stamps into the maze.</translation>
     </message>
     <message>
         <source>迷路が取り残したマスに、それぞれ別の通路を掘ります。</source>
-        <translation>Fills the cells the maze left out with corridors of their own.</translation>
+        <translation>Fills the gaps: the cells the maze left out get corridors of their own.</translation>
     </message>
     <message>
         <source>右クリックでメニューを開きます (保存、印刷、コピーなど)。</source>
         <translation>Right-click for the menu: save, print, copy and more.</translation>
+    </message>
+    <message>
+        <source>入口の印です。書きかえると用紙にもそのまま出ます。</source>
+        <translation>The entrance mark. What you type here goes on the sheet as it is.</translation>
+    </message>
+    <message>
+        <source>用紙に出る 1 行です。書きかえると保存や印刷にもそのまま出ます。</source>
+        <translation>A line of the sheet. What you type here is saved and printed as it is.</translation>
+    </message>
+    <message>
+        <source>用紙の通し番号です。書きかえると保存や印刷にもそのまま出ます。</source>
+        <translation>The sheet&apos;s serial number. What you type here is saved and printed as it is.</translation>
     </message>
 </context>
 <context>
@@ -894,6 +1032,18 @@ Do you want to %1 it anyway?</translation>
     <message>
         <source>ふさぐ暗さ:</source>
         <translation>Cell coverage:</translation>
+    </message>
+    <message>
+        <source>入れる文字</source>
+        <translation>Text to insert</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ</source>
+        <translation>Cell coverage</translation>
+    </message>
+    <message>
+        <source>ふさぐマスの下見</source>
+        <translation>Preview of the blocked cells</translation>
     </message>
 </context>
 </TS>

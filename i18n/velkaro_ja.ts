@@ -260,6 +260,46 @@
         <source>目標:</source>
         <translation>目標:</translation>
     </message>
+    <message>
+        <source>ファイル</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>枚数</source>
+        <translation>枚数</translation>
+    </message>
+    <message>
+        <source>大きさ</source>
+        <translation>大きさ</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>揃える幅</source>
+        <translation>揃える幅</translation>
+    </message>
+    <message>
+        <source>難しさの目標</source>
+        <translation>難しさの目標</translation>
+    </message>
+    <message>
+        <source>割り付け</source>
+        <translation>割り付け</translation>
+    </message>
+    <message>
+        <source>題</source>
+        <translation>題</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>進み具合</translation>
+    </message>
+    <message>
+        <source>迷路ごとの難しさ</source>
+        <translation>迷路ごとの難しさ</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>
@@ -431,6 +471,73 @@ MIT ライセンスのもとで配布されています。</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::Controls</name>
+    <message>
+        <source>初級</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>漸進</source>
+        <translation>漸進</translation>
+    </message>
+    <message>
+        <source>消去</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>描字</source>
+        <translation>描字</translation>
+    </message>
+    <message>
+        <source>すき間</source>
+        <translation>すき間</translation>
+    </message>
+    <message>
+        <source>入口の矢印</source>
+        <translation>入口の矢印</translation>
+    </message>
+    <message>
+        <source>クレジットの行</source>
+        <translation>クレジットの行</translation>
+    </message>
+    <message>
+        <source>通し番号の行</source>
+        <translation>通し番号の行</translation>
+    </message>
+    <message>
+        <source>描字の文字の形</source>
+        <translation>描字の文字の形</translation>
+    </message>
+    <message>
+        <source>描字の文字</source>
+        <translation>描字の文字</translation>
+    </message>
+    <message>
+        <source>迷路の大きさ</source>
+        <translation>迷路の大きさ</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>迷路</translation>
+    </message>
+    <message>
+        <source>出口の矢印</source>
+        <translation>出口の矢印</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::MainWindow</name>
     <message>
         <source>迷路の大きさには 1 から 199 までの整数を入れてください。
@@ -550,6 +657,18 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>ふさぐ暗さ:</source>
         <translation>ふさぐ暗さ:</translation>
+    </message>
+    <message>
+        <source>しきい値</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ</source>
+        <translation>ふさぐ暗さ</translation>
+    </message>
+    <message>
+        <source>ふさぐマスの下見</source>
+        <translation>ふさぐマスの下見</translation>
     </message>
 </context>
 <context>
@@ -733,6 +852,13 @@ MIT ライセンスのもとで配布されています。</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::SheetContent</name>
+    <message>
+        <source>velkaro  迷路であそぼう</source>
+        <translation>velkaro  迷路であそぼう</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::StagedFiles</name>
     <message>
         <source>「%1」はフォルダーです。</source>
@@ -859,6 +985,18 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>右クリックでメニューを開きます (保存、印刷、コピーなど)。</source>
         <translation>右クリックでメニューを開きます (保存、印刷、コピーなど)。</translation>
     </message>
+    <message>
+        <source>入口の印です。書きかえると用紙にもそのまま出ます。</source>
+        <translation>入口の印です。書きかえると用紙にもそのまま出ます。</translation>
+    </message>
+    <message>
+        <source>用紙に出る 1 行です。書きかえると保存や印刷にもそのまま出ます。</source>
+        <translation>用紙に出る 1 行です。書きかえると保存や印刷にもそのまま出ます。</translation>
+    </message>
+    <message>
+        <source>用紙の通し番号です。書きかえると保存や印刷にもそのまま出ます。</source>
+        <translation>用紙の通し番号です。書きかえると保存や印刷にもそのまま出ます。</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::WordStencilDialog</name>
@@ -893,6 +1031,18 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>ふさぐ暗さ:</source>
         <translation>ふさぐ暗さ:</translation>
+    </message>
+    <message>
+        <source>入れる文字</source>
+        <translation>入れる文字</translation>
+    </message>
+    <message>
+        <source>ふさぐ暗さ</source>
+        <translation>ふさぐ暗さ</translation>
+    </message>
+    <message>
+        <source>ふさぐマスの下見</source>
+        <translation>ふさぐマスの下見</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,13 @@
 // The sheet's places and fonts, taken from the main window's design table.
 #include "sheet/sheet_layout.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "platform/qt/colours.h"
 #include "platform/qt/twips.h"
@@ -62,7 +64,13 @@ SheetText textOf(const ControlDesign& d, const QString& text) {
 
 }  // namespace
 
-QString SheetContent::defaultCreditLine() { return caption(designOf("creditBox")); }
+QString SheetContent::defaultCreditLine() {
+  // The design's credit line is the source text, so a Japanese session reads it as designed.
+  static constexpr const char* kCredit =
+      QT_TRANSLATE_NOOP("velkaro::SheetContent", "velkaro  迷路であそぼう");
+  static_assert(std::string_view(kCredit) == designOf("creditBox").caption);
+  return QCoreApplication::translate("velkaro::SheetContent", kCredit);
+}
 
 QRect mazePictureRect() { return twipsRect(designOf("mazePicture")); }
 

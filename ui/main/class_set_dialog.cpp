@@ -178,6 +178,20 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   column->addWidget(status_);
   column->addWidget(chart_);
   column->addWidget(buttons);
+
+  // What a screen reader calls the fields; the buttons and check boxes read their own captions.
+  for (const auto& [field, name] : {std::pair<QWidget*, QString>{file_, tr("ファイル")},
+                                    {count_, tr("枚数")},
+                                    {size_, tr("大きさ")},
+                                    {level_, tr("レベル")},
+                                    {match_, tr("揃える幅")},
+                                    {target_, tr("難しさの目標")},
+                                    {layout_, tr("割り付け")},
+                                    {title_, tr("題")},
+                                    {bar_, tr("進み具合")},
+                                    {chart_, tr("迷路ごとの難しさ")}}) {
+    field->setAccessibleName(name);
+  }
 }
 
 ClassSetDialog::~ClassSetDialog() {

@@ -2,10 +2,12 @@
 #include "ui/main/main_window.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "batch/glyph_stencil.h"
 #include "engine/size_text.h"
@@ -74,9 +76,29 @@ QString captionOf(const ControlDesign& d) {
   return QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
 }
 
+// A caption in another language than the design's may be wider than its button. It then takes a
+// smaller size, down to 7.5 points, and after that narrower letters, down to 75 %, until it fits
+// inside the focus border; a caption as designed keeps the design's font.
+void fitCaption(QPushButton& button, const ControlDesign& d) {
+  if (button.text() == captionOf(d)) return;
+  const QRect room = button.rect().adjusted(2, 2, -2, -2);
+  QFont font = button.font();
+  const auto fits = [&] {
+    const QSize text =
+        QFontMetrics(font, &button).boundingRect(room, Qt::AlignCenter, button.text()).size();
+    return text.width() <= room.width() && text.height() <= room.height();
+  };
+  constexpr qreal kLeastPoints = 7.5;
+  while (!fits() && font.pointSizeF() > kLeastPoints) {
+    font.setPointSizeF(std::max(kLeastPoints, font.pointSizeF() - 0.5));
+  }
+  for (int stretch = 95; !fits() && stretch >= 75; stretch -= 5) font.setStretch(stretch);
+  button.setFont(font);
+}
+
 const QString kWindowTitle = QStringLiteral("velkaro");
 
-// Messages go through the translations; the window's captions do not.
+// Messages go through the translations, and so do the buttons' captions (tooltips.cpp).
 const char* const kSizeRefused =
     QT_TRANSLATE_NOOP("velkaro::MainWindow",
                       "迷路の大きさには 1 から 199 までの整数を入れてください。\n"
@@ -138,18 +160,21 @@ const Maze& MainWindow::maze() const { return session_->maze(); }
 Maze& MainWindow::maze() { return session_->maze(); }
 
 QPushButton* MainWindow::makeButton(const ControlDesign& d) {
-  auto* button = new QPushButton(captionOf(d), this);
+  auto* button = new QPushButton(buttonCaptionOf(d), this);
   button->setStyleSheet(buttonStyle(*d.background));
   button->setFocusPolicy(Qt::StrongFocus);
   if (enterPresses_ == nullptr) enterPresses_ = new EnterPresses(this);
   button->installEventFilter(enterPresses_);
   place(button, d);
+  fitCaption(*button, d);
   return button;
 }
 
 QLineEdit* MainWindow::makeTextBox(const ControlDesign& d) {
-  auto* box = d.font == FontRole::Large ? new InputBox(captionOf(d), this)
-                                        : new QLineEdit(captionOf(d), this);
+  // The credit line reads in the user's language, as on the sheets made without the window.
+  const QString text =
+      &d == &designOf("creditBox") ? SheetContent::defaultCreditLine() : captionOf(d);
+  auto* box = d.font == FontRole::Large ? new InputBox(text, this) : new QLineEdit(text, this);
   QPalette p = box->palette();
   if (d.background) p.setColor(QPalette::Base, toQColor(*d.background));
   if (d.textColour) p.setColor(QPalette::Text, toQColor(*d.textColour));
@@ -208,6 +233,8 @@ void MainWindow::place(QWidget* w, const ControlDesign& d) {
   w->setGeometry(twipsRect(d));
   if (d.font != FontRole::None) w->setFont(designFont(d.font));
   w->setToolTip(toolTipOf(d));
+  w->setAccessibleName(accessibleNameOf(d));
+  w->setAccessibleDescription(w->toolTip());
   controls_[&d] = w;
 }
 

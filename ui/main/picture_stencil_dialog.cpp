@@ -49,6 +49,13 @@ PictureStencilDialog::PictureStencilDialog(const MazeState& maze, QWidget* paren
   message_->setObjectName("messageLabel");
   message_->setWordWrap(true);
   buttons_->setObjectName("buttons");
+  thresholdSlider_->setAccessibleName(tr("しきい値"));
+  darkPercentBox_->setAccessibleName(tr("ふさぐ暗さ"));
+  preview_->setAccessibleName(tr("ふさぐマスの下見"));
+  for (QWidget* w :
+       {static_cast<QWidget*>(thresholdSlider_), static_cast<QWidget*>(darkPercentBox_)}) {
+    w->setAccessibleDescription(w->toolTip());
+  }
 
   auto* fields = new QGridLayout;
   fields->addWidget(new QLabel(tr("絵:"), this), 0, 0);

@@ -1,14 +1,15 @@
-// Tooltips on the main window's controls.
+// The texts of the main window's controls: captions, tooltips and accessible names.
 #include "ui/main/tooltips.h"
 
 #include <QCoreApplication>
+#include <string_view>
 
 #include "sheet/main_window_layout.h"
 
 namespace velkaro {
 
-// The captions stay Japanese in every language, so the English texts name buttons by them.
-const std::array<ToolTip, 11> kToolTips{{
+// Each tooltip says in full what a button's short caption stands for.
+const std::array<ToolTip, 14> kToolTips{{
     {&designOf("beginnerButton"),
      QT_TRANSLATE_NOOP("velkaro::ToolTips",
                        "やさしい迷路: 早めに歩きやめるので、通路はまばらです。")},
@@ -39,6 +40,54 @@ const std::array<ToolTip, 11> kToolTips{{
     {&designOf("mazePicture"),
      QT_TRANSLATE_NOOP("velkaro::ToolTips",
                        "右クリックでメニューを開きます (保存、印刷、コピーなど)。")},
+    {&designOf("arrowBox"),
+     QT_TRANSLATE_NOOP("velkaro::ToolTips", "入口の印です。書きかえると用紙にもそのまま出ます。")},
+    {&designOf("creditBox"),
+     QT_TRANSLATE_NOOP("velkaro::ToolTips",
+                       "用紙に出る 1 行です。書きかえると保存や印刷にもそのまま出ます。")},
+    {&designOf("serialBox"),
+     QT_TRANSLATE_NOOP("velkaro::ToolTips",
+                       "用紙の通し番号です。書きかえると保存や印刷にもそのまま出ます。")},
+}};
+
+namespace {
+
+consteval bool captionsAreTheDesigns(const std::array<ControlText, 8>& captions) {
+  for (const ControlText& c : captions) {
+    if (c.control->caption != std::string_view(c.text)) return false;
+  }
+  return true;
+}
+
+QString translated(const char* text) {
+  return QCoreApplication::translate(kControlTextContext, text);
+}
+
+}  // namespace
+
+// The design's captions are the source texts, so a Japanese session reads them as designed.
+constexpr std::array<ControlText, 8> kDesignedCaptions{{
+    {&designOf("beginnerButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "初級")},
+    {&designOf("intermediateButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "中級")},
+    {&designOf("advancedButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "上級")},
+    {&designOf("extendButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "漸進")},
+    {&designOf("eraseButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "消去")},
+    {&designOf("printButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "印刷")},
+    {&designOf("stampButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "描字")},
+    {&designOf("gapsButton"), QT_TRANSLATE_NOOP("velkaro::Controls", "すき間")},
+}};
+static_assert(captionsAreTheDesigns(kDesignedCaptions));
+const std::array<ControlText, 8> kButtonCaptions = kDesignedCaptions;
+
+const std::array<ControlText, 8> kAccessibleNames{{
+    {&designOf("arrowBox"), QT_TRANSLATE_NOOP("velkaro::Controls", "入口の矢印")},
+    {&designOf("creditBox"), QT_TRANSLATE_NOOP("velkaro::Controls", "クレジットの行")},
+    {&designOf("serialBox"), QT_TRANSLATE_NOOP("velkaro::Controls", "通し番号の行")},
+    {&designOf("glyphPicture"), QT_TRANSLATE_NOOP("velkaro::Controls", "描字の文字の形")},
+    {&designOf("glyphBox"), QT_TRANSLATE_NOOP("velkaro::Controls", "描字の文字")},
+    {&designOf("sizeBox"), QT_TRANSLATE_NOOP("velkaro::Controls", "迷路の大きさ")},
+    {&designOf("mazePicture"), QT_TRANSLATE_NOOP("velkaro::Controls", "迷路")},
+    {&designOf("exitArrow"), QT_TRANSLATE_NOOP("velkaro::Controls", "出口の矢印")},
 }};
 
 QString toolTipOf(const ControlDesign& control) {
@@ -46,6 +95,20 @@ QString toolTipOf(const ControlDesign& control) {
     if (tip.control == &control) return QCoreApplication::translate(kToolTipContext, tip.text);
   }
   return {};
+}
+
+QString buttonCaptionOf(const ControlDesign& button) {
+  for (const ControlText& c : kButtonCaptions) {
+    if (c.control == &button) return translated(c.text);
+  }
+  return QString::fromUtf8(button.caption.data(), static_cast<qsizetype>(button.caption.size()));
+}
+
+QString accessibleNameOf(const ControlDesign& control) {
+  for (const ControlText& c : kAccessibleNames) {
+    if (c.control == &control) return translated(c.text);
+  }
+  return buttonCaptionOf(control).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 }  // namespace velkaro

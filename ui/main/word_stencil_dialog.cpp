@@ -49,6 +49,12 @@ WordStencilDialog::WordStencilDialog(const MazeState& maze, QWidget* parent)
   message_->setObjectName("messageLabel");
   message_->setWordWrap(true);
   buttons_->setObjectName("buttons");
+  textBox_->setAccessibleName(tr("入れる文字"));
+  darkPercentBox_->setAccessibleName(tr("ふさぐ暗さ"));
+  preview_->setAccessibleName(tr("ふさぐマスの下見"));
+  for (QWidget* w : {static_cast<QWidget*>(textBox_), static_cast<QWidget*>(darkPercentBox_)}) {
+    w->setAccessibleDescription(w->toolTip());
+  }
 
   auto* weights = new QHBoxLayout;
   weights->addWidget(regularButton_);

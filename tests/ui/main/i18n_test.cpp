@@ -1,6 +1,6 @@
 // The session's language: English texts under any non-Japanese locale, Japanese under a Japanese
-// one, and the window's captions Japanese in both. CTest runs this program once per session
-// language, with LANG set and VELKARO_EXPECTED_LANGUAGE saying what the texts must read.
+// one, the window's captions as designed in a Japanese session. CTest runs this program once per
+// session language, with LANG set and VELKARO_EXPECTED_LANGUAGE saying what the texts must read.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,6 +15,7 @@
 #include "platform/qt/translations.h"
 #include "sheet/main_window_layout.h"
 #include "tests/support/window_doubles.h"
+#include "tests/ui/main/session_language.h"
 #include "ui/main/main_window.h"
 #include "ui/main/tooltips.h"
 
@@ -57,10 +58,10 @@ const std::map<QString, SessionTexts> kExpected{
 
 class SessionLanguageTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { installTranslations(*QCoreApplication::instance()); }
+  static void SetUpTestSuite() { installSessionTranslations(); }
 
   void SetUp() override {
-    language = qEnvironmentVariable("VELKARO_EXPECTED_LANGUAGE");
+    language = expectedLanguage();
     ASSERT_TRUE(kExpected.count(language) == 1)
         << "VELKARO_EXPECTED_LANGUAGE must be en or ja (CTest sets it with LANG)";
   }
@@ -103,20 +104,28 @@ TEST_F(SessionLanguageTest, ToolTipsMessagesAndMenuSpeakIt) {
   EXPECT_EQ(save->text(), expected.saveAction);
 }
 
-TEST_F(SessionLanguageTest, CaptionsStayJapanese) {
+// A Japanese session shows every caption as designed; another translates only the buttons and the
+// credit line, and keeps the arrows, the boxes' starting texts and the serial line.
+TEST_F(SessionLanguageTest, CaptionsAreTheDesignsInJapaneseOnly) {
   EXPECT_EQ(form.windowTitle(), QStringLiteral("velkaro"));
+  const bool japanese = language == QStringLiteral("ja");
   for (const ControlDesign& d : kMainWindowDesign) {
     const QString caption =
         QString::fromUtf8(d.caption.data(), static_cast<qsizetype>(d.caption.size()));
     const QString name = QString::fromUtf8(d.name.data(), static_cast<qsizetype>(d.name.size()));
     SCOPED_TRACE(name.toStdString());
+    QString shown;
     if (const auto* button = form.findChild<QPushButton*>(name)) {
-      EXPECT_EQ(button->text(), caption);
+      shown = button->text();
     } else if (const auto* label = form.findChild<QLabel*>(name)) {
-      EXPECT_EQ(label->text(), caption);
+      shown = label->text();
     } else if (const auto* box = form.findChild<QLineEdit*>(name); box && name != "serialBox") {
-      EXPECT_EQ(box->text(), caption);
+      shown = box->text();
+    } else {
+      continue;
     }
+    const bool translated = d.kind == ControlKind::Button || name == QStringLiteral("creditBox");
+    EXPECT_EQ(shown == caption, japanese || !translated) << shown.toStdString();
   }
   EXPECT_TRUE(form.findChild<QLineEdit*>("serialBox")->text().startsWith(QStringLiteral("No.")));
 }
