@@ -502,10 +502,7 @@ TEST_F(CommandLineTest, WithoutPaperFilesAreOnThePaperOfTheLocale) {
       const QSize pixels = QImage(file).size();
       EXPECT_EQ(QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height()), c.paper);
     } else {
-      const QString info = runTool(QStringLiteral("pdfinfo"), {file});
-      EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +") + c.paper +
-                                                   QStringLiteral(" pts"))))
-          << info.toStdString();
+      EXPECT_EQ(pdfPageSize(file), c.paper);
     }
   }
 }
