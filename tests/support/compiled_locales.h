@@ -22,9 +22,9 @@ class CompiledLocales {
     for (const QString& name : names) {
       const QString target = folder_.filePath(name + QStringLiteral(".UTF-8"));
       QProcess localedef;
-      localedef.start(QStringLiteral("localedef"),
-                      {QStringLiteral("-i"), name, QStringLiteral("-f"), QStringLiteral("UTF-8"),
-                       target});
+      localedef.start(
+          QStringLiteral("localedef"),
+          {QStringLiteral("-i"), name, QStringLiteral("-f"), QStringLiteral("UTF-8"), target});
       // localedef says 1 for warnings it still wrote the locale through.
       if (!localedef.waitForFinished(120000) || localedef.exitCode() > 1 ||
           !QFile::exists(QDir(target).filePath(QStringLiteral("LC_PAPER")))) {
@@ -72,8 +72,8 @@ class ScopedEnvironment {
  private:
   void keep(const char* name) {
     if (saved_.count(name) != 0) return;
-    saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name))
-                                                   : std::nullopt;
+    saved_[name] =
+        qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
   }
 
   std::map<QByteArray, std::optional<QByteArray>> saved_;

@@ -78,7 +78,7 @@ class FakeDialogs final : public Dialogs {
   QString fileName;
   QString filter;
   QString openName;  // what an open dialog chooses; empty: cancelled
-  QString paper;      // the paper a dialog that offers one chooses; empty: the one shown first
+  QString paper;     // the paper a dialog that offers one chooses; empty: the one shown first
 
   // What was shown: each warning's title and text, each question, each save dialog's suggested
   // name and the types the last one offered.
