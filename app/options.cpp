@@ -169,12 +169,18 @@ Result<> readCount(const GivenOption& given, BatchRequest& request) {
   return {};
 }
 
+// Without --paper, the paper of the user's locale.
 Result<> readPaper(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) {
+    request.paper = usersPaper();
+    return {};
+  }
   if (const std::optional<QPageSize> paper = paperNamed(given.value)) {
     request.paper = *paper;
     return {};
   }
-  return failure(CommandLine::tr("用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal "
+  return failure(CommandLine::tr("用紙「%1」が分かりません。A4、A3、A5、B4、B5、ISO-B4、ISO-B5、"
+                                 "Letter、Legal、8.5x11in、8.25x11in、8x10in、7x10in、6x9in "
                                  "のどれかにしてください。")
                      .arg(given.value));
 }
@@ -307,10 +313,12 @@ constexpr std::array<CommandOption, 20> kOptions{{
                        "用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。"),
      "1", readCount, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "paper", "PAPER",
-     QT_TRANSLATE_NOOP(
-         "velkaro::CommandLine",
-         "用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。"),
-     "A4", readPaper, Completion::Words, paperWords},
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "用紙の大きさ: A4、A3、A5、B4 (257×364 mm)、B5 (182×257 mm)、ISO-B4 "
+                       "(250×353 mm)、ISO-B5 (176×250 mm)、Letter、Legal、本の判型 "
+                       "8.5x11in、8.25x11in、8x10in、7x10in、6x9in。既定はロケールの用紙 "
+                       "(LC_PAPER: en_US などでは Letter、ほかの多くでは A4)。"),
+     nullptr, readPaper, Completion::Words, paperWords},
     {Kind::Sheets, nullptr, "seed", "S",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。"),

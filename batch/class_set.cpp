@@ -117,6 +117,7 @@ Result<ClassSetMade> makeClassSet(const ClassSetChoice& choice,
   request.match = choice.match;
   request.target = choice.target;
   request.layout = choice.layout;
+  request.paper = choice.paper;
   request.title = choice.title;
   request.answers = choice.answers;
   if (choice.figures) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPageSize>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -27,6 +28,7 @@ struct ClassSetChoice {
   std::optional<double> match = 10.0;  // percent of the set's median effort, or of the target
   std::optional<double> target;        // every maze's difficulty near this one; none: no target
   PageLayout layout = PageLayout::Worksheet;
+  QPageSize paper{QPageSize::A4};
   QString title;  // over the mazes of every layout but the sheet
   bool answers = true;
   bool figures = false;  // a table of the figures beside the file, named like it with .csv

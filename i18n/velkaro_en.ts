@@ -174,6 +174,10 @@
         <translation>Layout:</translation>
     </message>
     <message>
+        <source>用紙:</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
         <source>題:</source>
         <translation>Title:</translation>
     </message>
@@ -331,8 +335,8 @@ Distributed under the MIT licence.</translation>
         <translation>The number of sheets (1 to 10000). Each sheet has a new maze.</translation>
     </message>
     <message>
-        <source>用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。</source>
-        <translation>The paper size: A4, A3, A5, B5 (182×257 mm), ISO-B5 (176×250 mm), Letter or Legal.</translation>
+        <source>用紙の大きさ: A4、A3、A5、B4 (257×364 mm)、B5 (182×257 mm)、ISO-B4 (250×353 mm)、ISO-B5 (176×250 mm)、Letter、Legal、本の判型 8.5x11in、8.25x11in、8x10in、7x10in、6x9in。既定はロケールの用紙 (LC_PAPER: en_US などでは Letter、ほかの多くでは A4)。</source>
+        <translation>The paper size: A4, A3, A5, B4 (257×364 mm), B5 (182×257 mm), ISO-B4 (250×353 mm), ISO-B5 (176×250 mm), Letter or Legal, or a book trim: 8.5x11in, 8.25x11in, 8x10in, 7x10in or 6x9in. The default is the locale&apos;s paper (LC_PAPER: Letter for en_US and a few others, A4 for most).</translation>
     </message>
     <message>
         <source>乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。</source>
@@ -367,8 +371,8 @@ Distributed under the MIT licence.</translation>
         <translation>The number of sheets &quot;%1&quot; must be a whole number from 1 to %2.</translation>
     </message>
     <message>
-        <source>用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal のどれかにしてください。</source>
-        <translation>The paper &quot;%1&quot; is not known. Please use A4, A3, A5, B5, ISO-B5, Letter or Legal.</translation>
+        <source>用紙「%1」が分かりません。A4、A3、A5、B4、B5、ISO-B4、ISO-B5、Letter、Legal、8.5x11in、8.25x11in、8x10in、7x10in、6x9in のどれかにしてください。</source>
+        <translation>The paper &quot;%1&quot; is not known. Please use A4, A3, A5, B4, B5, ISO-B4, ISO-B5, Letter, Legal, 8.5x11in, 8.25x11in, 8x10in, 7x10in or 6x9in.</translation>
     </message>
     <message>
         <source>乱数の種「%1」は 0 以上の整数にしてください。</source>
@@ -756,6 +760,13 @@ The maze has been left as it was.</translation>
     <message>
         <source>通常使うプリンターが決まっていません。</source>
         <translation>No default printer is set.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::QtDialogs</name>
+    <message>
+        <source>用紙:</source>
+        <translation>Paper:</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,10 @@
         <translation>割り付け:</translation>
     </message>
     <message>
+        <source>用紙:</source>
+        <translation>用紙:</translation>
+    </message>
+    <message>
         <source>題:</source>
         <translation>題:</translation>
     </message>
@@ -330,8 +334,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>用紙の枚数 (1 から 10000)。1 枚ごとに新しい迷路になります。</translation>
     </message>
     <message>
-        <source>用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。</source>
-        <translation>用紙の大きさ: A4、A3、A5、B5 (182×257 mm)、ISO-B5 (176×250 mm)、Letter、Legal。</translation>
+        <source>用紙の大きさ: A4、A3、A5、B4 (257×364 mm)、B5 (182×257 mm)、ISO-B4 (250×353 mm)、ISO-B5 (176×250 mm)、Letter、Legal、本の判型 8.5x11in、8.25x11in、8x10in、7x10in、6x9in。既定はロケールの用紙 (LC_PAPER: en_US などでは Letter、ほかの多くでは A4)。</source>
+        <translation>用紙の大きさ: A4、A3、A5、B4 (257×364 mm)、B5 (182×257 mm)、ISO-B4 (250×353 mm)、ISO-B5 (176×250 mm)、Letter、Legal、本の判型 8.5x11in、8.25x11in、8x10in、7x10in、6x9in。既定はロケールの用紙 (LC_PAPER: en_US などでは Letter、ほかの多くでは A4)。</translation>
     </message>
     <message>
         <source>乱数の種 (0 以上の整数)。同じ種からは同じ迷路ができます。</source>
@@ -366,8 +370,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>枚数「%1」は 1 から %2 までの整数にしてください。</translation>
     </message>
     <message>
-        <source>用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal のどれかにしてください。</source>
-        <translation>用紙「%1」が分かりません。A4、A3、A5、B5、ISO-B5、Letter、Legal のどれかにしてください。</translation>
+        <source>用紙「%1」が分かりません。A4、A3、A5、B4、B5、ISO-B4、ISO-B5、Letter、Legal、8.5x11in、8.25x11in、8x10in、7x10in、6x9in のどれかにしてください。</source>
+        <translation>用紙「%1」が分かりません。A4、A3、A5、B4、B5、ISO-B4、ISO-B5、Letter、Legal、8.5x11in、8.25x11in、8x10in、7x10in、6x9in のどれかにしてください。</translation>
     </message>
     <message>
         <source>乱数の種「%1」は 0 以上の整数にしてください。</source>
@@ -755,6 +759,13 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>通常使うプリンターが決まっていません。</source>
         <translation>通常使うプリンターが決まっていません。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::QtDialogs</name>
+    <message>
+        <source>用紙:</source>
+        <translation>用紙:</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,13 @@
 #include <QPageSize>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
+
+#include "platform/qt/locale_paper.h"
 
 namespace velkaro {
 
@@ -62,6 +67,60 @@ inline QString nameOfPaper(const QPageSize& paper) {
     }
   }
   return paper.name();
+}
+
+// The papers the window's dialogs offer for sheets: every paper of the table but a book's trims,
+// with `chosen` added where it is none of them.
+inline QStringList sheetPaperNames(const QString& chosen = {}) {
+  QStringList names;
+  for (const PaperName& n : kPaperNames) {
+    if (!n.trim()) names << QLatin1String(n.name);
+  }
+  if (!chosen.isEmpty() && !names.contains(chosen)) names << chosen;
+  return names;
+}
+
+// What a dialog's list shows for the paper named `name`: the name and the size in millimetres.
+inline QString paperCaption(const QString& name) {
+  const std::optional<QPageSize> paper = paperNamed(name);
+  if (!paper) return name;
+  const QSizeF mm = paper->size(QPageSize::Millimeter);
+  return QStringLiteral("%1 (%2 × %3 mm)")
+      .arg(name)
+      .arg(qRound(mm.width()))
+      .arg(qRound(mm.height()));
+}
+
+// How far a size in millimetres may be from a paper's to be that paper: locales round their paper
+// to whole millimetres (Letter, 215.9 x 279.4 mm, is 216 x 279).
+inline constexpr double kPaperToleranceMm = 2.0;
+
+// The paper of the table whose width and height are both within kPaperToleranceMm of
+// `millimetres` (upright), the nearest one where several are; nothing when none is.
+inline std::optional<QPageSize> paperNear(const QSizeF& millimetres) {
+  std::optional<QPageSize> nearest;
+  double nearestOff = kPaperToleranceMm;
+  for (const PaperName& n : kPaperNames) {
+    const QPageSize paper = n.pageSize();
+    const QSizeF size = paper.size(QPageSize::Millimeter);
+    const double off = std::max(std::abs(size.width() - millimetres.width()),
+                                std::abs(size.height() - millimetres.height()));
+    // Ties keep the first listed, so Letter's size is Letter and not the book trim of its size.
+    if (off <= nearestOff + 1e-9 && (!nearest || off < nearestOff - 1e-9)) {
+      nearest = paper;
+      nearestOff = off;
+    }
+  }
+  return nearest;
+}
+
+// The paper files are made on when none is asked for: the one the user's locale prints on, or A4
+// where that is none of the table's.
+inline QPageSize usersPaper() {
+  if (const std::optional<QSizeF> local = localePaperMillimetres()) {
+    if (const std::optional<QPageSize> paper = paperNear(*local)) return *paper;
+  }
+  return QPageSize(QPageSize::A4);
 }
 
 }  // namespace velkaro

@@ -1,9 +1,13 @@
 // Message boxes and the save and open dialogs.
 #include "platform/qt/dialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace velkaro {
 namespace {
@@ -34,6 +38,12 @@ QString Dialogs::saveFileName(QWidget* /*parent*/, const QString& /*title*/,
 QString Dialogs::saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                                 const QString& filters, QString* /*selectedFilter*/) {
   return saveFileName(parent, title, suggested, filters);
+}
+
+QString Dialogs::saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filters, QString* selectedFilter,
+                                 PaperOffer* /*paper*/) {
+  return saveFileOfType(parent, title, suggested, filters, selectedFilter);
 }
 
 QString Dialogs::openFileName(QWidget* /*parent*/, const QString& /*title*/,
@@ -67,6 +77,12 @@ QString QtDialogs::saveFileName(QWidget* parent, const QString& title, const QSt
 
 QString QtDialogs::saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                                   const QString& filters, QString* selectedFilter) {
+  return saveFileOnPaper(parent, title, suggested, filters, selectedFilter, nullptr);
+}
+
+QString QtDialogs::saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filters, QString* selectedFilter,
+                                   PaperOffer* paper) {
   QFileDialog dialog(parent, title, suggested);
   dialog.setObjectName(QStringLiteral("saveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -84,8 +100,34 @@ QString QtDialogs::saveFileOfType(QWidget* parent, const QString& title, const Q
   QObject::connect(
       &dialog, &QFileDialog::filterSelected, &dialog,
       [&dialog](const QString& filter) { dialog.setDefaultSuffix(suffixOfFilter(filter)); });
+  QComboBox* papers = nullptr;
+  if (paper != nullptr) {
+    // A row of its own under the file types in Qt's own dialog, shown while the type it is for
+    // is chosen.
+    auto* label = new QLabel(tr("用紙:"), &dialog);
+    label->setObjectName(QStringLiteral("paperLabel"));
+    papers = new QComboBox(&dialog);
+    papers->setObjectName(QStringLiteral("paperCombo"));
+    label->setBuddy(papers);
+    for (qsizetype k = 0; k < paper->names.size(); ++k) {
+      papers->addItem(paper->captions.value(k, paper->names[k]), paper->names[k]);
+    }
+    papers->setCurrentIndex(std::max(0, papers->findData(paper->chosen)));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      const int row = grid->rowCount();
+      grid->addWidget(label, row, 0);
+      grid->addWidget(papers, row, 1);
+    }
+    const auto showFor = [label, papers, paper](const QString& filter) {
+      label->setVisible(filter == paper->filter);
+      papers->setVisible(filter == paper->filter);
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, showFor);
+    showFor(dialog.selectedNameFilter());
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   if (selectedFilter != nullptr) *selectedFilter = dialog.selectedNameFilter();
+  if (papers != nullptr) paper->chosen = papers->currentData().toString();
   return dialog.selectedFiles().constFirst();
 }
 

@@ -2,11 +2,22 @@
 // answer them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 namespace velkaro {
+
+// A choice of paper that a save dialog shows beside its file types, while the type it is for is
+// the one chosen.
+struct PaperOffer {
+  QStringList names;     // the papers, as the command line names them
+  QStringList captions;  // what the list shows for each name
+  QString chosen;        // in: the name shown first; out: the one chosen
+  QString filter;        // the file type the paper is for
+};
 
 class Dialogs {
  public:
@@ -30,12 +41,19 @@ class Dialogs {
   // override it answers as saveFileName, with the first type kept.
   virtual QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                                  const QString& filters, QString* selectedFilter);
+  // The same dialog with `paper` offered beside the types. A stand-in that does not override it
+  // answers as saveFileOfType, with the paper kept.
+  virtual QString saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
+                                  const QString& filters, QString* selectedFilter,
+                                  PaperOffer* paper);
   // The standard dialog for choosing a file to read (`filters` separated by ";;"); an empty name
   // when cancelled. A stand-in that does not answer cancels.
   virtual QString openFileName(QWidget* parent, const QString& title, const QString& filters);
 };
 
 class QtDialogs final : public Dialogs {
+  Q_DECLARE_TR_FUNCTIONS(velkaro::QtDialogs)
+
  public:
   void warn(QWidget* parent, const QString& title, const QString& text) override;
   bool ask(QWidget* parent, const QString& title, const QString& text) override;
@@ -45,6 +63,9 @@ class QtDialogs final : public Dialogs {
                        const QString& filter) override;
   QString saveFileOfType(QWidget* parent, const QString& title, const QString& suggested,
                          const QString& filters, QString* selectedFilter) override;
+  QString saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
+                          const QString& filters, QString* selectedFilter,
+                          PaperOffer* paper) override;
   QString openFileName(QWidget* parent, const QString& title, const QString& filters) override;
 };
 

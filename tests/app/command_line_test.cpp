@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "tests/support/compiled_locales.h"
 #include "tests/support/print_doubles.h"
 #include "tests/support/sheet_doubles.h"
 #include "tests/support/window_doubles.h"
@@ -464,6 +465,45 @@ TEST_F(CommandLineTest, AWordOrPictureBlocksItsCellsAndTheAnswerSheetStillShowsA
     const QRect below(0, answer.height() / 4, answer.width(), answer.height());
     EXPECT_GT(countPixels(answer.copy(below), reddish), 0);
     EXPECT_FALSE(pdfPageText(pdf, 2).contains(QStringLiteral("出口までの道はありません")));
+  }
+}
+
+// The locales are compiled for the test (a fresh machine has none but C and POSIX) and found
+// through LOCPATH; de_DE is left out, as a locale that is not installed.
+TEST_F(CommandLineTest, WithoutPaperFilesAreOnThePaperOfTheLocale) {
+  const CompiledLocales compiled({"en_US", "ja_JP"});
+  ASSERT_TRUE(compiled.failed().isEmpty()) << compiled.failed().join('\n').toStdString();
+  struct Case {
+    const char* lang;
+    QStringList arguments;
+    QString paper;  // the PDF's page size in points, or the PNG's pixels at 300 dpi
+  };
+  for (const Case& c : std::vector<Case>{
+           {"en_US.UTF-8", {"-o", "us.pdf"}, "612 x 792"},
+           {"ja_JP.UTF-8", {"-o", "ja.pdf"}, "595 x 842"},
+           {"de_DE.UTF-8", {"-o", "de.pdf"}, "595 x 842"},
+           {"en_US.UTF-8", {"-o", "us.png", "--size", "10"}, "2550 x 3300"},
+           // --paper wins over the locale.
+           {"en_US.UTF-8", {"-o", "a4.pdf", "--paper", "A4"}, "595 x 842"},
+           {"en_US.UTF-8", {"-o", "b4.pdf", "--paper", "B4"}, "729 x 1032"},
+           {"ja_JP.UTF-8", {"-o", "letter.pdf", "--paper", "letter"}, "612 x 792"},
+       }) {
+    SCOPED_TRACE(QStringLiteral("LANG=%1 %2")
+                     .arg(QLatin1String(c.lang), c.arguments.join(' '))
+                     .toStdString());
+    const Outcome run =
+        velkaro(c.arguments, folder.path(), {}, {"LC_ALL", "LC_PAPER", "LC_MESSAGES", "LANGUAGE"},
+                {QStringLiteral("LANG=") + QLatin1String(c.lang),
+                 QStringLiteral("LOCPATH=") + compiled.path()});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QString file = folder.filePath(c.arguments[1]);
+    if (file.endsWith(QStringLiteral(".png"))) {
+      const QSize pixels = QImage(file).size();
+      EXPECT_EQ(QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height()), c.paper);
+    } else {
+      EXPECT_EQ(pdfPageSize(file), c.paper);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "platform/qt/dialogs.h"
 
@@ -123,6 +125,78 @@ TEST_F(SaveDialogTest, TheOneTypeDialogAddsItsExtensionToo) {
             folder.filePath(QStringLiteral("sheet1.pdf")));
   EXPECT_EQ(suffixes, QStringList{"pdf"});
   EXPECT_EQ(questions.size(), 1);
+}
+
+// The paper sits in a row of its own under the types, shown while PDF is the type chosen; the
+// paper chosen there comes back with the file.
+TEST_F(SaveDialogTest, ThePaperIsOfferedWithPdfAndTheChoiceComesBack) {
+  struct Seen {
+    bool visible;
+    QString paper;
+  };
+  std::vector<Seen> seen;
+  QString label;
+  bool below = false;
+  whenOpen<QFileDialog>(watches, [&](QFileDialog& dialog) {
+    auto* papers = dialog.findChild<QComboBox*>(QStringLiteral("paperCombo"));
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    const auto look = [&] {
+      seen.push_back({papers->isVisible(), papers->currentData().toString()});
+    };
+    look();
+    label = dialog.findChild<QLabel*>(QStringLiteral("paperLabel"))->text();
+    below = papers->geometry().top() > types->geometry().bottom();
+    QTest::keyClick(papers, Qt::Key_Up);  // from Letter to B4
+    look();
+    QTest::keyClick(types, Qt::Key_Down);  // PNG
+    look();
+    QTest::keyClick(types, Qt::Key_Up);  // PDF again
+    look();
+    dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText("sheet2");
+    pressSave(dialog);
+  });
+  PaperOffer offer{{"A4", "B4", "Letter"},
+                   {"A4 (210 × 297 mm)", "B4 (257 × 364 mm)", "Letter (216 × 279 mm)"},
+                   "Letter",
+                   "PDF 文書 (*.pdf)"};
+  QString type = QStringLiteral("PDF 文書 (*.pdf)");
+  EXPECT_EQ(QtDialogs().saveFileOnPaper(nullptr, QStringLiteral("保存"),
+                                        folder.filePath(QStringLiteral("迷路.pdf")), kTypes, &type,
+                                        &offer),
+            folder.filePath(QStringLiteral("sheet2.pdf")));
+  EXPECT_EQ(offer.chosen, QStringLiteral("B4"));
+  ASSERT_EQ(seen.size(), 4U);
+  EXPECT_TRUE(seen[0].visible);
+  EXPECT_EQ(seen[0].paper, QStringLiteral("Letter"));
+  EXPECT_EQ(seen[1].paper, QStringLiteral("B4"));
+  EXPECT_FALSE(seen[2].visible) << "hidden for PNG";
+  EXPECT_TRUE(seen[3].visible);
+  EXPECT_EQ(label, QStringLiteral("用紙:"));
+  EXPECT_TRUE(below);
+}
+
+TEST_F(SaveDialogTest, CancellingKeepsThePaperAndADialogWithoutOneShowsNone) {
+  bool anyPaper = true;
+  whenOpen<QFileDialog>(watches, [&anyPaper](QFileDialog& dialog) {
+    anyPaper = dialog.findChild<QComboBox*>(QStringLiteral("paperCombo")) != nullptr;
+    dialog.reject();
+  });
+  QString type = QStringLiteral("PDF 文書 (*.pdf)");
+  EXPECT_EQ(QtDialogs().saveFileOfType(nullptr, QStringLiteral("保存"),
+                                       folder.filePath(QStringLiteral("迷路.pdf")), kTypes, &type),
+            QString());
+  EXPECT_FALSE(anyPaper);
+
+  whenOpen<QFileDialog>(watches, [](QFileDialog& dialog) {
+    QTest::keyClick(dialog.findChild<QComboBox*>(QStringLiteral("paperCombo")), Qt::Key_Down);
+    dialog.reject();
+  });
+  PaperOffer offer{{"A4", "B4"}, {}, "A4", "PDF 文書 (*.pdf)"};
+  EXPECT_EQ(QtDialogs().saveFileOnPaper(nullptr, QStringLiteral("保存"),
+                                        folder.filePath(QStringLiteral("迷路.pdf")), kTypes, &type,
+                                        &offer),
+            QString());
+  EXPECT_EQ(offer.chosen, QStringLiteral("A4"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -85,6 +86,12 @@ inline int pdfPages(const QString& pdf) {
     }
   }
   return -1;
+}
+
+// The first page's size in points as pdfinfo gives it, as "612 x 792"; empty when it gives none.
+inline QString pdfPageSize(const QString& pdf) {
+  static const QRegularExpression size(QStringLiteral("Page size: +([0-9.]+ x [0-9.]+) pts"));
+  return size.match(runTool(QStringLiteral("pdfinfo"), {pdf})).captured(1);
 }
 
 inline QString pdfText(const QString& pdf) {

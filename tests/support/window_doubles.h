@@ -60,6 +60,13 @@ class FakeDialogs final : public Dialogs {
     if (!filter.isEmpty()) *selectedFilter = filter;
     return fileName;
   }
+  QString saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
+                          const QString& filters, QString* selectedFilter,
+                          PaperOffer* offer) override {
+    paperOffered = *offer;
+    if (!paper.isEmpty()) offer->chosen = paper;
+    return saveFileOfType(parent, title, suggested, filters, selectedFilter);
+  }
   QString openFileName(QWidget*, const QString&, const QString& filters) override {
     openOffered << filters;
     return openName;
@@ -71,6 +78,7 @@ class FakeDialogs final : public Dialogs {
   QString fileName;
   QString filter;
   QString openName;  // what an open dialog chooses; empty: cancelled
+  QString paper;     // the paper a dialog that offers one chooses; empty: the one shown first
 
   // What was shown: each warning's title and text, each question, each save dialog's suggested
   // name and the types the last one offered.
@@ -82,6 +90,7 @@ class FakeDialogs final : public Dialogs {
   QStringList suggestions;
   QString offered;
   QStringList openOffered;  // the types each open dialog offered
+  PaperOffer paperOffered;  // the papers the last dialog that offers one offered
 };
 
 }  // namespace velkaro

@@ -24,6 +24,7 @@
 #include "engine/maze_difficulty.h"
 #include "engine/maze_geometry.h"
 #include "platform/qt/dialogs.h"
+#include "sheet/paper_names.h"
 #include "sheet/sheet_files.h"
 #include "ui/main/difficulty_chart.h"
 #include "ui/main/maze_menu.h"
@@ -135,6 +136,15 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   layout_->setCurrentIndex(layout_->findData(pageLayoutName(start.layout)));
   form->addRow(tr("割り付け:"), layout_);
 
+  paper_ = new QComboBox;
+  paper_->setObjectName(QStringLiteral("classSetPaper"));
+  const QString startPaper = nameOfPaper(start.paper);
+  for (const QString& name : sheetPaperNames(startPaper)) {
+    paper_->addItem(paperCaption(name), name);
+  }
+  paper_->setCurrentIndex(paper_->findData(startPaper));
+  form->addRow(tr("用紙:"), paper_);
+
   title_ = new QLineEdit(start.title);
   title_->setObjectName(QStringLiteral("classSetTitle"));
   title_->setPlaceholderText(tr("例: 3ねん1くみ"));
@@ -214,6 +224,7 @@ ClassSetChoice ClassSetDialog::choice() const {
   c.match = matchOn_->isChecked() ? std::optional<double>(match_->value()) : std::nullopt;
   c.target = targetOn_->isChecked() ? std::optional<double>(target_->value()) : std::nullopt;
   c.layout = chosenLayout();
+  c.paper = paperNamed(paper_->currentData().toString()).value_or(QPageSize(QPageSize::A4));
   c.title = title_->text();
   c.answers = answers_->isChecked();
   c.figures = figures_->isChecked();
@@ -339,6 +350,7 @@ void ClassSetCommand::addTo(MazeMenu& menu) {
   connect(action, &QAction::triggered, this, [this] {
     ClassSetChoice start;
     if (isMazeSize(maze_.state().n)) start.size = maze_.state().n;
+    start.paper = usersPaper();
     auto* dialog = new ClassSetDialog(start, makeClassSet, dialogs_, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

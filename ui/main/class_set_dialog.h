@@ -76,6 +76,7 @@ class ClassSetDialog final : public QDialog {
   QCheckBox* targetOn_;
   QDoubleSpinBox* target_;
   QComboBox* layout_;
+  QComboBox* paper_;
   QLineEdit* title_;
   QCheckBox* answers_;
   QCheckBox* figures_;

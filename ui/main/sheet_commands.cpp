@@ -17,6 +17,7 @@
 #include "platform/qt/dialogs.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
+#include "sheet/paper_names.h"
 #include "sheet/sheet_files.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writer.h"
@@ -125,12 +126,22 @@ void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnsw
           .value(kFolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
           .toString();
   QString selected = types.front().filter;
+  // A PDF is made on the paper chosen beside the types, the locale's at first; a PNG or SVG page
+  // is the locale's paper.
+  const QPageSize usual = usersPaper();
+  PaperOffer paper;
+  paper.chosen = nameOfPaper(usual);
+  paper.names = sheetPaperNames(paper.chosen);
+  for (const QString& name : paper.names) paper.captions << paperCaption(name);
+  for (const FileType& type : types) {
+    if (type.format == SheetFormat::Pdf) paper.filter = type.filter;
+  }
   // The dialog adds the chosen type's extension to a name typed without one, and asks before it
   // replaces a file.
-  const QString chosen = dialogs_.saveFileOfType(
+  const QString chosen = dialogs_.saveFileOnPaper(
       &window_, withAnswer ? tr("迷路の用紙を解答つきで保存") : tr("迷路の用紙を保存"),
       QDir(folder).filePath(tr("迷路") + QLatin1Char('.') + suffixOf(types.front().format)),
-      filters.join(QStringLiteral(";;")), &selected);
+      filters.join(QStringLiteral(";;")), &selected, &paper);
   if (chosen.isEmpty()) {
     return;
   }
@@ -148,9 +159,12 @@ void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnsw
                     tr("「%1」はもうあります。置き換えますか？").arg(path))) {
     return;
   }
+  const QPageSize onPaper =
+      format == SheetFormat::Pdf ? paperNamed(paper.chosen).value_or(usual) : usual;
   const SheetContent sheet = content();
-  const Result<> saved = withAnswer ? saveSheetWithAnswer(path, format, sheet, answerContent())
-                                    : saveSheet(path, format, sheet);
+  const Result<> saved = withAnswer
+                             ? saveSheetWithAnswer(path, format, sheet, answerContent(), onPaper)
+                             : saveSheet(path, format, sheet, onPaper);
   if (!saved) {
     warn(tr("迷路の用紙を保存できませんでした。\n%1").arg(saved.error()));
     return;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -22,9 +23,13 @@
 #include <vector>
 
 #include "batch/class_set.h"
+#include "engine/seeded_random.h"
+#include "tests/support/compiled_locales.h"
+#include "tests/support/print_doubles.h"
 #include "tests/support/sheet_doubles.h"
 #include "tests/support/window_doubles.h"
 #include "ui/main/difficulty_chart.h"
+#include "ui/main/main_window.h"
 
 namespace velkaro {
 namespace {
@@ -332,6 +337,58 @@ TEST(ClassSetDialogTest, AsksBeforeReplacingFilesThatAreThere) {
   QTest::mouseClick(child<QPushButton>(dialog, "classSetBrowse"), Qt::LeftButton);
   ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
   EXPECT_EQ(dialogs.questions.size(), 3);
+}
+
+TEST(ClassSetDialogTest, TheSetIsMadeOnThePaperChosenWhichStartsAsGiven) {
+  QTemporaryDir dir;
+  FakeDialogs dialogs;
+  ClassSetChoice start;
+  start.file = dir.filePath(QStringLiteral("class.pdf"));
+  start.count = 2;
+  start.size = 12;
+  start.match.reset();
+  start.answers = false;
+  start.paper = QPageSize(QPageSize::Letter);
+  ClassSetDialog dialog(start, makeClassSet, dialogs);
+  dialog.show();
+  auto* paper = child<QComboBox>(dialog, "classSetPaper");
+  EXPECT_EQ(paper->currentData().toString(), QStringLiteral("Letter"));
+  EXPECT_EQ(dialog.choice().paper.id(), QPageSize::Letter);
+  // The papers for sheets, the book trims left out.
+  QStringList offered;
+  for (int k = 0; k < paper->count(); ++k) offered << paper->itemData(k).toString();
+  EXPECT_EQ(offered,
+            (QStringList{"A4", "A3", "A5", "B4", "B5", "ISO-B4", "ISO-B5", "Letter", "Legal"}));
+
+  paper->setCurrentIndex(paper->findData(QStringLiteral("B4")));
+  EXPECT_EQ(dialog.choice().paper.id(), QPageSize::JisB4);
+  ASSERT_TRUE(runToEnd(dialog)) << dialog.outcome().toStdString();
+  EXPECT_EQ(pdfPages(start.file), 2);
+  EXPECT_EQ(pdfPageSize(start.file), QStringLiteral("729 x 1032"));
+}
+
+TEST(ClassSetDialogTest, TheMenuOpensItOnThePaperOfTheLocale) {
+  const CompiledLocales compiled({"en_US"});
+  ASSERT_TRUE(compiled.failed().isEmpty()) << compiled.failed().join('\n').toStdString();
+  FakeDialogs dialogs;
+  FixedClock clock;
+  SeededRandom random{3};
+  AnsweringPrintDialog printDialog;
+  MainWindow form{MainWindowServices{
+      .random = &random, .clock = &clock, .dialogs = &dialogs, .printDialog = &printDialog}};
+  const auto paperShown = [&form] {
+    form.findChild<QAction*>(QStringLiteral("classSetAction"))->trigger();
+    auto* dialog = form.findChild<ClassSetDialog*>();
+    const QString shown =
+        dialog ? child<QComboBox>(*dialog, "classSetPaper")->currentData().toString() : QString();
+    delete dialog;
+    return shown;
+  };
+  // The tests' own locale, LC_PAPER=C, has A4.
+  EXPECT_EQ(paperShown(), QStringLiteral("A4"));
+  ScopedEnvironment environment;
+  usePaperOf(environment, compiled, QStringLiteral("en_US.UTF-8"));
+  EXPECT_EQ(paperShown(), QStringLiteral("Letter"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
 #include "platform/qt/replay_drawing.h"
+#include "tests/support/compiled_locales.h"
 #include "tests/support/print_doubles.h"
 #include "tests/support/sheet_check.h"
 #include "tests/support/sheet_doubles.h"
@@ -169,6 +170,54 @@ TEST_F(SaveCommandTest, SvgHoldsTheMazeAsOneMergedPathAndTheTextsAsText) {
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+TEST_F(SaveCommandTest, APdfIsOnThePaperChosenBesideTheTypesWhichStartsAtTheLocales) {
+  // The tests' own locale, LC_PAPER=C, has A4.
+  save(scratch.filePath(QStringLiteral("b4")), QStringLiteral("PDF 文書 (*.pdf)"));
+  EXPECT_EQ(dialogs.paperOffered.chosen, QStringLiteral("A4"));
+  EXPECT_EQ(dialogs.paperOffered.filter, QStringLiteral("PDF 文書 (*.pdf)"));
+  EXPECT_EQ(dialogs.paperOffered.names,
+            (QStringList{"A4", "A3", "A5", "B4", "B5", "ISO-B4", "ISO-B5", "Letter", "Legal"}));
+  EXPECT_EQ(dialogs.paperOffered.captions.value(3), QStringLiteral("B4 (257 × 364 mm)"));
+  EXPECT_EQ(pdfPageSize(scratch.filePath(QStringLiteral("b4.pdf"))), QStringLiteral("595 x 842"));
+
+  struct Case {
+    const char* paper;  // chosen in the dialog
+    const char* file;
+    QString size;  // points of the PDF, or pixels of the PNG
+  };
+  const CompiledLocales compiled({"en_US"});
+  ASSERT_TRUE(compiled.failed().isEmpty()) << compiled.failed().join('\n').toStdString();
+  ScopedEnvironment environment;
+  usePaperOf(environment, compiled, QStringLiteral("en_US.UTF-8"));
+  for (const Case& c : std::vector<Case>{
+           {"", "letter.pdf", "612 x 792"},
+           {"B4", "b4.pdf", "729 x 1032"},
+           {"ISO-B4", "iso-b4.pdf", "709 x 1001"},
+           {"A5", "answer.pdf", "420 x 595"},
+           // The paper is for a PDF; a PNG is a whole page of the locale's paper.
+           {"B4", "page.png", "2550 x 3300"},
+       }) {
+    SCOPED_TRACE(c.file);
+    dialogs.paper = QLatin1String(c.paper);
+    const QString file = scratch.filePath(QLatin1String(c.file));
+    if (QLatin1String(c.file) == QLatin1String("answer.pdf")) {
+      dialogs.fileName = file;
+      form.findChild<SheetCommands*>()->saveWithAnswer();
+      EXPECT_EQ(pdfPages(file), 2);
+    } else {
+      save(file);
+    }
+    EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+    EXPECT_EQ(dialogs.paperOffered.chosen, QStringLiteral("Letter"));
+    if (file.endsWith(QStringLiteral(".png"))) {
+      const QSize pixels = QImage(file).size();
+      EXPECT_EQ(QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height()), c.size);
+    } else {
+      EXPECT_EQ(pdfPageSize(file), c.size);
+    }
+  }
 }
 
 TEST_F(SaveCommandTest, TheDialogOffersTheThreeTypesAndRemembersTheLastFolder) {
