@@ -350,16 +350,14 @@ void addMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const Q
 }
 
 // A caption with a line to write on after it, on the baseline, from the caption's end to `end`.
-// Where the line is.
-QLineF addField(std::vector<PageItem>& items, const QRectF& row, const QString& caption,
-                double height, double end) {
+void addField(std::vector<PageItem>& items, const QRectF& row, const QString& caption,
+              double height, double end) {
   PageText text = line(row, caption, height, Qt::AlignLeft);
   text.box.setWidth(textWidth(caption, text.font, height));
   const double baseline = textBaseline(text);
   const QLineF writing(text.box.right() + kCaptionGap, baseline, end, baseline);
   items.emplace_back(text);
   items.emplace_back(PageLine{writing, kWritingLine, false});
-  return writing;
 }
 
 // How wide a caption and the gap after it run.
@@ -468,31 +466,36 @@ PageDesign manyUp(const LayoutPage& page, QSizeF paperMm) {
     const PageText number =
         line(heading, numberText(sheet, answer), kNumberHeight, Qt::AlignLeft, true);
     PageText serial = line(heading, serialText(sheet), kSerialHeight, Qt::AlignRight);
-    const QRectF square = manyUpSquare(page.layout, cell);
+    const auto besideSerial = [&](const PageText& text) {
+      return textExtent(text).right() + kHeadingGap <= textExtent(serial).left();
+    };
     // Where the number and the serial line do not fit side by side (a long number, the key's
     // mark in English, a narrow cell), the serial line goes under the number, into the room that
-    // the maze square leaves over itself in a 4up cell; a 4up maze's name row follows, and the
-    // maze stays where it is.
-    const double numberEnd = textExtent(number).right() + kHeadingGap;
-    const double serialStart = textExtent(serial).left() - kHeadingGap;
+    // the maze square leaves over itself in a 4up cell. A 4up maze's name row follows; on its key
+    // the row stays empty, so that each answer lies where its maze did.
     double rows = heading.bottom();
-    if (fourUp && numberEnd > serialStart + kHeadingGap) {
-      serial.box = QRectF(cell.left(), rows, cell.width(), kSerialRow);
-      rows += kSerialRow;
+    if (fourUp) {
+      const bool mazeSerialUnder = !besideSerial(
+          line(heading, numberText(sheet, false), kNumberHeight, Qt::AlignLeft, true));
+      if (!besideSerial(number)) serial.box = QRectF(cell.left(), rows, cell.width(), kSerialRow);
+      const QRectF nameRow(cell.left(), rows + (mazeSerialUnder ? kSerialRow : 0), cell.width(),
+                           kManyUpNameRow);
+      if (!answer) addField(texts, nameRow, nameCaption(), kNumberHeight, nameRow.right());
+      rows = nameRow.bottom();
+    } else if (!answer) {
+      // A 2up maze's name between its number and its serial line.
+      addField(
+          texts,
+          QRectF(textExtent(number).right() + 2 * kHeadingGap, heading.top(), 0, heading.height()),
+          nameCaption(), kNumberHeight, textExtent(serial).left() - 2 * kHeadingGap);
     }
     texts.emplace_back(number);
     texts.emplace_back(serial);
-    if (fourUp && !answer) {
-      const QRectF nameRow(cell.left(), rows, cell.width(), kManyUpNameRow);
-      addField(texts, nameRow, nameCaption(), kNumberHeight, nameRow.right());
-      rows = nameRow.bottom();
-    } else if (!answer) {
-      addField(texts, QRectF(numberEnd + kHeadingGap, heading.top(), 0, heading.height()),
-               nameCaption(), kNumberHeight, serialStart - kHeadingGap);
-    }
-    // The maze as large as the cell's layout makes it, centred in what the rows leave.
+    // The maze as large as the cell's layout makes it (see printedWallMm), centred in what the
+    // rows leave.
     const QRectF room(QPointF(cell.left(), rows + 1), cell.bottomRight());
     const QRectF placed = mazeSquareIn(room);
+    const QRectF square = manyUpSquare(page.layout, cell);
     addMaze(mazes, texts, placed.width() < square.width() ? square : placed, room, k, sheet);
   }
   addCutLines(texts, page.layout, area, titled, page.sheets.size());

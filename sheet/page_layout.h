@@ -24,7 +24,7 @@ namespace velkaro {
 enum class PageLayout {
   Sheet,      // the window's sheet, one maze a page
   Worksheet,  // one maze as large as the page allows, a title, a name line, number and difficulty
-  TwoUp,      // two mazes a page, each with its arrows and number
+  TwoUp,      // two mazes a page, each with its arrows, number and name line, to cut apart
   FourUp,     // four
   Book,       // a book: a title page, one maze a page, the answers at the back
 };

@@ -252,6 +252,11 @@ TEST(HandoutLayout, EveryMazeOfA2upOr4upPageHasItsNameLineNumberAndLabelsAndDash
             expectLabelsByTheArrows(design, 3.0);
             const std::vector<QRectF> placed = squares(design);
             ASSERT_EQ(placed.size(), static_cast<std::size_t>(count));
+            // Each answer where its maze was.
+            EXPECT_EQ(placed, squares(designPage(
+                                  mazes.page(layout, count, false, QStringLiteral("3ねん1くみ"),
+                                             serialIn(english)),
+                                  mm)));
             // One number a maze, over it; no other text says "No.".
             const std::vector<QString> numbers = numbered(design);
             ASSERT_EQ(numbers.size(), placed.size());
