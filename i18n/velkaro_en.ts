@@ -605,8 +605,20 @@ The maze has been left as it was.</translation>
         <translation>Difficulty %1</translation>
     </message>
     <message>
-        <source>なまえ ________&#x3000;ひづけ ________</source>
-        <translation>Name ________&#x3000;Date ________</translation>
+        <source>なまえ</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>ひづけ</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>ゴール</source>
+        <translation>Goal</translation>
     </message>
     <message>
         <source>題名が長すぎます。%1 の紙では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>

@@ -604,8 +604,20 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>むずかしさ %1</translation>
     </message>
     <message>
-        <source>なまえ ________&#x3000;ひづけ ________</source>
-        <translation>なまえ ________&#x3000;ひづけ ________</translation>
+        <source>なまえ</source>
+        <translation>なまえ</translation>
+    </message>
+    <message>
+        <source>ひづけ</source>
+        <translation>ひづけ</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>スタート</translation>
+    </message>
+    <message>
+        <source>ゴール</source>
+        <translation>ゴール</translation>
     </message>
     <message>
         <source>題名が長すぎます。%1 の紙では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <type_traits>
 
@@ -29,6 +30,9 @@ struct Mapping {
   QRectF operator()(const QRectF& r) const {
     return {origin + r.topLeft() * scale, r.size() * scale};
   }
+  QLineF operator()(const QLineF& l) const {
+    return {origin + l.p1() * scale, origin + l.p2() * scale};
+  }
 };
 
 // Where a group lies, in the coordinates that `to` maps into, where the whole paper is `paper` at
@@ -52,6 +56,9 @@ void collect(const std::vector<PageItem>& items, const Mapping& to, QSizeF paper
       if constexpr (std::is_same_v<Item, PageText>) {
         mapped.box = to(one->box);
         mapped.height = one->height * to.scale;
+      } else if constexpr (std::is_same_v<Item, PageLine>) {
+        mapped.line = to(one->line);
+        mapped.widthMm = one->widthMm * to.scale;
       } else {
         mapped.place = to(one->place);
       }
@@ -70,7 +77,8 @@ class DesignPainter {
       std::visit(Overloaded{[&](const PageMaze& m) { paintMaze(m, to); },
                             [&](const PagePlate& p) { painter_.fillRect(to(p.place), p.colour); },
                             [&](const PageText& t) { paintText(t, to); },
-                            [&](const PageGroup& g) { paintGroup(g, to); }},
+                            [&](const PageGroup& g) { paintGroup(g, to); },
+                            [&](const PageLine& l) { paintLine(l, to); }},
                  item);
     }
   }
@@ -98,6 +106,16 @@ class DesignPainter {
     painter_.setPen(t.colour);
     painter_.drawText(to(t.box), static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip,
                       t.text);
+    painter_.restore();
+  }
+
+  void paintLine(const PageLine& l, const Mapping& to) {
+    QPen pen(Qt::black, l.widthMm * to.scale, Qt::SolidLine, Qt::FlatCap);
+    // A pen's dashes count in its widths.
+    if (l.dashed) pen.setDashPattern({kCutDash / l.widthMm, kCutGap / l.widthMm});
+    painter_.save();
+    painter_.setPen(pen);
+    painter_.drawLine(to(l.line));
     painter_.restore();
   }
 
@@ -131,6 +149,12 @@ std::vector<PageMaze> PageDesign::mazes() const {
 
 std::vector<PageText> PageDesign::texts() const {
   std::vector<PageText> out;
+  collect(items, Mapping{}, paperMm, out);
+  return out;
+}
+
+std::vector<PageLine> PageDesign::lines() const {
+  std::vector<PageLine> out;
   collect(items, Mapping{}, paperMm, out);
   return out;
 }

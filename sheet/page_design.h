@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLineF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -49,8 +50,15 @@ struct PageText {
   std::optional<QRectF> clip;
 };
 
+// A straight black line: a line to write on, or a dashed one to cut along.
+struct PageLine {
+  QLineF line;
+  double widthMm = 0.3;  // in the design's units, as the rest
+  bool dashed = false;
+};
+
 struct PageGroup;
-using PageItem = std::variant<PageMaze, PagePlate, PageText, PageGroup>;
+using PageItem = std::variant<PageMaze, PagePlate, PageText, PageGroup, PageLine>;
 
 // A design of its own, in its own units, placed as a whole: centred in its place and as large as
 // fits, its aspect kept, then drawn like a picture scaled to that size, on white, with nothing
@@ -73,6 +81,7 @@ struct PageDesign {
   // in millimetres on the paper.
   std::vector<PageMaze> mazes() const;
   std::vector<PageText> texts() const;
+  std::vector<PageLine> lines() const;
   // Whether the page is an answer key, which shows red.
   bool answers() const;
 };
@@ -84,6 +93,11 @@ QRectF fittedRect(QSizeF size, const QRectF& area);
 // prepared sheet its `sheet` names.
 void paintDesign(QPainter& painter, const PageDesign& design,
                  const std::vector<PreparedSheet>& sheets, const QRectF& paper);
+
+// A cut line's dashes and the gaps between them, in the design's units: long enough to see as a
+// line to cut along, short enough not to be read as one to write on.
+inline constexpr double kCutDash = 2;
+inline constexpr double kCutGap = 1.5;
 
 // Where a text's baseline lies, in its design's units.
 double textBaseline(const PageText& text);

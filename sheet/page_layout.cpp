@@ -58,6 +58,19 @@ constexpr double kNumberHeight = 4.5;  // "No.3" over each maze of a 2up or 4up 
 constexpr double kSerialHeight = 2.6;  // its serial line
 constexpr double kSerialRow = 4;       // its row, where it goes under the number
 constexpr double kHeadingGap = 2;      // at least between the number and the serial line
+// A child's name in large handwriting needs a long line: at least this, at most the other.
+constexpr double kNameLineShortest = 60;
+constexpr double kNameLineLongest = 110;
+constexpr double kDateLine = 35;  // the date's line, where the row has room for it
+constexpr double kDateLineShortest = 20;
+constexpr double kWritingLine = 0.3;  // how thick the lines to write on print
+constexpr double kCaptionGap = 1.5;   // between a caption and its line
+constexpr double kFieldGap = 5;       // between the name's line and the date's caption
+constexpr double kManyUpNameRow = 8;  // a 4up maze's name row
+constexpr double kCutLine = 0.25;     // the dashed lines to cut a page apart along
+constexpr double kLabelHeight = 5;    // スタート and ゴール, at most
+constexpr double kLabelGap = 0.8;     // between a label and its arrow
+constexpr double kLabelClear = 5;     // between a label and the maze, not to be read as in it
 
 // The part of the paper a page prints on, inside its margins.
 QRectF printArea(QSizeF paperMm) { return pageArea(QRectF(QPointF(0, 0), paperMm), 25.4); }
@@ -91,9 +104,12 @@ QRectF manyUpCell(PageLayout layout, QRectF area, bool titled, std::size_t k) {
           height};
 }
 
-// The maze square of a 2up or 4up page's cell, under its heading.
-QRectF manyUpSquare(const QRectF& cell) {
-  return mazeSquareIn(cell.adjusted(0, kFooterRow + 1, 0, 0));
+// The maze square of a 2up or 4up page's cell, under its heading and, on a 4up page, the name
+// row. A 2up cell is wider than high and writes the name in its heading; a 4up cell is higher
+// than wide, and the name's row only takes room the maze leaves over itself.
+QRectF manyUpSquare(PageLayout layout, const QRectF& cell) {
+  const double rows = kFooterRow + 1 + (layout == PageLayout::FourUp ? kManyUpNameRow : 0);
+  return mazeSquareIn(cell.adjusted(0, rows, 0, 0));
 }
 
 // Where the maze picture lies in its square: for a maze of known size, inside a frame half a
@@ -141,7 +157,8 @@ void addFrame(std::vector<PageItem>& items, const FramedMaze& maze) {
 // The arrows at the entrance (left of the top-left corner) and the exit (right of the
 // bottom-right corner), both pointing right, as on the window's sheet: clear of the maze's
 // square, level with the picture's corner squares.
-void addArrows(std::vector<PageItem>& texts, const QRectF& square, const QRectF& picture) {
+std::pair<PageText, PageText> addArrows(std::vector<PageItem>& texts, const QRectF& square,
+                                        const QRectF& picture) {
   const double scale = picture.width() / kPictureExtent;
   PageText entrance;
   entrance.text = QStringLiteral("→");
@@ -158,6 +175,60 @@ void addArrows(std::vector<PageItem>& texts, const QRectF& square, const QRectF&
   exit.align = Qt::AlignLeft | Qt::AlignVCenter;
   texts.emplace_back(entrance);
   texts.emplace_back(exit);
+  return {entrance, exit};
+}
+
+// A label as its letters' ink runs: a box as wide as the text and as high as its ascent and
+// descent, at `height`, its left at `left` and its middle at `middle`.
+PageText labelAt(const QString& text, double height, double left, double middle) {
+  PageText label;
+  label.text = text;
+  label.height = height;
+  label.font = pageFont(true);
+  const double inkHeight = textExtent(label).height();
+  label.box = QRectF(left, middle - inkHeight / 2, textWidth(text, label.font, height), inkHeight);
+  label.align = Qt::AlignLeft | Qt::AlignVCenter;
+  return label;
+}
+
+// スタート by the entrance's arrow and ゴール by the exit's, for a child who does not read arrows
+// yet: over and under the maze where `room` has space there, or else beside the arrows, whichever
+// lets the letters be larger; always inside `room`, clear of the maze's square and the arrows.
+void addLabels(std::vector<PageItem>& texts, const QRectF& room, const QRectF& square,
+               const PageText& entranceArrow, const PageText& exitArrow) {
+  const QRectF in = textExtent(entranceArrow);
+  const QRectF out = textExtent(exitArrow);
+  const QFont font = pageFont(true);
+  PageText unit;
+  unit.font = font;
+  unit.height = 1;
+  const double inkPerEm = textExtent(unit).height();
+  const double start = textWidth(startLabel(), font, 1);
+  const double goal = textWidth(goalLabel(), font, 1);
+  // Over the entrance's arrow and under the exit's, from the arrow's outer edge along the maze.
+  const double over = std::min(square.top() - kLabelClear, in.top() - kLabelGap);
+  const double under = std::max(square.bottom() + kLabelClear, out.bottom() + kLabelGap);
+  const double stacked =
+      std::min({kLabelHeight, (over - room.top()) / inkPerEm, (room.bottom() - under) / inkPerEm,
+                (room.right() - in.left()) / start, (out.right() - room.left()) / goal});
+  // Before the entrance's arrow and after the exit's.
+  const double before = in.left() - kLabelGap;
+  const double after = out.right() + kLabelGap;
+  const double beside = std::min({kLabelHeight, (before - room.left()) / start,
+                                  (room.right() - after) / goal, room.height() / inkPerEm});
+  const auto within = [&](double middle, double height) {
+    const double half = inkPerEm * height / 2;
+    return std::clamp(middle, room.top() + half, room.bottom() - half);
+  };
+  if (stacked >= beside) {
+    texts.emplace_back(labelAt(startLabel(), stacked, in.left(), over - inkPerEm * stacked / 2));
+    texts.emplace_back(labelAt(goalLabel(), stacked, out.right() - goal * stacked,
+                               under + inkPerEm * stacked / 2));
+  } else {
+    texts.emplace_back(
+        labelAt(startLabel(), beside, before - start * beside, within(in.center().y(), beside)));
+    texts.emplace_back(labelAt(goalLabel(), beside, after, within(out.center().y(), beside)));
+  }
 }
 
 // On an answer key, a maze without a way says so over its top, in red.
@@ -172,6 +243,13 @@ void addNoWay(std::vector<PageItem>& texts, const PageSheet& sheet, const QRectF
   words.colour = QColor(255, 0, 0);
   words.align = Qt::AlignHCenter | Qt::AlignVCenter;
   texts.emplace_back(words);
+}
+
+// The serial line as a page writes it beside the sheet's number: without its own "No.", so that
+// the page reads one number, the sheet's.
+QString serialText(const PageSheet& sheet) {
+  const QString& serial = sheet.content.serial;
+  return serial.startsWith(QLatin1String("No.")) ? serial.mid(3) : serial;
 }
 
 QString numberText(const PageSheet& sheet, bool answer) {
@@ -259,15 +337,32 @@ PageMaze mazeAt(const QRectF& picture, std::size_t sheet, const PageSheet& page)
   return maze;
 }
 
-// A maze in its square on a class-set page, framed where its size is known, with its arrows
-// and, on an answer key without a way, the words that say so.
+// A maze in its square on a class-set page, framed where its size is known, with its arrows and
+// their labels inside `room` and, on an answer key without a way, the words that say so.
 void addMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
-             std::size_t k, const PageSheet& sheet) {
+             const QRectF& room, std::size_t k, const PageSheet& sheet) {
   const FramedMaze framed = framedMaze(square, sheet.size);
   addFrame(mazes, framed);
   mazes.emplace_back(mazeAt(framed.picture, k, sheet));
-  addArrows(texts, square, framed.picture);
+  const auto [entrance, exit] = addArrows(texts, square, framed.picture);
+  addLabels(texts, room, square, entrance, exit);
   addNoWay(texts, sheet, square);
+}
+
+// A caption with a line to write on after it, on the baseline, from the caption's end to `end`.
+void addField(std::vector<PageItem>& items, const QRectF& row, const QString& caption,
+              double height, double end) {
+  PageText text = line(row, caption, height, Qt::AlignLeft);
+  text.box.setWidth(textWidth(caption, text.font, height));
+  const double baseline = textBaseline(text);
+  const QLineF writing(text.box.right() + kCaptionGap, baseline, end, baseline);
+  items.emplace_back(text);
+  items.emplace_back(PageLine{writing, kWritingLine, false});
+}
+
+// How wide a caption and the gap after it run.
+double captionRun(const QString& caption, double height) {
+  return textWidth(caption, pageFont(false), height) + kCaptionGap;
 }
 
 // The design of a page: its mazes, then the texts over them.
@@ -285,6 +380,20 @@ PageDesign windowSheetPage(const LayoutPage& page, QSizeF paperMm) {
   return {paperMm, content.serial, {windowSheet(content, 0)}};
 }
 
+// The worksheet's row for the child's name and the date: the name's line as long as the row
+// allows up to kNameLineLongest, never shorter than kNameLineShortest; the date's after it, at the
+// row's right end.
+void addNameAndDate(std::vector<PageItem>& items, const QRectF& row) {
+  const double name = captionRun(nameCaption(), kNameHeight);
+  const double date = captionRun(dateCaption(), kNameHeight);
+  const double lines = row.width() - name - kFieldGap - date;
+  const double dateLine = std::clamp(lines - kNameLineShortest, kDateLineShortest, kDateLine);
+  const double nameLine = std::min(kNameLineLongest, lines - dateLine);
+  addField(items, row, nameCaption(), kNameHeight, row.left() + name + nameLine);
+  addField(items, QRectF(row.right() - dateLine - date, row.top(), date, row.height()),
+           dateCaption(), kNameHeight, row.right());
+}
+
 PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
   const QRectF area = printArea(paperMm);
   std::vector<PageItem> mazes;
@@ -297,14 +406,19 @@ PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
     addTitle(texts, area, page.title, paperMm);
     top += kTitleRow;
   }
-  // The name line; on the answer key "解答" in its place, so the maze lies where it did.
-  texts.emplace_back(line(QRectF(area.left(), top, area.width(), kNameRow),
-                          answer ? answerMarkText() : nameLineText(), kNameHeight, Qt::AlignLeft,
-                          answer));
-  addMaze(mazes, texts, worksheetSquare(area, titled), 0, sheet);
+  // The name and the date, each on a line of its own; on the answer key "解答" in their place, so
+  // the maze lies where it did.
+  const QRectF nameRow(area.left(), top, area.width(), kNameRow);
+  if (answer) {
+    texts.emplace_back(line(nameRow, answerMarkText(), kNameHeight, Qt::AlignLeft, true));
+  } else {
+    addNameAndDate(texts, nameRow);
+  }
   const double footer = area.bottom() - kFooterRow;
+  addMaze(mazes, texts, worksheetSquare(area, titled),
+          QRectF(QPointF(area.left(), nameRow.bottom()), QPointF(area.right(), footer)), 0, sheet);
   texts.emplace_back(line(QRectF(area.left(), footer, area.width() / 2, kFooterRow),
-                          sheet.content.serial, kFooterHeight, Qt::AlignLeft));
+                          serialText(sheet), kFooterHeight, Qt::AlignLeft));
   QString figures = numberText(sheet, false);
   if (sheet.difficulty) {
     figures +=
@@ -315,34 +429,76 @@ PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
   return designOf(page, paperMm, std::move(mazes), std::move(texts));
 }
 
+// The dashed lines to cut a 2up or 4up page apart along, in the middle of the gaps between the
+// cells that hold mazes: one handout a maze.
+void addCutLines(std::vector<PageItem>& items, PageLayout layout, const QRectF& area, bool titled,
+                 std::size_t mazes) {
+  const std::size_t columns = layout == PageLayout::FourUp ? 2 : 1;
+  const auto cell = [&](std::size_t k) { return manyUpCell(layout, area, titled, k); };
+  const auto cut = [&](QPointF from, QPointF to) {
+    items.emplace_back(PageLine{QLineF(from, to), kCutLine, true});
+  };
+  const double middle = (cell(0).bottom() + cell(columns).top()) / 2;  // between the rows
+  if (mazes > columns) cut(QPointF(area.left(), middle), QPointF(area.right(), middle));
+  // Between the columns, as far down as the second column holds mazes.
+  if (columns == 2 && mazes >= 2) {
+    const double x = (cell(0).right() + cell(1).left()) / 2;
+    const double bottom = mazes >= 4 ? cell(2).bottom() : mazes == 3 ? middle : cell(0).bottom();
+    cut(QPointF(x, cell(0).top()), QPointF(x, bottom));
+  }
+}
+
 // Two mazes one above the other, or four in two rows of two, each in a cell of its own with its
-// number and serial line over it.
+// number, a line for the child's name and the serial line over it, so that the page can be cut
+// into handouts along the dashed lines between the cells.
 PageDesign manyUp(const LayoutPage& page, QSizeF paperMm) {
   const QRectF area = printArea(paperMm);
   std::vector<PageItem> mazes;
   std::vector<PageItem> texts;
   const bool titled = !page.title.isEmpty();
   if (titled) addTitle(texts, area, page.title, paperMm);
+  const bool fourUp = page.layout == PageLayout::FourUp;
   for (std::size_t k = 0; k < page.sheets.size(); ++k) {
     const PageSheet& sheet = page.sheets[k];
+    const bool answer = sheet.content.answer.has_value();
     const QRectF cell = manyUpCell(page.layout, area, titled, k);
     const QRectF heading(cell.left(), cell.top(), cell.width(), kFooterRow);
-    const PageText number = line(heading, numberText(sheet, sheet.content.answer.has_value()),
-                                 kNumberHeight, Qt::AlignLeft, true);
-    PageText serial = line(heading, sheet.content.serial, kSerialHeight, Qt::AlignRight);
-    const QRectF square = manyUpSquare(cell);
-    // Where the two do not fit side by side (a long number, the answer key's mark in English, a
-    // narrow cell), the serial line goes under the number, into the room that the maze square
-    // leaves over itself in a cell narrower than it is high; the maze stays where it is.
-    const QRectF under(cell.left(), heading.bottom(), cell.width(), kSerialRow);
-    if (textExtent(number).width() + kHeadingGap + textExtent(serial).width() > heading.width() &&
-        under.bottom() <= square.top()) {
-      serial.box = under;
+    const PageText number =
+        line(heading, numberText(sheet, answer), kNumberHeight, Qt::AlignLeft, true);
+    PageText serial = line(heading, serialText(sheet), kSerialHeight, Qt::AlignRight);
+    const auto besideSerial = [&](const PageText& text) {
+      return textExtent(text).right() + kHeadingGap <= textExtent(serial).left();
+    };
+    // Where the number and the serial line do not fit side by side (a long number, the key's
+    // mark in English, a narrow cell), the serial line goes under the number, into the room that
+    // the maze square leaves over itself in a 4up cell. A 4up maze's name row follows; on its key
+    // the row stays empty, so that each answer lies where its maze did.
+    double rows = heading.bottom();
+    if (fourUp) {
+      const bool mazeSerialUnder = !besideSerial(
+          line(heading, numberText(sheet, false), kNumberHeight, Qt::AlignLeft, true));
+      if (!besideSerial(number)) serial.box = QRectF(cell.left(), rows, cell.width(), kSerialRow);
+      const QRectF nameRow(cell.left(), rows + (mazeSerialUnder ? kSerialRow : 0), cell.width(),
+                           kManyUpNameRow);
+      if (!answer) addField(texts, nameRow, nameCaption(), kNumberHeight, nameRow.right());
+      rows = nameRow.bottom();
+    } else if (!answer) {
+      // A 2up maze's name between its number and its serial line.
+      addField(
+          texts,
+          QRectF(textExtent(number).right() + 2 * kHeadingGap, heading.top(), 0, heading.height()),
+          nameCaption(), kNumberHeight, textExtent(serial).left() - 2 * kHeadingGap);
     }
     texts.emplace_back(number);
     texts.emplace_back(serial);
-    addMaze(mazes, texts, square, k, sheet);
+    // The maze as large as the cell's layout makes it (see printedWallMm), centred in what the
+    // rows leave.
+    const QRectF room(QPointF(cell.left(), rows + 1), cell.bottomRight());
+    const QRectF placed = mazeSquareIn(room);
+    const QRectF square = manyUpSquare(page.layout, cell);
+    addMaze(mazes, texts, placed.width() < square.width() ? square : placed, room, k, sheet);
   }
+  addCutLines(texts, page.layout, area, titled, page.sheets.size());
   return designOf(page, paperMm, std::move(mazes), std::move(texts));
 }
 
@@ -371,7 +527,13 @@ int mazesPerPage(PageLayout layout) {
   return 1;
 }
 
-QString nameLineText() { return PageTexts::tr("なまえ ________　ひづけ ________"); }
+QString nameCaption() { return PageTexts::tr("なまえ"); }
+
+QString dateCaption() { return PageTexts::tr("ひづけ"); }
+
+QString startLabel() { return PageTexts::tr("スタート"); }
+
+QString goalLabel() { return PageTexts::tr("ゴール"); }
 
 QFont pageFont(bool bold) {
   QFont font = designFont(FontRole::Large);
@@ -437,8 +599,9 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
-      unitMm = framedMaze(manyUpSquare(manyUpCell(layout, area, titled, 0)), n).picture.width() /
-               kPictureExtent;
+      unitMm =
+          framedMaze(manyUpSquare(layout, manyUpCell(layout, area, titled, 0)), n).picture.width() /
+          kPictureExtent;
       break;
   }
   const CellGeometry cells = CellGeometry::forSize(n);

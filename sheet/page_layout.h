@@ -1,6 +1,6 @@
 // The layouts of pages: the window's sheet, a worksheet with a title and a name line, or two or
-// four smaller mazes on a page, each made as a page design. Every layout keeps the page's margin
-// on every side.
+// four smaller mazes on a page, each with its own name line, to cut apart; each made as a page
+// design. Every layout keeps the page's margin on every side.
 #pragma once
 
 #include <QFont>
@@ -24,7 +24,7 @@ namespace velkaro {
 enum class PageLayout {
   Sheet,      // the window's sheet, one maze a page
   Worksheet,  // one maze as large as the page allows, a title, a name line, number and difficulty
-  TwoUp,      // two mazes a page, each with its arrows and number
+  TwoUp,      // two mazes a page, each with its arrows, number and name line, to cut apart
   FourUp,     // four
   Book,       // a book: a title page, one maze a page, the answers at the back
 };
@@ -110,7 +110,13 @@ Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& ti
 // The font of a class-set page's texts, without a size.
 QFont pageFont(bool bold);
 
-// The line a child writes its name and the date on: "なまえ ________　ひづけ ________".
-QString nameLineText();
+// The captions of the lines a child writes its name and the date on: "なまえ", "ひづけ".
+QString nameCaption();
+QString dateCaption();
+
+// The words by a maze's entrance and exit arrows, for a child who does not read arrows yet:
+// "スタート", "ゴール".
+QString startLabel();
+QString goalLabel();
 
 }  // namespace velkaro

@@ -253,11 +253,27 @@ class SvgItems {
         writePageText(svg_, *text);
       } else if (const auto* group = std::get_if<PageGroup>(&item)) {
         writeGroup(*group);
+      } else if (const auto* line = std::get_if<PageLine>(&item)) {
+        writeLine(*line);
       }
     }
   }
 
  private:
+  void writeLine(const PageLine& l) {
+    svg_.writeEmptyElement(QStringLiteral("line"));
+    svg_.writeAttribute(QStringLiteral("x1"), num(l.line.x1()));
+    svg_.writeAttribute(QStringLiteral("y1"), num(l.line.y1()));
+    svg_.writeAttribute(QStringLiteral("x2"), num(l.line.x2()));
+    svg_.writeAttribute(QStringLiteral("y2"), num(l.line.y2()));
+    svg_.writeAttribute(QStringLiteral("stroke"), QStringLiteral("#000000"));
+    svg_.writeAttribute(QStringLiteral("stroke-width"), num(l.widthMm));
+    if (l.dashed) {
+      svg_.writeAttribute(QStringLiteral("stroke-dasharray"),
+                          QStringLiteral("%1 %2").arg(num(kCutDash), num(kCutGap)));
+    }
+  }
+
   // A group in its own units, scaled into its place, on the page's own white.
   void writeGroup(const PageGroup& group) {
     const QRectF area =

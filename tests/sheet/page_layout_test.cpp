@@ -154,16 +154,16 @@ TEST(PageLayout, AWorksheetHasItsMazeAsLargeAsThePageAllowsWithNameLineNumberAnd
   // The page's width less its margins and room for the arrows.
   EXPECT_GT(sheet.mazes().at(0).place.width(), 165);
   EXPECT_NEAR(sheet.mazes().at(0).place.center().x(), a4.width() / 2, 1e-9);
-  EXPECT_TRUE(contains(sheet, nameLineText()));
+  EXPECT_TRUE(contains(sheet, nameCaption()));
   EXPECT_TRUE(contains(sheet, QStringLiteral("400")));  // the difficulty
-  EXPECT_TRUE(contains(sheet, QStringLiteral("No.2026/12/13-09:00:00-1")));
+  EXPECT_TRUE(contains(sheet, QStringLiteral("2026/12/13-09:00:00-1")));
   // Without a title the maze may grow; the answer key keeps it where it was, without the name line.
   const PageDesign titled =
       designPage(mazes.page(PageLayout::Worksheet, 1, false, QStringLiteral("A")), a4);
   const PageDesign key =
       designPage(mazes.page(PageLayout::Worksheet, 1, true, QStringLiteral("A")), a4);
   EXPECT_EQ(key.mazes().at(0).place, titled.mazes().at(0).place);
-  EXPECT_FALSE(contains(key, nameLineText()));
+  EXPECT_FALSE(contains(key, nameCaption()));
   EXPECT_GE(sheet.mazes().at(0).place.width(), titled.mazes().at(0).place.width());
 }
 
@@ -305,17 +305,29 @@ TEST(PageLayout, TheSvgPageHoldsEachMazeTheTitleAndTheNameLine) {
     ASSERT_TRUE(writeLayoutSvg(buffer, page, QPageSize(QPageSize::A4).size(QPageSize::Millimeter)));
     QXmlStreamReader svg(bytes);
     int viewports = 0;
+    int writingLines = 0;
+    int cutLines = 0;
     QStringList texts;
     while (!svg.atEnd()) {
       if (svg.readNext() != QXmlStreamReader::StartElement) continue;
       if (svg.name() == QLatin1String("svg")) ++viewports;
       if (svg.name() == QLatin1String("text")) texts << svg.readElementText();
+      if (svg.name() == QLatin1String("line")) {
+        const bool dashed =
+            svg.attributes().value(QLatin1String("stroke-dasharray")) == QLatin1String("2 1.5");
+        (dashed ? cutLines : writingLines) += 1;
+      }
     }
     EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString();
     EXPECT_EQ(viewports, 1 + mazesPerPage(layout));  // the document and each maze's
     EXPECT_TRUE(texts.contains(QStringLiteral("3ねん")));
-    EXPECT_EQ(texts.contains(nameLineText()), layout == PageLayout::Worksheet);
-    EXPECT_TRUE(texts.contains(QStringLiteral("No.2026/12/13-09:00:00-2")) ||
+    EXPECT_EQ(texts.count(nameCaption()), mazesPerPage(layout));
+    EXPECT_EQ(texts.count(startLabel()), mazesPerPage(layout));
+    EXPECT_EQ(texts.count(goalLabel()), mazesPerPage(layout));
+    // The worksheet's name and date; a 2up maze's name, and the cut between the two.
+    EXPECT_EQ(writingLines, 2);
+    EXPECT_EQ(cutLines, layout == PageLayout::TwoUp ? 1 : 0);
+    EXPECT_TRUE(texts.contains(QStringLiteral("2026/12/13-09:00:00-2")) ||
                 layout == PageLayout::Worksheet);
   }
 }
