@@ -88,7 +88,8 @@ QImage magnified(const QImage& image, int scale) {
   for (int y = 0; y < image.height(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     auto* first = reinterpret_cast<QRgb*>(big.scanLine(y * scale));
-    for (int x = 0; x < image.width(); ++x) std::fill_n(first + x * scale, scale, from[x]);
+    QRgb* at = first;
+    for (int x = 0; x < image.width(); ++x) at = std::fill_n(at, scale, from[x]);
     for (int k = 1; k < scale; ++k) {
       std::memcpy(big.scanLine(y * scale + k), first, static_cast<std::size_t>(big.bytesPerLine()));
     }
