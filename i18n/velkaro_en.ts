@@ -694,6 +694,41 @@ The maze has been left as it was.</translation>
         <source>画面で遊ぶ</source>
         <translation>Play on Screen</translation>
     </message>
+</context>
+<context>
+    <name>velkaro::PlayWindow</name>
+    <message>
+        <source>画面で遊ぶ</source>
+        <translation>Play on Screen</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>矢印キーか W A S D で進みます。道をクリックしても、ドラッグしても進めます。F11: 全画面  Esc: 閉じる</source>
+        <translation>Walk with the arrow keys or W A S D, or click or drag along a corridor. F11: full screen  Esc: close</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>解答を表示</source>
+        <translation>Show Answer</translation>
+    </message>
+    <message>
+        <source>出口までの道を赤で示します (Ctrl+R)</source>
+        <translation>Shows the way to the exit in red (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>迷路の画面に戻ります (Esc)</source>
+        <translation>Returns to the maze window (Esc)</translation>
+    </message>
     <message>
         <source>この迷路には出口までの道がありません。ゴールには着けません。</source>
         <translation>This maze has no way to the exit. The goal cannot be reached.</translation>

@@ -693,6 +693,41 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>画面で遊ぶ</source>
         <translation>画面で遊ぶ</translation>
     </message>
+</context>
+<context>
+    <name>velkaro::PlayWindow</name>
+    <message>
+        <source>画面で遊ぶ</source>
+        <translation>画面で遊ぶ</translation>
+    </message>
+    <message>
+        <source>迷路</source>
+        <translation>迷路</translation>
+    </message>
+    <message>
+        <source>矢印キーか W A S D で進みます。道をクリックしても、ドラッグしても進めます。F11: 全画面  Esc: 閉じる</source>
+        <translation>矢印キーか W A S D で進みます。道をクリックしても、ドラッグしても進めます。F11: 全画面  Esc: 閉じる</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>遊び方</translation>
+    </message>
+    <message>
+        <source>解答を表示</source>
+        <translation>解答を表示</translation>
+    </message>
+    <message>
+        <source>出口までの道を赤で示します (Ctrl+R)</source>
+        <translation>出口までの道を赤で示します (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>迷路の画面に戻ります (Esc)</source>
+        <translation>迷路の画面に戻ります (Esc)</translation>
+    </message>
     <message>
         <source>この迷路には出口までの道がありません。ゴールには着けません。</source>
         <translation>この迷路には出口までの道がありません。ゴールには着けません。</translation>

@@ -150,9 +150,8 @@ MainWindow::MainWindow(MainWindowServices services)
 }
 
 MainWindow::~MainWindow() {
-  // The picture is deleted among the window's children, and a widget still sends events while
-  // it is taken down: the walk must not hear them once the picture is no longer whole.
-  if (playCommands_ != nullptr) mazePicture_->removeEventFilter(playCommands_);
+  // The walk's window shows the picture and the session's maze: it goes before them.
+  delete playCommands_;
 }
 
 bool MainWindow::hasNoWay() const { return session_->hasNoWay(); }
