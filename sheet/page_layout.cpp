@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/maze_geometry.h"
+#include "sheet/book_layout.h"
 #include "sheet/design_fonts.h"
 #include "sheet/paper_names.h"
 #include "sheet/sheet_answer.h"
@@ -32,11 +33,12 @@ struct LayoutName {
   PageLayout layout;
   int mazes;
 };
-constexpr std::array<LayoutName, 4> kLayouts{{
+constexpr std::array<LayoutName, 5> kLayouts{{
     {"sheet", PageLayout::Sheet, 1},
     {"worksheet", PageLayout::Worksheet, 1},
     {"2up", PageLayout::TwoUp, 2},
     {"4up", PageLayout::FourUp, 4},
+    {"book", PageLayout::Book, 1},
 }};
 
 // Sizes in millimetres.
@@ -51,8 +53,8 @@ constexpr double kNameHeight = 5.5;    // the name line's letters
 constexpr double kNameRow = 12;        // and its row
 constexpr double kFooterHeight = 3.5;  // the serial line and the sheet's number
 constexpr double kFooterRow = 7;
-constexpr double kArrowHeight = 6;     // the arrows at the entrance and the exit
-constexpr double kArrowRoom = 9;       // beside the maze on either side, for an arrow
+constexpr double kArrowHeight = 6;  // the arrows at the entrance and the exit
+constexpr double kArrowRoom = kArrowRoomMm;
 constexpr double kCellGap = 10;        // between the mazes of a 2up or 4up page
 constexpr double kNumberHeight = 4.5;  // "No.3" over each maze of a 2up or 4up page
 constexpr double kSerialHeight = 2.6;  // its serial line
@@ -390,8 +392,9 @@ PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
     case PageLayout::Sheet:
       return windowSheetPage(page, paperMm);
     case PageLayout::Worksheet:
-    case PageLayout::Book:  // until the book has pages of its own
       return worksheet(page, paperMm);
+    case PageLayout::Book:
+      return designBookPage(page, paperMm);
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
       return manyUp(page, paperMm);
@@ -432,9 +435,10 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
     }
     case PageLayout::Worksheet:
-    case PageLayout::Book:
       unitMm = framedMaze(worksheetSquare(area, titled), n).picture.width() / kPictureExtent;
       break;
+    case PageLayout::Book:  // a maze page of the thinnest book
+      return bookWallMm(paperMm, 0, 0, n);
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
       unitMm = framedMaze(manyUpSquare(manyUpCell(layout, area, titled, 0)), n).picture.width() /
@@ -442,6 +446,13 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
   }
   const CellGeometry cells = CellGeometry::forSize(n);
+  return std::min(cells.unit - 2 * cells.margin, 2 * cells.margin) * unitMm;
+}
+
+double wallInSquareMm(double sideMm, std::int32_t n) {
+  const CellGeometry cells = CellGeometry::forSize(n);
+  const double unitMm =
+      framedMaze(QRectF(0, 0, sideMm, sideMm), n).picture.width() / kPictureExtent;
   return std::min(cells.unit - 2 * cells.margin, 2 * cells.margin) * unitMm;
 }
 
@@ -489,6 +500,13 @@ Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& ti
   return failure(
       why +
       PageTexts::tr("大きさを %1 以下にするか、%2 の紙にしてください。").arg(largest).arg(larger));
+}
+
+QRectF layoutMazeSquare(const QRectF& room) { return mazeSquareIn(room); }
+
+void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
+                   std::size_t k, const PageSheet& sheet) {
+  addMaze(mazes, texts, square, k, sheet);
 }
 
 PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm, SheetTarget target)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/result.h"
+#include "sheet/book_layout.h"
 #include "sheet/page_design.h"
 #include "sheet/sheet.h"
 
@@ -57,6 +58,7 @@ struct LayoutPage {
   QString title;  // for the layouts other than the sheet; empty for none
   std::vector<PageSheet> sheets;
   SheetInk ink = SheetInk::Solid;
+  BookPlace book{};  // the book layout's: where the page lies in its book
 };
 
 // The window's sheet for `content` as a page of the sheet layout.
@@ -81,6 +83,16 @@ class PreparedPage {
   std::vector<PreparedSheet> sheets_;
 };
 
+// Beside a maze's square on a page of a layout, on either side, the room its arrows take.
+inline constexpr double kArrowRoomMm = 9;
+// The largest maze square that fits in `room` with an arrow's room either side and half of one
+// under it, centred across and to the top.
+QRectF layoutMazeSquare(const QRectF& room);
+// The page's `k`-th maze in `square` as every layout but the sheet draws it: framed where its
+// size is known, its arrows beside it and, on an answer key without a way, the words that say so.
+void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
+                   std::size_t k, const PageSheet& sheet);
+
 // Paints the page onto `paper`, the whole paper in painter coordinates, its mazes prepared for
 // the painter's device.
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
@@ -101,6 +113,9 @@ inline constexpr double kThinnestWallMm = 0.15;
 // How thick the thinnest walls and corridors of a maze of `n` cells a side print on a page of
 // `layout` on paper of `paperMm`, with a title or not, in millimetres.
 double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_t n);
+
+// The same for a maze drawn in a square of `sideMm` by addLayoutMaze().
+double wallInSquareMm(double sideMm, std::int32_t n);
 
 // Whether pages of `layout` on `paper` with `title` over mazes of `n` cells a side can be made:
 // the title fits and the walls print. If not, why, in one line.
