@@ -193,8 +193,8 @@ PageText line(const QRectF& box, const QString& text, double height, Qt::Alignme
   return t;
 }
 
-// The title cut in two where a line may break, the longer half as short as it can be; none
-// where the title has no place to break.
+}  // namespace
+
 std::optional<std::pair<QString, QString>> splitTitle(const QString& title, const QFont& font) {
   std::vector<qsizetype> breaks;
   QTextBoundaryFinder finder(QTextBoundaryFinder::Line, title);
@@ -231,6 +231,8 @@ std::optional<std::pair<QString, QString>> splitTitle(const QString& title, cons
   if (lo > 0 && longer(lo - 1) < longer(lo)) --lo;
   return halves(lo);
 }
+
+namespace {
 
 // The title in its row at the top of `area`, fitted to the paper (or, where it does not fit, in
 // one line of 9 points, as wide as it runs).
@@ -522,6 +524,20 @@ void PreparedPage::paint(QPainter& painter, const QRectF& paper) const {
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
                      QSizeF paperMm) {
   PreparedPage(page, paperMm, targetOf(painter)).paint(painter, paper);
+}
+
+void addMazeIn(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& room,
+               std::size_t sheet, std::int32_t n) {
+  const QRectF square = mazeSquareIn(room);
+  const FramedMaze framed = framedMaze(square, n);
+  addFrame(mazes, framed);
+  PageMaze maze;
+  maze.place = framed.picture;
+  maze.shown = QSizeF(kPictureExtent, kPictureExtent);
+  maze.sheet = sheet;
+  maze.entranceOpen = true;
+  mazes.emplace_back(maze);
+  addArrows(texts, square, framed.picture);
 }
 
 }  // namespace velkaro

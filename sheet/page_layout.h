@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/result.h"
@@ -107,6 +108,15 @@ struct FittedTitle {
 // The title fitted on paper of `paperMm`, or none where it does not fit even in two lines of 9
 // points. An empty title has no lines.
 std::optional<FittedTitle> fitTitle(const QString& title, QSizeF paperMm);
+// A title cut in two where a line may break, the longer half as short as it can be in `font`;
+// none where the title has no place to break.
+std::optional<std::pair<QString, QString>> splitTitle(const QString& title, const QFont& font);
+
+// A maze placed in `room` as a class-set page places one: as large as fits with its arrows beside
+// it, framed where its size `n` is known (0: not known), the picture of the page's maze `sheet`
+// seen from its top-left corner. Its frame and picture go to `mazes`, its arrows to `texts`.
+void addMazeIn(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& room,
+               std::size_t sheet, std::int32_t n);
 
 // Walls and corridors thinner than this on paper vanish on many printers.
 inline constexpr double kThinnestWallMm = 0.15;
