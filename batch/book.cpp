@@ -187,6 +187,19 @@ Result<std::vector<SheetFigures>> makeBook(const BatchRequest& request,
       !fits) {
     return failure(fits.error());
   }
+  // The cover's texts must fit as much as the title page's.
+  BookCover cover{request.paper.size(QPageSize::Millimeter),
+                  plan.pages,
+                  request.paperStock,
+                  request.title,
+                  request.subtitle,
+                  request.ink,
+                  largest};
+  if (!request.cover.isEmpty()) {
+    if (const Result<PageDesign> design = designCover(cover); !design) {
+      return failure(design.error());
+    }
+  }
   const Result<BatchStencils> planned = planBatchStencils(request);
   if (!planned) return failure(planned.error());
   MazeMaker maker(request, *planned);
@@ -259,32 +272,24 @@ Result<std::vector<SheetFigures>> makeBook(const BatchRequest& request,
     }
   }
   if (withCover) {
-#ifdef VELKARO_BOOK_COVER
     if (cancelled(cancel)) return stopped();
-    const BookCover cover{request.paper.size(QPageSize::Millimeter),
-                          plan.pages,
-                          request.paperStock,
-                          request.title,
-                          request.subtitle,
-                          request.ink};
-    const QPageSize paper = coverPaper(cover);
-    const PageDesign design = designCover(cover);
     // The front's maze: the book's last, its hardest.
     const SheetFigures& front = mazes.back();
+    cover.mazeSize = front.figures.n;
+    const Result<PageDesign> design = designCover(cover);
+    if (!design) return failure(design.error());
+    const QPageSize paper = coverPaper(cover);
     const DrawingList drawing = maker.make(front.seed, front.figures.n);
     const std::vector<PreparedSheet> sheets{
         PreparedSheet(SheetContent(drawing, QString()), SheetTarget::Vector)};
     const Result<> added = output.addFile(request.cover, [&](QIODevice& device) {
       PdfPages pdf(device, paper, request.madeAt);
       return pdf.add([&](QPainter& painter, const QRectF& on) {
-        paintDesign(painter, design, sheets, on);
+        paintDesign(painter, *design, sheets, on);
       }) && pdf.finish();
     });
     if (!added) return failure(added.error());
     advance(1);
-#else
-    return failure(Batch::tr("この版は本の表紙を作れません。"));
-#endif
   }
   if (cancelled(cancel)) return stopped();
   if (const Result<> finished = output.finish(); !finished) return failure(finished.error());
