@@ -391,12 +391,21 @@ TEST_F(CommandLineTest, ABookIsReadyForThePressWithItsMazesRisingAndItsAnswersAt
       "1",      "--figures", "b.csv"};
   const QString pdf = folder.filePath(QStringLiteral("b.pdf"));
   {
-    const Outcome run = velkaro(common + QStringList{"--count", "40", "--answers-per-page", "6"},
-                                folder.path(), kJapanese);
+    const Outcome run = velkaro(
+        common + QStringList{"--count", "40", "--answers-per-page", "6", "--cover", "c.pdf"},
+        folder.path(), kJapanese);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const int pages = pdfPages(pdf);
     EXPECT_GE(pages, 48);
     EXPECT_EQ(pages % 2, 0);
+    // The cover: two trims, a spine of 0.002252 in a page on white paper, and 0.125 in of bleed
+    // on either side, 0.125 in over and under the trim; in whole points.
+    const QRegularExpressionMatch cover =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+            .match(runTool(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("c.pdf"))}));
+    ASSERT_TRUE(cover.hasMatch());
+    EXPECT_NEAR(cover.captured(1).toDouble(), 2 * 612 + pages * 0.002252 * 72 + 18, 1);
+    EXPECT_NEAR(cover.captured(2).toDouble(), 792 + 18, 1);
     const QString sizes =
         runTool(QStringLiteral("pdfinfo"), {"-f", "1", "-l", QString::number(pages), pdf});
     EXPECT_EQ(sizes.count(QRegularExpression(QStringLiteral("size:\\s+612 x 792 pts"))), pages);

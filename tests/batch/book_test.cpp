@@ -102,8 +102,10 @@ class BookRun : public ::testing::Test {
 TEST_F(BookRun, WritesTheBookInRisingDifficultyWithItsFiguresAndSaysHowFarItIs) {
   int last = 0;
   int total = 0;
+  BatchRequest asked = request();
+  asked.cover = folder.filePath(QStringLiteral("cover.pdf"));
   const auto made = makeBook(
-      request(),
+      asked,
       [&](int done, int of) {
         EXPECT_GT(done, last);
         last = done;
@@ -114,6 +116,7 @@ TEST_F(BookRun, WritesTheBookInRisingDifficultyWithItsFiguresAndSaysHowFarItIs) 
   EXPECT_EQ(last, total);
   // Title, its back, six mazes, two pages of answers: ten pages.
   EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("book.pdf"))), 10);
+  EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("cover.pdf"))), 1);
   ASSERT_EQ(made->size(), 6U);
   for (std::size_t k = 0; k < made->size(); ++k) {
     EXPECT_EQ((*made)[k].sheet, static_cast<int>(k) + 1);
@@ -134,15 +137,21 @@ TEST_F(BookRun, WritesTheBookInRisingDifficultyWithItsFiguresAndSaysHowFarItIs) 
 }
 
 TEST_F(BookRun, ACancelledOrImpossibleBookLeavesNothing) {
-  std::atomic<bool> cancel{false};
-  const auto cancelled = makeBook(
-      request(),
-      [&](int done, int) {
-        if (done == 8) cancel = true;  // while the mazes are put on their pages
-      },
-      &cancel);
-  EXPECT_FALSE(cancelled.ok());
-  EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+  // The run a window's dialog starts, cancelled while the mazes are put on their pages, and once
+  // the interior is done, before the cover.
+  for (const int at : {8, 18}) {
+    std::atomic<bool> cancel{false};
+    BatchRequest asked = request();
+    asked.cover = folder.filePath(QStringLiteral("cover.pdf"));
+    const Result<> cancelled = makeSheets(
+        asked,
+        [&](int done, int) {
+          if (done == at) cancel = true;
+        },
+        &cancel);
+    EXPECT_FALSE(cancelled.ok()) << at;
+    EXPECT_TRUE(files().isEmpty()) << at << ": " << files().join(' ').toStdString();
+  }
 
   struct Case {
     const char* why;
