@@ -102,7 +102,8 @@ class BookPages : public ::testing::Test {
   // Page `page` of a book of `pages` pages: a maze page, or an answers page of `count` answers.
   LayoutPage page(BookPart part, int page, int pages, int count = 1) const {
     LayoutPage laidOut{PageLayout::Book,
-                       QStringLiteral("The Longest Maze Book Title That Still Fits On The Page")};
+                       QStringLiteral("The Longest Maze Book Title That Still Fits On The Page"),
+                       {}};
     laidOut.book = {part, page, pages, count, part == BookPart::Answers, QStringLiteral("Book 2")};
     for (int k = 0; k < (part == BookPart::Title || part == BookPart::Blank ? 0 : count); ++k) {
       const SheetContent sheet(drawings_[static_cast<std::size_t>(k)], QString());
