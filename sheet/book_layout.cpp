@@ -77,21 +77,25 @@ double fittedHeight(const QString& text, bool bold, double width, double most) {
   return run > 0 ? std::min(most, width * kWidthShare / run) : most;
 }
 
-// The title page's title: the lines a title of the area's width breaks into, as large as they fit.
+// The title page's title: one line as large as fits, or two where they can be larger; none
+// where even two lines of 9 points do not fit the area's width.
 std::optional<FittedTitle> titleLines(const QString& title, const QRectF& area) {
-  // fitTitle() keeps the class-set pages' margin inside the paper it is given.
-  auto fitted = fitTitle(title, QSizeF(area.width() + 2 * kPageMarginMm, area.height()));
-  if (!fitted || fitted->lines.empty()) return fitted;
-  double height = kTitleHeight;
-  for (const QString& l : fitted->lines) {
-    height = std::min(height, fittedHeight(l, true, area.width(), kTitleHeight));
+  FittedTitle best{{title}, fittedHeight(title, true, area.width(), kTitleHeight)};
+  if (best.height < kTitleHeight) {
+    if (const auto halves = splitTitle(title, pageFont(true))) {
+      const double height =
+          std::min(fittedHeight(halves->first, true, area.width(), kTitleHeight),
+                   fittedHeight(halves->second, true, area.width(), kTitleHeight));
+      if (height > best.height) best = {{halves->first, halves->second}, height};
+    }
   }
-  fitted->height = height;
-  return fitted;
+  if (best.height < kSmallestText) return std::nullopt;
+  return best;
 }
 
 void titlePage(std::vector<PageItem>& texts, const LayoutPage& page, const QRectF& area) {
   double top = area.top() + area.height() * 0.25;
+  double subtitleMost = kSubtitleHeight;
   if (const auto fitted = titleLines(page.title, area)) {
     const double row = fitted->height * 1.5;
     for (const QString& l : fitted->lines) {
@@ -99,10 +103,12 @@ void titlePage(std::vector<PageItem>& texts, const LayoutPage& page, const QRect
                               Qt::AlignHCenter, true));
       top += row;
     }
+    // The subtitle never outgrows three fifths of the title, down to 9 points.
+    subtitleMost = std::clamp(fitted->height * 0.6, kSmallestText, kSubtitleHeight);
   }
   const QString& subtitle = page.book.subtitle;
   if (!subtitle.isEmpty()) {
-    const double height = fittedHeight(subtitle, false, area.width(), kSubtitleHeight);
+    const double height = fittedHeight(subtitle, false, area.width(), subtitleMost);
     texts.emplace_back(line(QRectF(area.left(), top + height / 2, area.width(), height * 1.5),
                             subtitle, height, Qt::AlignHCenter));
   }
