@@ -181,7 +181,7 @@ BatchRequest BookDialog::request() const {
 }
 
 QString BookDialog::choosePdf(const QString& title, const QString& current) {
-  const QString chosen = dialogs_.saveFileName(this, title, current, tr("PDF (*.pdf)"));
+  QString chosen = dialogs_.saveFileName(this, title, current, tr("PDF (*.pdf)"));
   if (chosen.isEmpty()) return {};
   // A name without .pdf gets it; the dialog then never asked about the file the name becomes.
   if (sheetFormatOf(chosen) == SheetFormat::Pdf) {
