@@ -173,6 +173,228 @@
     </message>
 </context>
 <context>
+    <name>velkaro::BookCommand</name>
+    <message>
+        <source>本を作る…</source>
+        <translation>Make a Book…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookDialog</name>
+    <message>
+        <source>本を作る</source>
+        <translation>Make a Book</translation>
+    </message>
+    <message>
+        <source>題</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>例: めいろの ぼうけん</source>
+        <translation>e.g. Maze Adventures</translation>
+    </message>
+    <message>
+        <source>題:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>副題</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>なくてもかまいません</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>副題:</source>
+        <translation>Subtitle:</translation>
+    </message>
+    <message>
+        <source>迷路の数</source>
+        <translation>Number of mazes</translation>
+    </message>
+    <message>
+        <source>迷路の数:</source>
+        <translation>Mazes:</translation>
+    </message>
+    <message>
+        <source>最初の大きさ</source>
+        <translation>First size</translation>
+    </message>
+    <message>
+        <source>最後の大きさ</source>
+        <translation>Last size</translation>
+    </message>
+    <message>
+        <source>大きさ:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>レベル:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>壁の描き方</source>
+        <translation>How the walls are drawn</translation>
+    </message>
+    <message>
+        <source>塗りつぶし (画面と同じ)</source>
+        <translation>Solid (as on the screen)</translation>
+    </message>
+    <message>
+        <source>線で描く (インクを節約)</source>
+        <translation>Lines (saves ink)</translation>
+    </message>
+    <message>
+        <source>壁:</source>
+        <translation>Walls:</translation>
+    </message>
+    <message>
+        <source>判型</source>
+        <translation>Trim size</translation>
+    </message>
+    <message>
+        <source>判型:</source>
+        <translation>Trim size:</translation>
+    </message>
+    <message>
+        <source>巻末に解答をつける</source>
+        <translation>Answers at the back</translation>
+    </message>
+    <message>
+        <source>解答をつける</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数</source>
+        <translation>Answers per page</translation>
+    </message>
+    <message>
+        <source>1 ページに</source>
+        <translation>per page:</translation>
+    </message>
+    <message>
+        <source>解答:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>表紙のファイル</source>
+        <translation>Cover file</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>表紙のファイルを選ぶ</source>
+        <translation>Choose the cover file</translation>
+    </message>
+    <message>
+        <source>表紙 (PDF):</source>
+        <translation>Cover (PDF):</translation>
+    </message>
+    <message>
+        <source>本文の紙</source>
+        <translation>Interior paper</translation>
+    </message>
+    <message>
+        <source>白い紙</source>
+        <translation>White paper</translation>
+    </message>
+    <message>
+        <source>クリーム色の紙</source>
+        <translation>Cream paper</translation>
+    </message>
+    <message>
+        <source>本文の紙:</source>
+        <translation>Interior paper:</translation>
+    </message>
+    <message>
+        <source>書き出すファイル</source>
+        <translation>File to Write</translation>
+    </message>
+    <message>
+        <source>書き出すファイルを選ぶ</source>
+        <translation>Choose the file to write</translation>
+    </message>
+    <message>
+        <source>ファイル (PDF):</source>
+        <translation>File (PDF):</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>「%1」と「%2」はもうあります。置き換えますか？</source>
+        <translation>“%1” and “%2” already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>The files were left as they are.</translation>
+    </message>
+    <message>
+        <source>本を作っています…</source>
+        <translation>Making the book…</translation>
+    </message>
+    <message>
+        <source>できました。</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>取り消しました。ファイルは書いていません。</source>
+        <translation>Cancelled. No file was written.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>取り消しています…</source>
+        <translation>Cancelling…</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::CellStencils</name>
     <message>
         <source>%1 マスをふさぎます。</source>
@@ -552,6 +774,17 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
         <translation>Keep every maze's difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CoverTexts</name>
+    <message>
+        <source>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</source>
+        <translation>The title is too long: even at %1 points in two lines it does not fit inside the cover's margins.</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</source>
+        <translation>The subtitle is too long: even at %1 points it does not fit in one line inside the cover's margins.</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,228 @@
     </message>
 </context>
 <context>
+    <name>velkaro::BookCommand</name>
+    <message>
+        <source>本を作る…</source>
+        <translation>本を作る…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookDialog</name>
+    <message>
+        <source>本を作る</source>
+        <translation>本を作る</translation>
+    </message>
+    <message>
+        <source>題</source>
+        <translation>題</translation>
+    </message>
+    <message>
+        <source>例: めいろの ぼうけん</source>
+        <translation>例: めいろの ぼうけん</translation>
+    </message>
+    <message>
+        <source>題:</source>
+        <translation>題:</translation>
+    </message>
+    <message>
+        <source>副題</source>
+        <translation>副題</translation>
+    </message>
+    <message>
+        <source>なくてもかまいません</source>
+        <translation>なくてもかまいません</translation>
+    </message>
+    <message>
+        <source>副題:</source>
+        <translation>副題:</translation>
+    </message>
+    <message>
+        <source>迷路の数</source>
+        <translation>迷路の数</translation>
+    </message>
+    <message>
+        <source>迷路の数:</source>
+        <translation>迷路の数:</translation>
+    </message>
+    <message>
+        <source>最初の大きさ</source>
+        <translation>最初の大きさ</translation>
+    </message>
+    <message>
+        <source>最後の大きさ</source>
+        <translation>最後の大きさ</translation>
+    </message>
+    <message>
+        <source>大きさ:</source>
+        <translation>大きさ:</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>レベル:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>壁の描き方</source>
+        <translation>壁の描き方</translation>
+    </message>
+    <message>
+        <source>塗りつぶし (画面と同じ)</source>
+        <translation>塗りつぶし (画面と同じ)</translation>
+    </message>
+    <message>
+        <source>線で描く (インクを節約)</source>
+        <translation>線で描く (インクを節約)</translation>
+    </message>
+    <message>
+        <source>壁:</source>
+        <translation>壁:</translation>
+    </message>
+    <message>
+        <source>判型</source>
+        <translation>判型</translation>
+    </message>
+    <message>
+        <source>判型:</source>
+        <translation>判型:</translation>
+    </message>
+    <message>
+        <source>巻末に解答をつける</source>
+        <translation>巻末に解答をつける</translation>
+    </message>
+    <message>
+        <source>解答をつける</source>
+        <translation>解答をつける</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数</source>
+        <translation>1 ページの解答の数</translation>
+    </message>
+    <message>
+        <source>1 ページに</source>
+        <translation>1 ページに</translation>
+    </message>
+    <message>
+        <source>解答:</source>
+        <translation>解答:</translation>
+    </message>
+    <message>
+        <source>表紙のファイル</source>
+        <translation>表紙のファイル</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>表紙のファイルを選ぶ</source>
+        <translation>表紙のファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>表紙 (PDF):</source>
+        <translation>表紙 (PDF):</translation>
+    </message>
+    <message>
+        <source>本文の紙</source>
+        <translation>本文の紙</translation>
+    </message>
+    <message>
+        <source>白い紙</source>
+        <translation>白い紙</translation>
+    </message>
+    <message>
+        <source>クリーム色の紙</source>
+        <translation>クリーム色の紙</translation>
+    </message>
+    <message>
+        <source>本文の紙:</source>
+        <translation>本文の紙:</translation>
+    </message>
+    <message>
+        <source>書き出すファイル</source>
+        <translation>書き出すファイル</translation>
+    </message>
+    <message>
+        <source>書き出すファイルを選ぶ</source>
+        <translation>書き出すファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>ファイル (PDF):</source>
+        <translation>ファイル (PDF):</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>進み具合</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>「%1」はもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>「%1」と「%2」はもうあります。置き換えますか？</source>
+        <translation>「%1」と「%2」はもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>ファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>本を作っています…</source>
+        <translation>本を作っています…</translation>
+    </message>
+    <message>
+        <source>できました。</source>
+        <translation>できました。</translation>
+    </message>
+    <message>
+        <source>取り消しました。ファイルは書いていません。</source>
+        <translation>取り消しました。ファイルは書いていません。</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>取り消しています…</source>
+        <translation>取り消しています…</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::CellStencils</name>
     <message>
         <source>%1 マスをふさぎます。</source>
@@ -551,6 +773,17 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
         <translation>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CoverTexts</name>
+    <message>
+        <source>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</source>
+        <translation>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</source>
+        <translation>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</translation>
     </message>
 </context>
 <context>
