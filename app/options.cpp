@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <array>
 
+#include "batch/book.h"
 #include "batch/cell_stencils.h"
 #include "engine/maze_difficulty.h"
 #include "engine/size_text.h"
@@ -29,8 +30,9 @@ constexpr std::array<LevelName, 9> kLevelNames{{
     {"3", Level::Advanced},
 }};
 
-constexpr std::array<PageLayout, 4> kLayouts{PageLayout::Sheet, PageLayout::Worksheet,
-                                             PageLayout::TwoUp, PageLayout::FourUp};
+constexpr std::array<PageLayout, 5> kLayouts{PageLayout::Sheet, PageLayout::Worksheet,
+                                             PageLayout::TwoUp, PageLayout::FourUp,
+                                             PageLayout::Book};
 
 QStringList levelWords() {
   QStringList words;
@@ -65,13 +67,21 @@ Result<> readOutput(const GivenOption& given, BatchRequest& request) {
   return {};
 }
 
+// A size, or for a book a range of sizes (10-60); --layout says later whether a range may be used.
 Result<> readSize(const GivenOption& given, BatchRequest& request) {
-  const auto n = parseMazeSize(given.value.toStdString());
-  if (!n) {
+  const auto range = sizeRangeOf(given.value);
+  if (!range && given.value.trimmed().indexOf(QLatin1Char('-')) > 0) {
+    return failure(
+        CommandLine::tr("大きさの範囲「%1」は 10-60 のように、1 から 199 "
+                        "までの小さいほうの大きさ、-、大きいほうの大きさにしてください。")
+            .arg(given.value));
+  }
+  if (!range) {
     return failure(CommandLine::tr("迷路の大きさ「%1」は 1 から 199 までの整数ではありません。")
                        .arg(given.value));
   }
-  request.size = *n;
+  request.size = range->from;
+  if (range->to != range->from) request.sizeTo = range->to;
   return {};
 }
 
@@ -241,11 +251,18 @@ Result<> readFigures(const GivenOption& given, BatchRequest& request) {
 Result<> readLayout(const GivenOption& given, BatchRequest& request) {
   const auto layout = pageLayoutOf(given.value);
   if (!layout) {
-    return failure(CommandLine::tr("割り付け「%1」が分かりません。sheet、worksheet、2up、4up "
-                                   "のどれかにしてください。")
+    return failure(CommandLine::tr("割り付け「%1」が分かりません。sheet、worksheet、2up、4up、"
+                                   "book のどれかにしてください。")
                        .arg(given.value));
   }
   request.layout = *layout;
+  // After --output and --size.
+  if (request.layout == PageLayout::Book && request.format != SheetFormat::Pdf) {
+    return failure(CommandLine::tr("--layout book は PDF (.pdf) にだけ書き出せます。"));
+  }
+  if (request.layout != PageLayout::Book && request.sizeTo) {
+    return failure(CommandLine::tr("大きさの範囲 (--size A-B) は --layout book で使えます。"));
+  }
   return {};
 }
 
@@ -257,7 +274,82 @@ Result<> readTitle(const GivenOption& given, BatchRequest& request) {
         CommandLine::tr("--title は --layout worksheet、2up、4up と一緒に使ってください "
                         "(窓の用紙には題の場所がありません)。"));
   }
+  if (request.title.isEmpty() && request.layout == PageLayout::Book) {
+    return failure(CommandLine::tr("--layout book には --title で本の題を指定してください。"));
+  }
   return {};
+}
+
+// The book's own options, after --layout, --answers and --title.
+Failure onlyInBooks(const char* option) {
+  return failure(
+      CommandLine::tr("--%1 は --layout book と一緒に使ってください。").arg(QLatin1String(option)));
+}
+
+Result<> readSubtitle(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  if (request.layout != PageLayout::Book) return onlyInBooks("subtitle");
+  request.subtitle = given.value.trimmed();
+  return {};
+}
+
+Result<> readAnswersPerPage(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  if (request.layout != PageLayout::Book) return onlyInBooks("answers-per-page");
+  bool ok = false;
+  const int count = given.value.trimmed().toInt(&ok);
+  if (!ok || !isAnswersPerPage(count)) {
+    return failure(
+        CommandLine::tr("1 ページの解答の数「%1」は 1、2、4、6、9 のどれかにしてください。")
+            .arg(given.value));
+  }
+  if (!request.answers) {
+    return failure(CommandLine::tr("--answers-per-page は --answers と一緒に使ってください。"));
+  }
+  request.answersPerPage = count;
+  return {};
+}
+
+Result<> readCover(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  if (request.layout != PageLayout::Book) return onlyInBooks("cover");
+  if (sheetFormatOf(given.value) != SheetFormat::Pdf) {
+    return failure(
+        CommandLine::tr("表紙のファイル「%1」の名前は .pdf で終えてください。").arg(given.value));
+  }
+  request.cover = given.value;
+  return {};
+}
+
+struct StockName {
+  const char* name;
+  PaperStock stock;
+};
+constexpr std::array<StockName, 2> kStockNames{{
+    {"white", PaperStock::White},
+    {"cream", PaperStock::Cream},
+}};
+
+QStringList stockWords() {
+  QStringList words;
+  for (const StockName& n : kStockNames) words << QLatin1String(n.name);
+  return words;
+}
+
+// After --cover.
+Result<> readPaperStock(const GivenOption& given, BatchRequest& request) {
+  if (!given.set) return {};
+  if (request.layout != PageLayout::Book && request.cover.isEmpty()) {
+    return onlyInBooks("paper-stock");
+  }
+  for (const StockName& n : kStockNames) {
+    if (given.value.trimmed().compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
+      request.paperStock = n.stock;
+      return {};
+    }
+  }
+  return failure(CommandLine::tr("本の紙「%1」が分かりません。white か cream にしてください。")
+                     .arg(given.value));
 }
 
 using Kind = CommandOption::Kind;
@@ -265,7 +357,7 @@ using Completion = CommandOption::Completion;
 
 // Qt's parser prints its own options first; ours follow in this order, which is also the order
 // they are checked in, so that of two wrong values the first one listed is the one named.
-constexpr std::array<CommandOption, 20> kOptions{{
+constexpr std::array<CommandOption, 24> kOptions{{
     {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
     {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
      nullptr},
@@ -278,8 +370,10 @@ constexpr std::array<CommandOption, 20> kOptions{{
                        "のような番号つきのファイルに。"),
      nullptr, readOutput, Completion::Files, nullptr},
     {Kind::Sheets, nullptr, "size", "N",
-     QT_TRANSLATE_NOOP("velkaro::CommandLine", "迷路の大きさ (1 辺のマスの数、1 から 199)。"), "60",
-     readSize, Completion::Nothing, nullptr},
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "迷路の大きさ (1 辺のマスの数、1 から 199)。--layout book では 10-60 "
+                       "のような範囲も取り、迷路が本の後ろへ向けて大きくなります。"),
+     "60", readSize, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "level", "LEVEL",
      QT_TRANSLATE_NOOP(
          "velkaro::CommandLine",
@@ -353,12 +447,33 @@ constexpr std::array<CommandOption, 20> kOptions{{
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、"
                        "なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 "
-                       "つの迷路)。解答の用紙も同じ割り付けになります。"),
+                       "つの迷路)、book (扉、1 ページに 1 つの迷路、後ろに解答をまとめた"
+                       "本、PDF のみ)。解答の用紙も同じ割り付けになります。"),
      "sheet", readLayout, Completion::Words, layoutWords},
     {Kind::Sheets, nullptr, "title", "TEXT",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
-                       "worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。"),
+                       "worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。book "
+                       "では扉に書く本の題で、欠かせません。"),
      nullptr, readTitle, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "subtitle", "TEXT",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine", "本の扉の、題の下に書く副題。"), nullptr,
+     readSubtitle, Completion::Nothing, nullptr},
+    {Kind::Sheets, nullptr, "answers-per-page", "N",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "本の後ろの解答を 1 ページにいくつ載せるか: 1、2、4 (既定)、6、9。"),
+     nullptr, readAnswersPerPage, Completion::Words,
+     [] {
+       return QStringList{"1", "2", "4", "6", "9"};
+     }},
+    {Kind::Sheets, nullptr, "cover", "FILE.pdf",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "本の表紙 (裏表紙、背、表紙を 1 枚に、裁ち落とし付き) を、この PDF "
+                       "ファイルにも書きます。"),
+     nullptr, readCover, Completion::Files, nullptr},
+    {Kind::Sheets, nullptr, "paper-stock", "STOCK",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "本の中身の紙: white (既定) か cream。背の厚さが変わります。"),
+     nullptr, readPaperStock, Completion::Words, stockWords},
 }};
 
 // A word for a bash script, in single quotes.

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "batch/batch_texts.h"
+#include "batch/book.h"
 #include "batch/cell_stencils.h"
 #include "batch/class_set.h"
 #include "batch/glyph_stencil.h"
+#include "batch/maze_maker.h"
 #include "engine/drawing_list.h"
 #include "engine/maze_difficulty.h"
 #include "engine/maze_solver.h"
@@ -24,17 +26,11 @@
 
 namespace velkaro {
 
-namespace {
-
-// The run's first seed: the one asked for, or one from the clock, so that each maze can be made
-// again from its own seed.
 std::uint64_t firstSeed(const BatchRequest& request) {
   if (request.seed) return *request.seed;
   ClockRandom clock;
   return static_cast<std::uint64_t>(clock.draw() * 0x1.0p53);
 }
-
-}  // namespace
 
 QString numberedName(const QString& output, int index, int count) {
   if (count <= 1) return output;
@@ -48,38 +44,6 @@ QString numberedName(const QString& output, int index, int count) {
 }
 
 namespace {
-
-// Mazes as the request makes them, each from a seed of its own.
-class MazeMaker {
- public:
-  MazeMaker(const BatchRequest& request, const BatchStencils& stencils)
-      : request_(request),
-        stencils_(stencils),
-        random_(0),
-        picture_(static_cast<float>(mazePictureUnits().width()),
-                 static_cast<float>(mazePictureUnits().height())),
-        maze_(picture_, random_),
-        glyph_(request.glyph.isEmpty() ? QImage() : drawGlyph(request.glyph)) {}
-
-  // The maze of `seed`'s drawing, until the next call.
-  const DrawingList& make(std::uint64_t seed) {
-    random_ = SeededRandom(seed);
-    maze_.reset(request_.size);
-    if (!glyph_.isNull()) stampGlyph(glyph_, maze_);
-    if (!stencils_.word.empty()) stampCells(maze_, stencils_.word);
-    if (!stencils_.picture.empty()) stampCells(maze_, stencils_.picture);
-    maze_.runLevel(request_.level);
-    return picture_.list();
-  }
-
- private:
-  const BatchRequest& request_;
-  const BatchStencils& stencils_;
-  SeededRandom random_;
-  RecordingSurface picture_;
-  Maze maze_;
-  QImage glyph_;  // drawn as the window draws it, so a text blocks the same cells
-};
 
 bool cancelled(const std::atomic<bool>* cancel) {
   return cancel != nullptr && cancel->load(std::memory_order_relaxed);
@@ -116,6 +80,7 @@ Result<BatchStencils> planBatchStencils(const BatchRequest& request) {
 Result<std::vector<SheetFigures>> makeMeasuredSheets(
     const BatchRequest& request, const std::function<void(int done, int total)>& progress,
     const std::atomic<bool>* cancel, bool measureAll) {
+  if (request.layout == PageLayout::Book) return makeBook(request, progress, cancel);
   // A title that does not fit or walls too thin to print stop the run before anything is made.
   if (const Result<> fits = checkPages(request.layout, request.paper, request.title, request.size);
       !fits) {

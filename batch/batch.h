@@ -69,6 +69,10 @@ inline constexpr int kMaxSheets = 10000;
 // name-001.png, name-002.png, ... for more than one sheet, the name itself for one.
 QString numberedName(const QString& output, int index, int count);
 
+// The run's first seed: the one asked for, or one from the clock, so that each maze can be made
+// again from its own seed.
+std::uint64_t firstSeed(const BatchRequest& request);
+
 // The cells that the request's word and picture block, planned once over a fresh maze of the
 // request's size (with its glyph stamped): every maze of the run starts from that same grid, so
 // they block the same cells in each. A failure is why the run cannot be made, in one line.

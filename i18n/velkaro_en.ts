@@ -30,6 +30,26 @@
 <context>
     <name>velkaro::Batch</name>
     <message>
+        <source>本は PDF (.pdf) にだけ書き出せます。</source>
+        <translation>A book is written as a PDF (.pdf) only.</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数「%1」は 1、2、4、6、9 のどれかにしてください。</source>
+        <translation>Answers per page &quot;%1&quot; must be 1, 2, 4, 6 or 9.</translation>
+    </message>
+    <message>
+        <source>大きさの範囲 %1-%2 は小さいほうから書いてください。</source>
+        <translation>Please give the size range %1-%2 smaller size first.</translation>
+    </message>
+    <message>
+        <source>--match と --target は大きさが 1 つの本で使えます (大きさの範囲では難しさが上がっていきます)。</source>
+        <translation>--match and --target are for a book of one size (over a size range the difficulty rises).</translation>
+    </message>
+    <message>
+        <source>--word と --picture は大きさが 1 つの本で使えます。</source>
+        <translation>--word and --picture are for a book of one size.</translation>
+    </message>
+    <message>
         <source>--word: %1</source>
         <translation>--word: %1</translation>
     </message>
@@ -99,6 +119,271 @@
     <message>
         <source>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</source>
         <translation>%3 mazes of size %1 at %2 have difficulties %4 to %5; %8 lay within %6 ±%7 %, short of %9.</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし ________</source>
+        <translation>This book belongs to: ________</translation>
+    </message>
+    <message>
+        <source>こたえ</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>No.%1（%2ページ）</source>
+        <translation>No.%1 (page %2)</translation>
+    </message>
+    <message>
+        <source>本には題 (--title) が要ります。</source>
+        <translation>A book needs a title (--title).</translation>
+    </message>
+    <message>
+        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>The title is too long: on a %1 book it does not fit inside the margins even at 9 points in two lines.</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
+        <translation>The subtitle is too long: on a %1 book it does not fit on one line even at 9 points.</translation>
+    </message>
+    <message>
+        <source>迷路のページ</source>
+        <translation>maze pages</translation>
+    </message>
+    <message>
+        <source>解答のページ (1 ページに %1 つ)</source>
+        <translation>answer pages (%1 a page)</translation>
+    </message>
+    <message>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>On the %2 of a %1 book, the walls of a size %3 maze are %4 mm, too thin to print (at least %5 mm).</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookCommand</name>
+    <message>
+        <source>本を作る…</source>
+        <translation>Make a Book…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookDialog</name>
+    <message>
+        <source>本を作る</source>
+        <translation>Make a Book</translation>
+    </message>
+    <message>
+        <source>題</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>例: めいろの ぼうけん</source>
+        <translation>e.g. Maze Adventures</translation>
+    </message>
+    <message>
+        <source>題:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>副題</source>
+        <translation>Subtitle</translation>
+    </message>
+    <message>
+        <source>なくてもかまいません</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>副題:</source>
+        <translation>Subtitle:</translation>
+    </message>
+    <message>
+        <source>迷路の数</source>
+        <translation>Number of mazes</translation>
+    </message>
+    <message>
+        <source>迷路の数:</source>
+        <translation>Mazes:</translation>
+    </message>
+    <message>
+        <source>最初の大きさ</source>
+        <translation>First size</translation>
+    </message>
+    <message>
+        <source>最後の大きさ</source>
+        <translation>Last size</translation>
+    </message>
+    <message>
+        <source>大きさ:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>レベル:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>壁の描き方</source>
+        <translation>How the walls are drawn</translation>
+    </message>
+    <message>
+        <source>塗りつぶし (画面と同じ)</source>
+        <translation>Solid (as on the screen)</translation>
+    </message>
+    <message>
+        <source>線で描く (インクを節約)</source>
+        <translation>Lines (saves ink)</translation>
+    </message>
+    <message>
+        <source>壁:</source>
+        <translation>Walls:</translation>
+    </message>
+    <message>
+        <source>判型</source>
+        <translation>Trim size</translation>
+    </message>
+    <message>
+        <source>判型:</source>
+        <translation>Trim size:</translation>
+    </message>
+    <message>
+        <source>巻末に解答をつける</source>
+        <translation>Answers at the back</translation>
+    </message>
+    <message>
+        <source>解答をつける</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数</source>
+        <translation>Answers per page</translation>
+    </message>
+    <message>
+        <source>1 ページに</source>
+        <translation>per page:</translation>
+    </message>
+    <message>
+        <source>解答:</source>
+        <translation>Answers:</translation>
+    </message>
+    <message>
+        <source>表紙のファイル</source>
+        <translation>Cover file</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>Browse…</translation>
+    </message>
+    <message>
+        <source>表紙のファイルを選ぶ</source>
+        <translation>Choose the cover file</translation>
+    </message>
+    <message>
+        <source>表紙 (PDF):</source>
+        <translation>Cover (PDF):</translation>
+    </message>
+    <message>
+        <source>本文の紙</source>
+        <translation>Interior paper</translation>
+    </message>
+    <message>
+        <source>白い紙</source>
+        <translation>White paper</translation>
+    </message>
+    <message>
+        <source>クリーム色の紙</source>
+        <translation>Cream paper</translation>
+    </message>
+    <message>
+        <source>本文の紙:</source>
+        <translation>Interior paper:</translation>
+    </message>
+    <message>
+        <source>書き出すファイル</source>
+        <translation>File to Write</translation>
+    </message>
+    <message>
+        <source>書き出すファイルを選ぶ</source>
+        <translation>Choose the file to write</translation>
+    </message>
+    <message>
+        <source>ファイル (PDF):</source>
+        <translation>File (PDF):</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>“%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>「%1」と「%2」はもうあります。置き換えますか？</source>
+        <translation>“%1” and “%2” already exist. Replace them?</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>The files were left as they are.</translation>
+    </message>
+    <message>
+        <source>本を作っています…</source>
+        <translation>Making the book…</translation>
+    </message>
+    <message>
+        <source>できました。</source>
+        <translation>Done.</translation>
+    </message>
+    <message>
+        <source>取り消しました。ファイルは書いていません。</source>
+        <translation>Cancelled. No file was written.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>取り消しています…</source>
+        <translation>Cancelling…</translation>
     </message>
 </context>
 <context>
@@ -309,6 +594,58 @@
 <context>
     <name>velkaro::CommandLine</name>
     <message>
+        <source>大きさの範囲「%1」は 10-60 のように、1 から 199 までの小さいほうの大きさ、-、大きいほうの大きさにしてください。</source>
+        <translation>The size range &quot;%1&quot; must be like 10-60: the smaller size, a hyphen, the larger size, both from 1 to 199.</translation>
+    </message>
+    <message>
+        <source>--layout book は PDF (.pdf) にだけ書き出せます。</source>
+        <translation>--layout book writes PDF (.pdf) files only.</translation>
+    </message>
+    <message>
+        <source>大きさの範囲 (--size A-B) は --layout book で使えます。</source>
+        <translation>A size range (--size A-B) is for --layout book.</translation>
+    </message>
+    <message>
+        <source>--layout book には --title で本の題を指定してください。</source>
+        <translation>Please give the book&apos;s title with --title for --layout book.</translation>
+    </message>
+    <message>
+        <source>--%1 は --layout book と一緒に使ってください。</source>
+        <translation>Please use --%1 with --layout book.</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数「%1」は 1、2、4、6、9 のどれかにしてください。</source>
+        <translation>Answers per page &quot;%1&quot; must be 1, 2, 4, 6 or 9.</translation>
+    </message>
+    <message>
+        <source>--answers-per-page は --answers と一緒に使ってください。</source>
+        <translation>Please use --answers-per-page with --answers.</translation>
+    </message>
+    <message>
+        <source>表紙のファイル「%1」の名前は .pdf で終えてください。</source>
+        <translation>The cover file &quot;%1&quot; must end in .pdf.</translation>
+    </message>
+    <message>
+        <source>本の紙「%1」が分かりません。white か cream にしてください。</source>
+        <translation>The paper stock &quot;%1&quot; is not known. Please use white or cream.</translation>
+    </message>
+    <message>
+        <source>本の扉の、題の下に書く副題。</source>
+        <translation>A subtitle under the title on the book&apos;s title page.</translation>
+    </message>
+    <message>
+        <source>本の後ろの解答を 1 ページにいくつ載せるか: 1、2、4 (既定)、6、9。</source>
+        <translation>How many answers share a page at the back of the book: 1, 2, 4 (the default), 6 or 9.</translation>
+    </message>
+    <message>
+        <source>本の表紙 (裏表紙、背、表紙を 1 枚に、裁ち落とし付き) を、この PDF ファイルにも書きます。</source>
+        <translation>Also writes the book&apos;s wraparound cover (back, spine and front on one sheet, with bleed) to this PDF file.</translation>
+    </message>
+    <message>
+        <source>本の中身の紙: white (既定) か cream。背の厚さが変わります。</source>
+        <translation>The paper of the book&apos;s pages: white (the default) or cream, which sets the spine&apos;s width.</translation>
+    </message>
+    <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
 MIT ライセンスのもとで配布されています。</source>
         <translation>Makes mazes to print. With --output it writes maze sheets to files without opening a window.
@@ -319,8 +656,8 @@ Distributed under the MIT licence.</translation>
         <translation>The file to write the sheets to. Its extension sets the format: .pdf puts every sheet in one document, .png and .svg write a numbered file for each sheet, such as name-001.png.</translation>
     </message>
     <message>
-        <source>迷路の大きさ (1 辺のマスの数、1 から 199)。</source>
-        <translation>The maze size (cells per side, 1 to 199).</translation>
+        <source>迷路の大きさ (1 辺のマスの数、1 から 199)。--layout book では 10-60 のような範囲も取り、迷路が本の後ろへ向けて大きくなります。</source>
+        <translation>The maze size (cells per side, 1 to 199). With --layout book also a range such as 10-60: the mazes grow towards the back of the book.</translation>
     </message>
     <message>
         <source>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</source>
@@ -423,16 +760,16 @@ Distributed under the MIT licence.</translation>
         <translation>Keep every maze's effort (the expected steps of a child walking at random) within ±PERCENT % of the set's median. Candidates are drawn up to 20 times the count.</translation>
     </message>
     <message>
-        <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</source>
-        <translation>How the pages are laid out: sheet (the window&apos;s sheet, the default), worksheet (the maze large, a title, name and date lines, number and difficulty), 2up and 4up (2 or 4 mazes a page). Answer sheets take the same layout.</translation>
+        <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)、book (扉、1 ページに 1 つの迷路、後ろに解答をまとめた本、PDF のみ)。解答の用紙も同じ割り付けになります。</source>
+        <translation>How the pages are laid out: sheet (the window&apos;s sheet, the default), worksheet (the maze large, a title, name and date lines, number and difficulty), 2up and 4up (2 or 4 mazes a page), book (a title page, one maze a page, the answers gathered at the back; PDF only). Answer sheets take the same layout.</translation>
     </message>
     <message>
-        <source>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。</source>
-        <translation>A title at the top of worksheet, 2up and 4up pages (e.g. Class 3A).</translation>
+        <source>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。book では扉に書く本の題で、欠かせません。</source>
+        <translation>A title at the top of worksheet, 2up and 4up pages (e.g. Class 3A). With book, the book&apos;s title on its title page, which a book must have.</translation>
     </message>
     <message>
-        <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</source>
-        <translation>Unknown layout &quot;%1&quot;: use sheet, worksheet, 2up or 4up.</translation>
+        <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up、book のどれかにしてください。</source>
+        <translation>Unknown layout &quot;%1&quot;: use sheet, worksheet, 2up, 4up or book.</translation>
     </message>
     <message>
         <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
@@ -540,6 +877,17 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>出口の矢印</source>
         <translation>Exit arrow</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CoverTexts</name>
+    <message>
+        <source>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</source>
+        <translation>The title is too long: even at %1 points in two lines it does not fit inside the cover's margins.</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</source>
+        <translation>The subtitle is too long: even at %1 points it does not fit in one line inside the cover's margins.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,26 @@
 <context>
     <name>velkaro::Batch</name>
     <message>
+        <source>本は PDF (.pdf) にだけ書き出せます。</source>
+        <translation>本は PDF (.pdf) にだけ書き出せます。</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数「%1」は 1、2、4、6、9 のどれかにしてください。</source>
+        <translation>1 ページの解答の数「%1」は 1、2、4、6、9 のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>大きさの範囲 %1-%2 は小さいほうから書いてください。</source>
+        <translation>大きさの範囲 %1-%2 は小さいほうから書いてください。</translation>
+    </message>
+    <message>
+        <source>--match と --target は大きさが 1 つの本で使えます (大きさの範囲では難しさが上がっていきます)。</source>
+        <translation>--match と --target は大きさが 1 つの本で使えます (大きさの範囲では難しさが上がっていきます)。</translation>
+    </message>
+    <message>
+        <source>--word と --picture は大きさが 1 つの本で使えます。</source>
+        <translation>--word と --picture は大きさが 1 つの本で使えます。</translation>
+    </message>
+    <message>
         <source>--word: %1</source>
         <translation>--word: %1</translation>
     </message>
@@ -98,6 +118,271 @@
     <message>
         <source>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</source>
         <translation>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし ________</source>
+        <translation>このほんの もちぬし ________</translation>
+    </message>
+    <message>
+        <source>こたえ</source>
+        <translation>こたえ</translation>
+    </message>
+    <message>
+        <source>No.%1（%2ページ）</source>
+        <translation>No.%1（%2ページ）</translation>
+    </message>
+    <message>
+        <source>本には題 (--title) が要ります。</source>
+        <translation>本には題 (--title) が要ります。</translation>
+    </message>
+    <message>
+        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
+        <translation>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</translation>
+    </message>
+    <message>
+        <source>迷路のページ</source>
+        <translation>迷路のページ</translation>
+    </message>
+    <message>
+        <source>解答のページ (1 ページに %1 つ)</source>
+        <translation>解答のページ (1 ページに %1 つ)</translation>
+    </message>
+    <message>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookCommand</name>
+    <message>
+        <source>本を作る…</source>
+        <translation>本を作る…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookDialog</name>
+    <message>
+        <source>本を作る</source>
+        <translation>本を作る</translation>
+    </message>
+    <message>
+        <source>題</source>
+        <translation>題</translation>
+    </message>
+    <message>
+        <source>例: めいろの ぼうけん</source>
+        <translation>例: めいろの ぼうけん</translation>
+    </message>
+    <message>
+        <source>題:</source>
+        <translation>題:</translation>
+    </message>
+    <message>
+        <source>副題</source>
+        <translation>副題</translation>
+    </message>
+    <message>
+        <source>なくてもかまいません</source>
+        <translation>なくてもかまいません</translation>
+    </message>
+    <message>
+        <source>副題:</source>
+        <translation>副題:</translation>
+    </message>
+    <message>
+        <source>迷路の数</source>
+        <translation>迷路の数</translation>
+    </message>
+    <message>
+        <source>迷路の数:</source>
+        <translation>迷路の数:</translation>
+    </message>
+    <message>
+        <source>最初の大きさ</source>
+        <translation>最初の大きさ</translation>
+    </message>
+    <message>
+        <source>最後の大きさ</source>
+        <translation>最後の大きさ</translation>
+    </message>
+    <message>
+        <source>大きさ:</source>
+        <translation>大きさ:</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>上級</translation>
+    </message>
+    <message>
+        <source>レベル:</source>
+        <translation>レベル:</translation>
+    </message>
+    <message>
+        <source>壁の描き方</source>
+        <translation>壁の描き方</translation>
+    </message>
+    <message>
+        <source>塗りつぶし (画面と同じ)</source>
+        <translation>塗りつぶし (画面と同じ)</translation>
+    </message>
+    <message>
+        <source>線で描く (インクを節約)</source>
+        <translation>線で描く (インクを節約)</translation>
+    </message>
+    <message>
+        <source>壁:</source>
+        <translation>壁:</translation>
+    </message>
+    <message>
+        <source>判型</source>
+        <translation>判型</translation>
+    </message>
+    <message>
+        <source>判型:</source>
+        <translation>判型:</translation>
+    </message>
+    <message>
+        <source>巻末に解答をつける</source>
+        <translation>巻末に解答をつける</translation>
+    </message>
+    <message>
+        <source>解答をつける</source>
+        <translation>解答をつける</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数</source>
+        <translation>1 ページの解答の数</translation>
+    </message>
+    <message>
+        <source>1 ページに</source>
+        <translation>1 ページに</translation>
+    </message>
+    <message>
+        <source>解答:</source>
+        <translation>解答:</translation>
+    </message>
+    <message>
+        <source>表紙のファイル</source>
+        <translation>表紙のファイル</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>参照…</source>
+        <translation>参照…</translation>
+    </message>
+    <message>
+        <source>表紙のファイルを選ぶ</source>
+        <translation>表紙のファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>表紙 (PDF):</source>
+        <translation>表紙 (PDF):</translation>
+    </message>
+    <message>
+        <source>本文の紙</source>
+        <translation>本文の紙</translation>
+    </message>
+    <message>
+        <source>白い紙</source>
+        <translation>白い紙</translation>
+    </message>
+    <message>
+        <source>クリーム色の紙</source>
+        <translation>クリーム色の紙</translation>
+    </message>
+    <message>
+        <source>本文の紙:</source>
+        <translation>本文の紙:</translation>
+    </message>
+    <message>
+        <source>書き出すファイル</source>
+        <translation>書き出すファイル</translation>
+    </message>
+    <message>
+        <source>書き出すファイルを選ぶ</source>
+        <translation>書き出すファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>ファイル (PDF):</source>
+        <translation>ファイル (PDF):</translation>
+    </message>
+    <message>
+        <source>進み具合</source>
+        <translation>進み具合</translation>
+    </message>
+    <message>
+        <source>状態</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>作成</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>「%1」はもうあります。置き換えますか？</source>
+        <translation>「%1」はもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>「%1」と「%2」はもうあります。置き換えますか？</source>
+        <translation>「%1」と「%2」はもうあります。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>ファイルはそのままです。</source>
+        <translation>ファイルはそのままです。</translation>
+    </message>
+    <message>
+        <source>本を作っています…</source>
+        <translation>本を作っています…</translation>
+    </message>
+    <message>
+        <source>できました。</source>
+        <translation>できました。</translation>
+    </message>
+    <message>
+        <source>取り消しました。ファイルは書いていません。</source>
+        <translation>取り消しました。ファイルは書いていません。</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>取り消しています…</source>
+        <translation>取り消しています…</translation>
     </message>
 </context>
 <context>
@@ -308,6 +593,58 @@
 <context>
     <name>velkaro::CommandLine</name>
     <message>
+        <source>大きさの範囲「%1」は 10-60 のように、1 から 199 までの小さいほうの大きさ、-、大きいほうの大きさにしてください。</source>
+        <translation>大きさの範囲「%1」は 10-60 のように、1 から 199 までの小さいほうの大きさ、-、大きいほうの大きさにしてください。</translation>
+    </message>
+    <message>
+        <source>--layout book は PDF (.pdf) にだけ書き出せます。</source>
+        <translation>--layout book は PDF (.pdf) にだけ書き出せます。</translation>
+    </message>
+    <message>
+        <source>大きさの範囲 (--size A-B) は --layout book で使えます。</source>
+        <translation>大きさの範囲 (--size A-B) は --layout book で使えます。</translation>
+    </message>
+    <message>
+        <source>--layout book には --title で本の題を指定してください。</source>
+        <translation>--layout book には --title で本の題を指定してください。</translation>
+    </message>
+    <message>
+        <source>--%1 は --layout book と一緒に使ってください。</source>
+        <translation>--%1 は --layout book と一緒に使ってください。</translation>
+    </message>
+    <message>
+        <source>1 ページの解答の数「%1」は 1、2、4、6、9 のどれかにしてください。</source>
+        <translation>1 ページの解答の数「%1」は 1、2、4、6、9 のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>--answers-per-page は --answers と一緒に使ってください。</source>
+        <translation>--answers-per-page は --answers と一緒に使ってください。</translation>
+    </message>
+    <message>
+        <source>表紙のファイル「%1」の名前は .pdf で終えてください。</source>
+        <translation>表紙のファイル「%1」の名前は .pdf で終えてください。</translation>
+    </message>
+    <message>
+        <source>本の紙「%1」が分かりません。white か cream にしてください。</source>
+        <translation>本の紙「%1」が分かりません。white か cream にしてください。</translation>
+    </message>
+    <message>
+        <source>本の扉の、題の下に書く副題。</source>
+        <translation>本の扉の、題の下に書く副題。</translation>
+    </message>
+    <message>
+        <source>本の後ろの解答を 1 ページにいくつ載せるか: 1、2、4 (既定)、6、9。</source>
+        <translation>本の後ろの解答を 1 ページにいくつ載せるか: 1、2、4 (既定)、6、9。</translation>
+    </message>
+    <message>
+        <source>本の表紙 (裏表紙、背、表紙を 1 枚に、裁ち落とし付き) を、この PDF ファイルにも書きます。</source>
+        <translation>本の表紙 (裏表紙、背、表紙を 1 枚に、裁ち落とし付き) を、この PDF ファイルにも書きます。</translation>
+    </message>
+    <message>
+        <source>本の中身の紙: white (既定) か cream。背の厚さが変わります。</source>
+        <translation>本の中身の紙: white (既定) か cream。背の厚さが変わります。</translation>
+    </message>
+    <message>
         <source>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
 MIT ライセンスのもとで配布されています。</source>
         <translation>印刷用の迷路を作ります。--output を付けると、窓を開かずに迷路の用紙をファイルに書き出します。
@@ -318,8 +655,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>用紙を書き出すファイル。拡張子で形式が決まります: .pdf は全部の用紙を 1 つの文書に、.png と .svg は用紙ごとに name-001.png のような番号つきのファイルに。</translation>
     </message>
     <message>
-        <source>迷路の大きさ (1 辺のマスの数、1 から 199)。</source>
-        <translation>迷路の大きさ (1 辺のマスの数、1 から 199)。</translation>
+        <source>迷路の大きさ (1 辺のマスの数、1 から 199)。--layout book では 10-60 のような範囲も取り、迷路が本の後ろへ向けて大きくなります。</source>
+        <translation>迷路の大きさ (1 辺のマスの数、1 から 199)。--layout book では 10-60 のような範囲も取り、迷路が本の後ろへ向けて大きくなります。</translation>
     </message>
     <message>
         <source>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</source>
@@ -422,16 +759,16 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>どの迷路の手間 (でたらめに歩く子の歩数の見込み) も、組の中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</translation>
     </message>
     <message>
-        <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</source>
-        <translation>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)。解答の用紙も同じ割り付けになります。</translation>
+        <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)、book (扉、1 ページに 1 つの迷路、後ろに解答をまとめた本、PDF のみ)。解答の用紙も同じ割り付けになります。</source>
+        <translation>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)、book (扉、1 ページに 1 つの迷路、後ろに解答をまとめた本、PDF のみ)。解答の用紙も同じ割り付けになります。</translation>
     </message>
     <message>
-        <source>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。</source>
-        <translation>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。</translation>
+        <source>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。book では扉に書く本の題で、欠かせません。</source>
+        <translation>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。book では扉に書く本の題で、欠かせません。</translation>
     </message>
     <message>
-        <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</source>
-        <translation>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</translation>
+        <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up、book のどれかにしてください。</source>
+        <translation>割り付け「%1」が分かりません。sheet、worksheet、2up、4up、book のどれかにしてください。</translation>
     </message>
     <message>
         <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
@@ -539,6 +876,17 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>出口の矢印</source>
         <translation>出口の矢印</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::CoverTexts</name>
+    <message>
+        <source>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</source>
+        <translation>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</source>
+        <translation>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QPageSize>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
 
+#include "platform/result.h"
 #include "sheet/page_design.h"
 #include "sheet/page_layout.h"
 
@@ -20,7 +23,10 @@ struct BookCover {
   PaperStock stock = PaperStock::White;
   QString title;
   QString subtitle;  // empty for none
+  // How the front's maze is inked; the caller prepares the maze's picture in it.
   SheetInk ink = SheetInk::Solid;
+  // The front maze's cells a side, which its frame is drawn for; 0: not known, no frame.
+  std::int32_t mazeSize = 0;
 };
 
 // How thick the spine of a book of `pages` pages is, in inches.
@@ -30,9 +36,15 @@ double spineInches(int pages, PaperStock stock);
 // with the bleed on every outer edge.
 QPageSize coverPaper(const BookCover& cover);
 
+// Where the press prints its barcode, at the lower right of the back inside its safe area, in
+// millimetres on coverPaper(): nothing of the cover is drawn there.
+QRectF coverBarcodeArea(const BookCover& cover);
+
 // The cover's design on coverPaper(): its one maze (sheet 0, the front's) drawn from the maze the
 // caller prepares, the title and subtitle on the front, the title on the spine of a thick enough
-// book, and the back plain with room for the press's barcode.
-PageDesign designCover(const BookCover& cover);
+// book where it fits, and the back plain with room for the press's barcode. Everything keeps
+// inside the safe area, a quarter inch inside the trim and the spine's folds. Fails, saying why in
+// one line, where the title or the subtitle does not fit on the front.
+Result<PageDesign> designCover(const BookCover& cover);
 
 }  // namespace velkaro

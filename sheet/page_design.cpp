@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 #include <algorithm>
 #include <type_traits>
 
@@ -102,10 +103,16 @@ class DesignPainter {
     font.setPointSizeF(t.height * to.scale * 72 / dpi_);
     painter_.save();
     if (t.clip) painter_.setClipRect(to(*t.clip), Qt::IntersectClip);
+    if (t.quarterTurns % 4 != 0) {
+      const QPointF centre = to(t.box).center();
+      painter_.translate(centre);
+      painter_.rotate(90.0 * t.quarterTurns);
+      painter_.translate(-centre);
+    }
     painter_.setFont(font);
     painter_.setPen(t.colour);
-    painter_.drawText(to(t.box), static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip,
-                      t.text);
+    painter_.drawText(to(unturnedBox(t)),
+                      static_cast<int>(t.align) | Qt::TextSingleLine | Qt::TextDontClip, t.text);
     painter_.restore();
   }
 
@@ -209,7 +216,25 @@ double textWidth(const QString& text, const QFont& font, double height) {
   return run * height / 1000;
 }
 
+QRectF unturnedBox(const PageText& text) {
+  if (text.quarterTurns % 2 == 0) return text.box;
+  QRectF box(QPointF(0, 0), text.box.size().transposed());
+  box.moveCenter(text.box.center());
+  return box;
+}
+
 QRectF textExtent(const PageText& text) {
+  if (text.quarterTurns % 4 != 0) {
+    PageText laid = text;
+    laid.box = unturnedBox(text);
+    laid.quarterTurns = 0;
+    const QPointF centre = text.box.center();
+    return QTransform()
+        .translate(centre.x(), centre.y())
+        .rotate(90.0 * text.quarterTurns)
+        .translate(-centre.x(), -centre.y())
+        .mapRect(textExtent(laid));
+  }
   const QFontMetricsF metrics = largeMetrics(text.font);
   const double scale = text.height / 1000;
   const double width = textWidth(text.text, text.font, text.height);

@@ -48,6 +48,9 @@ struct PageText {
   // window's control writes it; otherwise it is centred on the box's middle.
   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
   std::optional<QRectF> clip;
+  // Quarter turns clockwise about the box's centre, as a book's spine carries its title: the line
+  // is laid out in the box turned back (its width and height swapped), then turned into `box`.
+  int quarterTurns = 0;
 };
 
 // A straight black line: a line to write on, or a dashed one to cut along.
@@ -107,8 +110,12 @@ double textBaseline(const PageText& text);
 // sheet's device, as the page's fonts scale on paper.
 double textWidth(const QString& text, const QFont& font, double height);
 
+// The box a text is laid out in before it is turned by its quarter turns: its own box, or that
+// box turned a quarter about its centre.
+QRectF unturnedBox(const PageText& text);
+
 // Where a text's line lies in its box, as wide as it runs and from its ascent to its descent,
-// placed by its alignment; in its design's units.
+// placed by its alignment and turned with its text; in its design's units.
 QRectF textExtent(const PageText& text);
 
 }  // namespace velkaro

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/maze_geometry.h"
+#include "sheet/book_layout.h"
 #include "sheet/design_fonts.h"
 #include "sheet/paper_names.h"
 #include "sheet/sheet_answer.h"
@@ -32,11 +33,12 @@ struct LayoutName {
   PageLayout layout;
   int mazes;
 };
-constexpr std::array<LayoutName, 4> kLayouts{{
+constexpr std::array<LayoutName, 5> kLayouts{{
     {"sheet", PageLayout::Sheet, 1},
     {"worksheet", PageLayout::Worksheet, 1},
     {"2up", PageLayout::TwoUp, 2},
     {"4up", PageLayout::FourUp, 4},
+    {"book", PageLayout::Book, 1},
 }};
 
 // Sizes in millimetres.
@@ -51,8 +53,8 @@ constexpr double kNameHeight = 5.5;    // the name line's letters
 constexpr double kNameRow = 12;        // and its row
 constexpr double kFooterHeight = 3.5;  // the serial line and the sheet's number
 constexpr double kFooterRow = 7;
-constexpr double kArrowHeight = 6;     // the arrows at the entrance and the exit
-constexpr double kArrowRoom = 9;       // beside the maze on either side, for an arrow
+constexpr double kArrowHeight = 6;  // the arrows at the entrance and the exit
+constexpr double kArrowRoom = kArrowRoomMm;
 constexpr double kCellGap = 10;        // between the mazes of a 2up or 4up page
 constexpr double kNumberHeight = 4.5;  // "No.3" over each maze of a 2up or 4up page
 constexpr double kSerialHeight = 2.6;  // its serial line
@@ -269,8 +271,8 @@ PageText line(const QRectF& box, const QString& text, double height, Qt::Alignme
   return t;
 }
 
-// The title cut in two where a line may break, the longer half as short as it can be; none
-// where the title has no place to break.
+}  // namespace
+
 std::optional<std::pair<QString, QString>> splitTitle(const QString& title, const QFont& font) {
   std::vector<qsizetype> breaks;
   QTextBoundaryFinder finder(QTextBoundaryFinder::Line, title);
@@ -307,6 +309,8 @@ std::optional<std::pair<QString, QString>> splitTitle(const QString& title, cons
   if (lo > 0 && longer(lo - 1) < longer(lo)) --lo;
   return halves(lo);
 }
+
+namespace {
 
 // The title in its row at the top of `area`, fitted to the paper (or, where it does not fit, in
 // one line of 9 points, as wide as it runs).
@@ -552,8 +556,9 @@ PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
     case PageLayout::Sheet:
       return windowSheetPage(page, paperMm);
     case PageLayout::Worksheet:
-    case PageLayout::Book:  // until the book has pages of its own
       return worksheet(page, paperMm);
+    case PageLayout::Book:
+      return designBookPage(page, paperMm);
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
       return manyUp(page, paperMm);
@@ -594,9 +599,10 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
     }
     case PageLayout::Worksheet:
-    case PageLayout::Book:
       unitMm = framedMaze(worksheetSquare(area, titled), n).picture.width() / kPictureExtent;
       break;
+    case PageLayout::Book:  // a maze page of the thinnest book
+      return bookWallMm(paperMm, 0, 0, n);
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
       unitMm =
@@ -605,6 +611,13 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
   }
   const CellGeometry cells = CellGeometry::forSize(n);
+  return std::min(cells.unit - 2 * cells.margin, 2 * cells.margin) * unitMm;
+}
+
+double wallInSquareMm(double sideMm, std::int32_t n) {
+  const CellGeometry cells = CellGeometry::forSize(n);
+  const double unitMm =
+      framedMaze(QRectF(0, 0, sideMm, sideMm), n).picture.width() / kPictureExtent;
   return std::min(cells.unit - 2 * cells.margin, 2 * cells.margin) * unitMm;
 }
 
@@ -654,6 +667,13 @@ Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& ti
       PageTexts::tr("大きさを %1 以下にするか、%2 の紙にしてください。").arg(largest).arg(larger));
 }
 
+QRectF layoutMazeSquare(const QRectF& room) { return mazeSquareIn(room); }
+
+void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
+                   std::size_t k, const PageSheet& sheet) {
+  addMaze(mazes, texts, square, k, sheet);
+}
+
 PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm, SheetTarget target)
     : design_(designPage(page, paperMm)) {
   sheets_.reserve(page.sheets.size());
@@ -667,6 +687,20 @@ void PreparedPage::paint(QPainter& painter, const QRectF& paper) const {
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
                      QSizeF paperMm) {
   PreparedPage(page, paperMm, targetOf(painter)).paint(painter, paper);
+}
+
+void addMazeIn(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& room,
+               std::size_t sheet, std::int32_t n) {
+  const QRectF square = mazeSquareIn(room);
+  const FramedMaze framed = framedMaze(square, n);
+  addFrame(mazes, framed);
+  PageMaze maze;
+  maze.place = framed.picture;
+  maze.shown = QSizeF(kPictureExtent, kPictureExtent);
+  maze.sheet = sheet;
+  maze.entranceOpen = true;
+  mazes.emplace_back(maze);
+  addArrows(texts, square, framed.picture);
 }
 
 }  // namespace velkaro

@@ -11,9 +11,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/result.h"
+#include "sheet/book_layout.h"
 #include "sheet/page_design.h"
 #include "sheet/sheet.h"
 
@@ -57,6 +59,7 @@ struct LayoutPage {
   QString title;  // for the layouts other than the sheet; empty for none
   std::vector<PageSheet> sheets;
   SheetInk ink = SheetInk::Solid;
+  BookPlace book{};  // the book layout's: where the page lies in its book
 };
 
 // The window's sheet for `content` as a page of the sheet layout.
@@ -81,6 +84,16 @@ class PreparedPage {
   std::vector<PreparedSheet> sheets_;
 };
 
+// Beside a maze's square on a page of a layout, on either side, the room its arrows take.
+inline constexpr double kArrowRoomMm = 9;
+// The largest maze square that fits in `room` with an arrow's room either side and half of one
+// under it, centred across and to the top.
+QRectF layoutMazeSquare(const QRectF& room);
+// The page's `k`-th maze in `square` as every layout but the sheet draws it: framed where its
+// size is known, its arrows beside it and, on an answer key without a way, the words that say so.
+void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
+                   std::size_t k, const PageSheet& sheet);
+
 // Paints the page onto `paper`, the whole paper in painter coordinates, its mazes prepared for
 // the painter's device.
 void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& paper,
@@ -95,12 +108,24 @@ struct FittedTitle {
 // The title fitted on paper of `paperMm`, or none where it does not fit even in two lines of 9
 // points. An empty title has no lines.
 std::optional<FittedTitle> fitTitle(const QString& title, QSizeF paperMm);
+// A title cut in two where a line may break, the longer half as short as it can be in `font`;
+// none where the title has no place to break.
+std::optional<std::pair<QString, QString>> splitTitle(const QString& title, const QFont& font);
+
+// A maze placed in `room` as a class-set page places one: as large as fits with its arrows beside
+// it, framed where its size `n` is known (0: not known), the picture of the page's maze `sheet`
+// seen from its top-left corner. Its frame and picture go to `mazes`, its arrows to `texts`.
+void addMazeIn(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& room,
+               std::size_t sheet, std::int32_t n);
 
 // Walls and corridors thinner than this on paper vanish on many printers.
 inline constexpr double kThinnestWallMm = 0.15;
 // How thick the thinnest walls and corridors of a maze of `n` cells a side print on a page of
 // `layout` on paper of `paperMm`, with a title or not, in millimetres.
 double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_t n);
+
+// The same for a maze drawn in a square of `sideMm` by addLayoutMaze().
+double wallInSquareMm(double sideMm, std::int32_t n);
 
 // Whether pages of `layout` on `paper` with `title` over mazes of `n` cells a side can be made:
 // the title fits and the walls print. If not, why, in one line.

@@ -46,12 +46,17 @@ Result<> SheetWriter::addPage(const LayoutPage& page, const QString& fileName) {
 }
 
 Result<> SheetWriter::addFile(const QString& fileName, const QByteArray& bytes) {
+  return addFile(fileName,
+                 [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+}
+
+Result<> SheetWriter::addFile(const QString& fileName,
+                              const std::function<bool(QIODevice&)>& write) {
   if (stopped_) return failure(*stopped_);
   if (pdf_) {
     if (Result<> ended = endDocument(); !ended) return stop(ended.error());
   }
-  return addFileWith(fileName,
-                     [&bytes](QIODevice& device) { return device.write(bytes) == bytes.size(); });
+  return addFileWith(fileName, write);
 }
 
 Result<> SheetWriter::addFileWith(const QString& fileName,

@@ -43,6 +43,9 @@ class SheetWriter {
   // Writes `bytes` as the file `fileName`, staged with the sheets (a table beside them). Ends
   // the PDF document being written, so it comes after that document's last sheet.
   Result<> addFile(const QString& fileName, const QByteArray& bytes);
+  // The same for a file that `write` puts into the device (a document on paper of its own),
+  // saying whether the device took it all.
+  Result<> addFile(const QString& fileName, const std::function<bool(QIODevice&)>& write);
   // Ends the last document and moves every file onto its name, all of them or none.
   Result<> finish();
 

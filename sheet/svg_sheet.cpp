@@ -215,24 +215,37 @@ void writePageText(QXmlStreamWriter& svg, const PageText& t) {
         QStringLiteral("viewBox"),
         QStringLiteral("%1 %2 %3 %4").arg(num(c.x()), num(c.y()), num(c.width()), num(c.height())));
   }
+  // A turned text is written in its unturned box and turned about the box's centre.
+  const QRectF box = unturnedBox(t);
+  const bool turned = t.quarterTurns % 4 != 0;
+  if (turned) {
+    svg.writeStartElement(QStringLiteral("g"));
+    svg.writeAttribute(
+        QStringLiteral("transform"),
+        QStringLiteral("rotate(%1 %2 %3)")
+            .arg(num(90.0 * t.quarterTurns), num(box.center().x()), num(box.center().y())));
+  }
   svg.writeStartElement(QStringLiteral("text"));
-  double x = t.box.left();
+  double x = box.left();
   QString anchor = QStringLiteral("start");
   if (t.align & Qt::AlignHCenter) {
-    x = t.box.center().x();
+    x = box.center().x();
     anchor = QStringLiteral("middle");
   } else if (t.align & Qt::AlignRight) {
-    x = t.box.right();
+    x = box.right();
     anchor = QStringLiteral("end");
   }
+  PageText laid = t;
+  laid.box = box;
   svg.writeAttribute(QStringLiteral("x"), num(x));
-  svg.writeAttribute(QStringLiteral("y"), num(textBaseline(t)));
+  svg.writeAttribute(QStringLiteral("y"), num(textBaseline(laid)));
   if (!(t.align & Qt::AlignTop)) svg.writeAttribute(QStringLiteral("text-anchor"), anchor);
   writeFont(svg, t.font, t.height);
   svg.writeAttribute(QStringLiteral("fill"), t.colour.name());
   svg.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
   svg.writeCharacters(t.text);
   svg.writeEndElement();
+  if (turned) svg.writeEndElement();
   if (t.clip) svg.writeEndElement();
 }
 

@@ -315,6 +315,61 @@ TEST(BatchRequest, LayoutAndTitleAreTaken) {
   EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--title=A"}.data()));
 }
 
+TEST(BatchRequest, ABookTakesItsOwnOptionsAndRefusesTheOthersInOneLine) {
+  const QStringList book{"-o", "b.pdf", "--layout", "book", "--title", "Mazes"};
+  const Result<CommandLineRequest> asked = parse(
+      book + QStringList{"--size", "10-60", "--subtitle", " Book 1 ", "--answers",
+                         "--answers-per-page", "9", "--cover", "c.pdf", "--paper-stock", "Cream"});
+  ASSERT_TRUE(asked.ok()) << asked.error().toStdString();
+  const BatchRequest& r = asked->request;
+  EXPECT_EQ(r.layout, PageLayout::Book);
+  EXPECT_EQ(r.size, 10);
+  EXPECT_EQ(r.sizeTo, 60);
+  EXPECT_EQ(r.subtitle, QStringLiteral("Book 1"));
+  EXPECT_EQ(r.answersPerPage, 9);
+  EXPECT_EQ(r.cover, QStringLiteral("c.pdf"));
+  EXPECT_EQ(r.paperStock, PaperStock::Cream);
+  // The defaults: one size, four answers a page, white paper, no cover.
+  const Result<CommandLineRequest> plain = parse(book + QStringList{"--size", "30-30"});
+  ASSERT_TRUE(plain.ok()) << plain.error().toStdString();
+  EXPECT_EQ(plain->request.size, 30);
+  EXPECT_FALSE(plain->request.sizeTo.has_value());
+  EXPECT_EQ(plain->request.answersPerPage, 4);
+  EXPECT_EQ(plain->request.paperStock, PaperStock::White);
+  EXPECT_TRUE(plain->request.cover.isEmpty());
+
+  struct Case {
+    QStringList arguments;
+    QString named;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"-o", "b.png", "--layout", "book", "--title", "M"}, "PDF"},
+           {{"-o", "b.pdf", "--layout", "book"}, "--title"},
+           {book + QStringList{"--size", "60-10"}, "60-10"},
+           {book + QStringList{"--size", "0-10"}, "0-10"},
+           {book + QStringList{"--size", "10-200"}, "10-200"},
+           {book + QStringList{"--size", "10-"}, "10-"},
+           {{"-o", "x.pdf", "--size", "10-60", "--layout", "worksheet"}, "--size"},
+           {{"-o", "x.pdf", "--size", "10-60"}, "--size"},
+           {book + QStringList{"--answers", "--answers-per-page", "3"}, "3"},
+           {book + QStringList{"--answers", "--answers-per-page", "10"}, "10"},
+           {book + QStringList{"--answers-per-page", "4"}, "--answers"},
+           {{"-o", "x.pdf", "--layout", "4up", "--answers", "--answers-per-page", "4"},
+            "--layout book"},
+           {{"-o", "x.pdf", "--layout", "worksheet", "--subtitle", "S"}, "--layout book"},
+           {{"-o", "x.pdf", "--layout", "worksheet", "--cover", "c.pdf"}, "--layout book"},
+           {book + QStringList{"--cover", "c.png"}, "c.png"},
+           {book + QStringList{"--paper-stock", "grey"}, "grey"},
+           {{"-o", "x.pdf", "--paper-stock", "white"}, "--layout book"},
+       }) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const Result<CommandLineRequest> refused = parse(c.arguments);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.error().contains('\n')) << refused.error().toStdString();
+    EXPECT_TRUE(refused.error().contains(c.named)) << refused.error().toStdString();
+  }
+}
+
 TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {
   QCoreApplication::setApplicationName(QStringLiteral("velkaro"));
   QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));

@@ -349,6 +349,116 @@ TEST_F(CommandLineTest, AWorksheetCarriesTheTitleTheNameLineTheNumberAndTheDiffi
   }
 }
 
+// Spearman's rank correlation of `values` against their order, ties ranked as their mean.
+double risingRank(const std::vector<double>& values) {
+  const auto n = static_cast<double>(values.size());
+  std::vector<double> ranks(values.size());
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    double below = 0;
+    double equal = 0;
+    for (const double v : values) {
+      below += v < values[k] ? 1 : 0;
+      equal += v == values[k] ? 1 : 0;
+    }
+    ranks[k] = below + (equal + 1) / 2;
+  }
+  double sum = 0;
+  for (std::size_t k = 0; k < ranks.size(); ++k) {
+    const double d = ranks[k] - static_cast<double>(k + 1);
+    sum += d * d;
+  }
+  return 1 - 6 * sum / (n * (n * n - 1));
+}
+
+// The columns of a page image at 72 dpi left white from the left edge and from the right edge.
+std::pair<int, int> whiteEdges(const QImage& page) {
+  const auto whiteColumn = [&](int x) {
+    for (int y = 0; y < page.height(); ++y) {
+      if (page.pixel(x, y) != qRgb(255, 255, 255)) return false;
+    }
+    return true;
+  };
+  int left = 0;
+  while (left < page.width() && whiteColumn(left)) ++left;
+  int right = 0;
+  while (right < page.width() && whiteColumn(page.width() - 1 - right)) ++right;
+  return {left, right};
+}
+
+TEST_F(CommandLineTest, ABookIsReadyForThePressWithItsMazesRisingAndItsAnswersAtTheBack) {
+  const QStringList common{
+      "-o",     "b.pdf",     "--layout",  "book",    "--paper",         "8.5x11in",
+      "--size", "10-60",     "--answers", "--title", "Maze Adventures", "--seed",
+      "1",      "--figures", "b.csv"};
+  const QString pdf = folder.filePath(QStringLiteral("b.pdf"));
+  {
+    const Outcome run = velkaro(
+        common + QStringList{"--count", "40", "--answers-per-page", "6", "--cover", "c.pdf"},
+        folder.path(), kJapanese);
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const int pages = pdfPages(pdf);
+    EXPECT_GE(pages, 48);
+    EXPECT_EQ(pages % 2, 0);
+    // The cover: two trims, a spine of 0.002252 in a page on white paper, and 0.125 in of bleed
+    // on either side, 0.125 in over and under the trim; in whole points.
+    const QRegularExpressionMatch cover =
+        QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+            .match(runTool(QStringLiteral("pdfinfo"), {folder.filePath(QStringLiteral("c.pdf"))}));
+    ASSERT_TRUE(cover.hasMatch());
+    EXPECT_NEAR(cover.captured(1).toDouble(), 2 * 612 + pages * 0.002252 * 72 + 18, 1);
+    EXPECT_NEAR(cover.captured(2).toDouble(), 792 + 18, 1);
+    const QString sizes =
+        runTool(QStringLiteral("pdfinfo"), {"-f", "1", "-l", QString::number(pages), pdf});
+    EXPECT_EQ(sizes.count(QRegularExpression(QStringLiteral("size:\\s+612 x 792 pts"))), pages);
+    // Every font embedded: the "emb" column of each font's line.
+    const QStringList fonts =
+        runTool(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2);
+    const qsizetype embedded = fonts.front().indexOf(QStringLiteral("emb"));
+    for (const QString& font : fonts.mid(2)) {
+      EXPECT_EQ(font.mid(embedded, 3), QStringLiteral("yes")) << font.toStdString();
+    }
+    // The figures in book order: 40 rows whose difficulty rises.
+    const QStringList rows = QString::fromUtf8(contentsOf(folder.filePath(QStringLiteral("b.csv"))))
+                                 .trimmed()
+                                 .split('\n');
+    ASSERT_EQ(rows.size(), 41);
+    std::vector<double> difficulty;
+    for (int k = 1; k < rows.size(); ++k)
+      difficulty.push_back(rows[k].section(',', 8, 8).toDouble());
+    EXPECT_GE(risingRank(difficulty), 0.9);
+    // The pages that show their own number, and the answers at the back with their mazes' pages.
+    const QStringList texts = runTool(QStringLiteral("pdftotext"), {pdf, "-"}).split('\f');
+    int numbered = 0;
+    QString answers;
+    for (int page = 1; page <= pages; ++page) {
+      const QStringList lines = texts.value(page - 1).split('\n');
+      numbered += lines.contains(QString::number(page)) ? 1 : 0;
+      if (page > 42) answers += texts.value(page - 1);
+    }
+    EXPECT_GE(numbered, 40);
+    for (int k = 1; k <= 40; ++k) {
+      EXPECT_TRUE(answers.contains(QStringLiteral("No.%1（%2ページ）").arg(k).arg(k + 2))) << k;
+    }
+    // At 72 dpi: the inside edge keeps 0.375 in (27 points), every other edge 0.25 in (18).
+    QTemporaryDir scratch;
+    for (const int page : {1, 3, 4, 42, 43, 44}) {
+      const auto [left, right] = whiteEdges(pdfPage(pdf, page, 72, scratch));
+      EXPECT_GE(page % 2 == 1 ? left : right, 27) << page;
+      EXPECT_GE(page % 2 == 1 ? right : left, 18) << page;
+    }
+  }
+  const Outcome run = velkaro(common + QStringList{"--count", "160", "--answers-per-page", "9"},
+                              folder.path(), kJapanese);
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  const int pages = pdfPages(pdf);
+  EXPECT_GT(pages, 150);
+  QTemporaryDir scratch;
+  for (const int page : {3, 101, pages - 1}) {
+    EXPECT_GE(whiteEdges(pdfPage(pdf, page, 72, scratch)).first, 36) << page;
+  }
+}
+
 TEST_F(CommandLineTest, AGlyphOverTheExitStopsTheRunWithoutAFile) {
   // Two full blocks stamped before the run cover the maze's lower right, the exit cell with it:
   // no sheet of that run could be solved, so none is written, answers or not.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # completion_test.sh PROGRAM COMPLETION: the bash completion made at build time offers exactly the
-# options that PROGRAM --help lists, the documented values of --level, --paper and --layout, files
-# after the options that take a file, and nothing after those whose value is the user's own.
+# options that PROGRAM --help lists, the documented values of --level, --paper, --layout and a
+# book's options, files after the options that take a file, and nothing after those whose value is
+# the user's own.
 set -uo pipefail
 program=$(realpath "$1") completion=$(realpath "$2")
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -35,17 +36,19 @@ expect "A4 A3 A5 B4 B5 ISO-B4 ISO-B5 Letter Legal 8.5x11in 8.25x11in 8x10in 7x10
 expect "ISO-B4 ISO-B5" --paper I
 # --layout=w, as bash breaks it at the =.
 expect "worksheet" --layout = w
-expect "sheet worksheet 2up 4up" --layout =
+expect "sheet worksheet 2up 4up book" --layout =
+expect "1 2 4 6 9" --answers-per-page ''
+expect "white cream" --paper-stock ''
 expect "normal bold black" --weight ''
 expect "black" --weight bl
-for own in --size --glyph --word --threshold --count --seed --match --title; do
+for own in --size --glyph --word --threshold --count --seed --match --title --subtitle; do
   expect "" "$own" ''
 done
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 touch "$folder/maze one.pdf" "$folder/cat.png" "$folder/set.csv"
 cd "$folder" || fail "cd $folder"
-for file_option in -o --output --picture --figures; do
+for file_option in -o --output --picture --figures --cover; do
   expect "cat.png" "$file_option" c
   [ "$(offers "$file_option" '' | wc -l)" -eq 3 ] || fail "$file_option: not every file offered"
 done

@@ -14,7 +14,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QThread>
 #include <QVBoxLayout>
 #include <iterator>
 #include <optional>
@@ -204,12 +203,7 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   }
 }
 
-ClassSetDialog::~ClassSetDialog() {
-  if (worker_ != nullptr) {
-    stop_ = true;
-    worker_->wait();
-  }
-}
+ClassSetDialog::~ClassSetDialog() = default;
 
 PageLayout ClassSetDialog::chosenLayout() const {
   return pageLayoutOf(layout_->currentData().toString()).value_or(PageLayout::Sheet);
@@ -272,7 +266,7 @@ bool ClassSetDialog::mayReplace(const ClassSetChoice& c) {
 }
 
 void ClassSetDialog::start() {
-  if (worker_ != nullptr || !maker_) return;
+  if (run_.running() || !maker_) return;
   if (file_->text().trimmed().isEmpty()) {
     status_->setText(tr("書き出すファイルを指定してください。"));
     return;
@@ -282,7 +276,6 @@ void ClassSetDialog::start() {
     status_->setText(tr("ファイルはそのままです。"));
     return;
   }
-  stop_ = false;
   outcome_.clear();
   bar_->setRange(0, c.answers ? 2 * c.count : c.count);
   bar_->setValue(0);
@@ -291,37 +284,23 @@ void ClassSetDialog::start() {
                                        : tr("迷路を作っています…"));
   make_->setEnabled(false);
   cancel_->setText(tr("キャンセル"));
-  // The run paints only on images and files of its own; the widgets hear of it through queued
-  // calls, so the window stays responsive.
-  worker_ = QThread::create([this, c] {
-    const Result<ClassSetMade> made = maker_(
-        c,
-        [this](int done, int total) {
-          QMetaObject::invokeMethod(
-              this,
-              [this, done, total] {
-                bar_->setRange(0, total);
-                bar_->setValue(done);
-              },
-              Qt::QueuedConnection);
-        },
-        stop_);
-    QMetaObject::invokeMethod(
-        this, [this, made] { ended(made); }, Qt::QueuedConnection);
-  });
-  worker_->start();
+  // The run paints only on images and files of its own.
+  run_.start([this, c](const BackgroundRun<ClassSetMade>::Progress& progress,
+                       const std::atomic<bool>& cancel) { return maker_(c, progress, cancel); },
+             [this](int done, int total) {
+               bar_->setRange(0, total);
+               bar_->setValue(done);
+             },
+             [this](const Result<ClassSetMade>& made) { ended(made); });
 }
 
 void ClassSetDialog::ended(const Result<ClassSetMade>& made) {
-  worker_->wait();
-  delete worker_;
-  worker_ = nullptr;
   make_->setEnabled(true);
   // A cancel that came after the last maze is too late: the files are there.
   if (made) {
     outcome_ = tr("できました。");
   } else {
-    outcome_ = stop_ ? tr("取り消しました。ファイルは書いていません。") : made.error();
+    outcome_ = run_.cancelled() ? tr("取り消しました。ファイルは書いていません。") : made.error();
   }
   status_->setText(outcome_);
   chart_->showSet(made ? *made : ClassSetMade{});
@@ -331,8 +310,8 @@ void ClassSetDialog::ended(const Result<ClassSetMade>& made) {
 }
 
 void ClassSetDialog::cancelOrClose() {
-  if (worker_ != nullptr) {
-    stop_ = true;
+  if (run_.running()) {
+    run_.cancel();
     status_->setText(tr("取り消しています…"));
     return;
   }

@@ -12,6 +12,7 @@
 #include "engine/maze.h"
 #include "platform/result.h"
 #include "sheet/page_layout.h"
+#include "ui/main/background_run.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,7 +22,6 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QThread;
 
 namespace velkaro {
 
@@ -46,7 +46,7 @@ class ClassSetDialog final : public QDialog {
   ~ClassSetDialog() override;
 
   ClassSetChoice choice() const;
-  bool running() const { return worker_ != nullptr; }
+  bool running() const { return run_.running(); }
   // What the last run said: empty while none has ended.
   const QString& outcome() const { return outcome_; }
 
@@ -85,9 +85,8 @@ class ClassSetDialog final : public QDialog {
   DifficultyChart* chart_;
   QPushButton* make_;
   QPushButton* cancel_;
-  QThread* worker_ = nullptr;
-  std::atomic<bool> stop_ = false;
   QString outcome_;
+  BackgroundRun<ClassSetMade> run_{*this};  // last: it stops before the rest goes
 };
 
 // The menu entry that opens the dialog, set to the maze's size.

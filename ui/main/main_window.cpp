@@ -25,6 +25,7 @@
 #include "sheet/sheet.h"
 #include "sheet/sheet_answer.h"
 #include "ui/main/answer_commands.h"
+#include "ui/main/book_dialog.h"
 #include "ui/main/class_set_dialog.h"
 #include "ui/main/input_box.h"
 #include "ui/main/maze_menu.h"
@@ -144,6 +145,7 @@ MainWindow::MainWindow(MainWindowServices services)
   sheetCommands_->addTo(*menu);
   (new AnswerCommands(*this, *session_))->addTo(*menu);
   (new ClassSetCommand(*this, session_->maze(), *services_.dialogs))->addTo(*menu);
+  (new BookCommand(*this, session_->maze(), *services_.dialogs))->addTo(*menu);
   (new StencilCommands(*this, *session_, *services_.dialogs))->addTo(*menu);
   playCommands_ = new PlayCommands(*this, *session_, *services_.dialogs, *services_.stopwatch);
   playCommands_->addTo(*menu);

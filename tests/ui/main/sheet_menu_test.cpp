@@ -67,6 +67,7 @@ TEST_F(MazeMenuTest, OpensOnTheMazePictureByMouseOrKeyboardWithItsEntriesInOrder
                              "迷路の情報…",
                              "-",
                              "クラス分の迷路…",
+                             "本を作る…",
                              "-",
                              "文字を入れる…",
                              "絵を入れる…"};
