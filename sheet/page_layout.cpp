@@ -671,7 +671,12 @@ QRectF layoutMazeSquare(const QRectF& room) { return mazeSquareIn(room); }
 
 void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
                    std::size_t k, const PageSheet& sheet) {
-  addMaze(mazes, texts, square, k, sheet);
+  // The labels are the caller's: a book sets them in a row of its own.
+  const FramedMaze framed = framedMaze(square, sheet.size);
+  addFrame(mazes, framed);
+  mazes.emplace_back(mazeAt(framed.picture, k, sheet));
+  addArrows(texts, square, framed.picture);
+  addNoWay(texts, sheet, square);
 }
 
 PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm, SheetTarget target)

@@ -90,7 +90,8 @@ inline constexpr double kArrowRoomMm = 9;
 // under it, centred across and to the top.
 QRectF layoutMazeSquare(const QRectF& room);
 // The page's `k`-th maze in `square` as every layout but the sheet draws it: framed where its
-// size is known, its arrows beside it and, on an answer key without a way, the words that say so.
+// size is known, its arrows beside it and, on an answer key without a way, the words that say so;
+// without the labels of its arrows.
 void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
                    std::size_t k, const PageSheet& sheet);
 
