@@ -386,6 +386,14 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>worksheet、2up、4up の用紙の上に書く題 (例: 3ねん1くみ)。</translation>
     </message>
     <message>
+        <source>迷路の描き方: solid (黒地に白い通路、窓と同じ、既定) か lines (白地に細い黒の壁、インクが少なくて済みます)。道は同じで、どの割り付けにも使えます。</source>
+        <translation>迷路の描き方: solid (黒地に白い通路、窓と同じ、既定) か lines (白地に細い黒の壁、インクが少なくて済みます)。道は同じで、どの割り付けにも使えます。</translation>
+    </message>
+    <message>
+        <source>描き方「%1」が分かりません。solid か lines にしてください。</source>
+        <translation>描き方「%1」が分かりません。solid か lines にしてください。</translation>
+    </message>
+    <message>
         <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</source>
         <translation>割り付け「%1」が分かりません。sheet、worksheet、2up、4up のどれかにしてください。</translation>
     </message>
@@ -691,6 +699,10 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>解答つきで印刷…</source>
         <translation>解答つきで印刷…</translation>
+    </message>
+    <message>
+        <source>線で描く</source>
+        <translation>線で描く</translation>
     </message>
     <message>
         <source>迷路の用紙を解答つきで保存</source>
