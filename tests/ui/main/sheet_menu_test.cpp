@@ -199,7 +199,7 @@ TEST_F(MazeMenuTest, DrawInLinesTakesWhatIsSavedAndPrintedWhileTheScreenStaysSol
     EXPECT_EQ(stroked(dialogs.fileName), lines ? 1 : 0);
     printDialog.outputFile = scratch.filePath(name + QStringLiteral(".pdf"));
     commands->print();
-    darkPixels[lines] = countPixels(pdfRaster(printDialog.outputFile, 50, scratch), isDark);
+    darkPixels[lines] = countPixels(pdfRaster(printDialog.outputFile, 150, scratch), isDark);
     EXPECT_EQ(form.mazePicture().grab().toImage(), screen);
   }
   EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
