@@ -266,6 +266,30 @@ Result<> readLayout(const GivenOption& given, BatchRequest& request) {
   return {};
 }
 
+struct InkName {
+  const char* name;
+  SheetInk ink;
+};
+constexpr std::array<InkName, 2> kInkNames{
+    {{"solid", SheetInk::Solid}, {"lines", SheetInk::Lines}}};
+
+QStringList inkWords() {
+  QStringList words;
+  for (const InkName& n : kInkNames) words << QLatin1String(n.name);
+  return words;
+}
+
+Result<> readInk(const GivenOption& given, BatchRequest& request) {
+  for (const InkName& n : kInkNames) {
+    if (given.value.trimmed().compare(QLatin1String(n.name), Qt::CaseInsensitive) == 0) {
+      request.ink = n.ink;
+      return {};
+    }
+  }
+  return failure(CommandLine::tr("描き方「%1」が分かりません。solid か lines にしてください。")
+                     .arg(given.value));
+}
+
 // After --layout: the window's sheet has no room for a title, which would be lost without a word.
 Result<> readTitle(const GivenOption& given, BatchRequest& request) {
   request.title = given.value.trimmed();
@@ -357,7 +381,7 @@ using Completion = CommandOption::Completion;
 
 // Qt's parser prints its own options first; ours follow in this order, which is also the order
 // they are checked in, so that of two wrong values the first one listed is the one named.
-constexpr std::array<CommandOption, 24> kOptions{{
+constexpr std::array<CommandOption, 25> kOptions{{
     {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
     {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
      nullptr},
@@ -474,6 +498,11 @@ constexpr std::array<CommandOption, 24> kOptions{{
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "本の中身の紙: white (既定) か cream。背の厚さが変わります。"),
      nullptr, readPaperStock, Completion::Words, stockWords},
+    {Kind::Sheets, nullptr, "ink", "INK",
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "迷路の描き方: solid (黒地に白い通路、窓と同じ、既定) か lines (白地に細い"
+                       "黒の壁、インクが少なくて済みます)。道は同じで、どの割り付けにも使えます。"),
+     "solid", readInk, Completion::Words, inkWords},
 }};
 
 // A word for a bash script, in single quotes.

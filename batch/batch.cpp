@@ -188,6 +188,7 @@ Result<std::vector<SheetFigures>> makeMeasuredSheets(
       std::vector<DrawingList> drawings;  // the page's mazes, all kept until it is written
       drawings.reserve(static_cast<std::size_t>(perPage));
       LayoutPage laidOut{request.layout, request.title, {}};
+      laidOut.ink = request.ink;
       for (auto s = from; s != to; ++s) {
         if (cancelled(cancel)) return stopped();
         drawings.push_back(mazes.make(s->seed));

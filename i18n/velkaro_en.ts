@@ -403,6 +403,10 @@
 <context>
     <name>velkaro::ClassSetDialog</name>
     <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
         <source>クラス分の迷路</source>
         <translation>Mazes for a Class</translation>
     </message>
@@ -770,6 +774,14 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up、book のどれかにしてください。</source>
         <translation>Unknown layout &quot;%1&quot;: use sheet, worksheet, 2up, 4up or book.</translation>
+    </message>
+    <message>
+        <source>迷路の描き方: solid (黒地に白い通路、窓と同じ、既定) か lines (白地に細い黒の壁、インクが少なくて済みます)。道は同じで、どの割り付けにも使えます。</source>
+        <translation>How the mazes are inked: solid (white corridors in black, as in the window, the default) or lines (thin black walls on white, which takes far less ink). The way is the same; every layout takes it.</translation>
+    </message>
+    <message>
+        <source>描き方「%1」が分かりません。solid か lines にしてください。</source>
+        <translation>Unknown ink &quot;%1&quot;: use solid or lines.</translation>
     </message>
     <message>
         <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
@@ -1160,6 +1172,10 @@ The maze has been left as it was.</translation>
 <context>
     <name>velkaro::QtDialogs</name>
     <message>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
         <source>用紙:</source>
         <translation>Paper:</translation>
     </message>
@@ -1217,6 +1233,10 @@ The maze has been left as it was.</translation>
     <message>
         <source>解答つきで印刷…</source>
         <translation>Print with Answer…</translation>
+    </message>
+    <message>
+        <source>線で描く</source>
+        <translation>Draw in Lines</translation>
     </message>
     <message>
         <source>迷路の用紙を解答つきで保存</source>

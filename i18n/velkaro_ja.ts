@@ -402,6 +402,10 @@
 <context>
     <name>velkaro::ClassSetDialog</name>
     <message>
+        <source>用紙</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
         <source>クラス分の迷路</source>
         <translation>クラス分の迷路</translation>
     </message>
@@ -769,6 +773,14 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>割り付け「%1」が分かりません。sheet、worksheet、2up、4up、book のどれかにしてください。</source>
         <translation>割り付け「%1」が分かりません。sheet、worksheet、2up、4up、book のどれかにしてください。</translation>
+    </message>
+    <message>
+        <source>迷路の描き方: solid (黒地に白い通路、窓と同じ、既定) か lines (白地に細い黒の壁、インクが少なくて済みます)。道は同じで、どの割り付けにも使えます。</source>
+        <translation>迷路の描き方: solid (黒地に白い通路、窓と同じ、既定) か lines (白地に細い黒の壁、インクが少なくて済みます)。道は同じで、どの割り付けにも使えます。</translation>
+    </message>
+    <message>
+        <source>描き方「%1」が分かりません。solid か lines にしてください。</source>
+        <translation>描き方「%1」が分かりません。solid か lines にしてください。</translation>
     </message>
     <message>
         <source>--title は --layout worksheet、2up、4up と一緒に使ってください (窓の用紙には題の場所がありません)。</source>
@@ -1159,6 +1171,10 @@ MIT ライセンスのもとで配布されています。</translation>
 <context>
     <name>velkaro::QtDialogs</name>
     <message>
+        <source>用紙</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
         <source>用紙:</source>
         <translation>用紙:</translation>
     </message>
@@ -1216,6 +1232,10 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>解答つきで印刷…</source>
         <translation>解答つきで印刷…</translation>
+    </message>
+    <message>
+        <source>線で描く</source>
+        <translation>線で描く</translation>
     </message>
     <message>
         <source>迷路の用紙を解答つきで保存</source>

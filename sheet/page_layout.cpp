@@ -548,10 +548,19 @@ QFont pageFont(bool bold) {
 LayoutPage sheetPage(const SheetContent& content) {
   LayoutPage page{PageLayout::Sheet, {}, {}};
   page.sheets.push_back({content, 0, {}});
+  page.ink = content.ink;
   return page;
 }
 
 PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
+  if (page.ink == SheetInk::Lines && std::any_of(page.sheets.begin(), page.sheets.end(),
+                                                 [](const PageSheet& s) { return s.size; })) {
+    // Lines draw the maze's outer walls as thin as the inner ones, inside the picture: no frame
+    // makes them up to a wall's width.
+    LayoutPage unframed = page;
+    for (PageSheet& sheet : unframed.sheets) sheet.size = 0;
+    return designPage(unframed, paperMm);
+  }
   switch (page.layout) {
     case PageLayout::Sheet:
       return windowSheetPage(page, paperMm);
@@ -682,7 +691,10 @@ void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, c
 PreparedPage::PreparedPage(const LayoutPage& page, QSizeF paperMm, SheetTarget target)
     : design_(designPage(page, paperMm)) {
   sheets_.reserve(page.sheets.size());
-  for (const PageSheet& sheet : page.sheets) sheets_.emplace_back(sheet.content, target);
+  for (const PageSheet& sheet : page.sheets) {
+    sheets_.emplace_back(sheet.content, target, page.ink,
+                         sheet.size > 0 ? sheet.size : sheet.content.size);
+  }
 }
 
 void PreparedPage::paint(QPainter& painter, const QRectF& paper) const {

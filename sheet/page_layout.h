@@ -31,10 +31,6 @@ enum class PageLayout {
   Book,       // a book: a title page, one maze a page, the answers at the back
 };
 
-// How a maze's walls are inked on paper: as the window shows them, a black square with white
-// corridors, or as thin black lines on white that save ink.
-enum class SheetInk { Solid, Lines };
-
 // The layout a name asks for: sheet, worksheet, 2up or 4up (case does not matter).
 std::optional<PageLayout> pageLayoutOf(const QString& name);
 // The name the command line takes for a layout.

@@ -4,10 +4,14 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "engine/maze_geometry.h"
 #include "engine/seen_maze.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/replay_drawing.h"
@@ -81,16 +85,21 @@ void paintSheetInto(QPainter& painter, const SheetContent& content, const QRectF
   const QRectF whole(QPointF(0, 0), area.size());
   const PageDesign design{area.size(), content.serial, {windowSheet(content, 0, whole)}};
   std::vector<PreparedSheet> sheets;
-  sheets.emplace_back(content, targetOf(painter));
+  sheets.emplace_back(content, targetOf(painter), content.ink, content.size);
   paintDesign(painter, design, sheets, area);
 }
 
-PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target)
+PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target, SheetInk ink,
+                             std::int32_t n)
     : units_(content.drawing.width(), content.drawing.height()),
       ground_(Qt::black),
-      mazeTexts_(content.drawing.width(), content.drawing.height()) {
+      mazeTexts_(content.drawing.width(), content.drawing.height()),
+      target_(target) {
   const DrawingList& drawing = content.drawing;
-  if (target == SheetTarget::Vector) {
+  if (ink == SheetInk::Lines && isMazeSize(n)) {
+    ground_ = Qt::white;
+    lines_ = wallLines(drawing, n);
+  } else if (target == SheetTarget::Vector) {
     const CoveredPicture covered = coveredPicture(drawing, kBlack);
     ground_ = toQColor(covered.ground);
     lattice_ = QTransform::fromTranslate(covered.originX, covered.originY)
@@ -113,6 +122,70 @@ PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target)
   }
 }
 
+void PreparedSheet::paintLines(QPainter& painter) const {
+  const WallLines& lines = *lines_;
+  std::vector<QRectF> filled;
+  filled.reserve(lines.filled.size());
+  for (const UnitBox& b : lines.filled) {
+    filled.emplace_back(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
+  }
+  if (!filled.empty()) fillArea(painter, {toQColor(kFilledTint), filled});
+  // The line as wide as its cells allow on the device's paper.
+  const QTransform toDevice = painter.combinedTransform();
+  const double pixelsPerUnit = std::hypot(toDevice.m11(), toDevice.m12());
+  const double dpi = painter.device()->logicalDpiX();
+  const double mmPerUnit = pixelsPerUnit * 25.4 / dpi;
+  const double widthMm = wallLineMm(lines.pitch * mmPerUnit);
+  const double half = widthMm / mmPerUnit / 2;
+  const auto from = [half](const WallRun& r) {
+    const WallRun in = keptInside(r, half);
+    return QPointF(in.x1, in.y1);
+  };
+  const auto to = [half](const WallRun& r) {
+    const WallRun in = keptInside(r, half);
+    return QPointF(in.x2, in.y2);
+  };
+  if (target_ == SheetTarget::Vector) {
+    // One path, a subpath a run, stroked once: square ends close the corners.
+    QPainterPath walls;
+    for (const WallRun& r : lines.runs) {
+      walls.moveTo(from(r));
+      walls.lineTo(to(r));
+    }
+    QPen pen(Qt::black, widthMm / mmPerUnit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.strokePath(walls, pen);
+    painter.restore();
+    return;
+  }
+  // On pixels every line is a bar of whole device pixels, as many as its width rounds to but
+  // never under 0.3 mm, or under its width where that is less, starting where the line's middle
+  // less half that rounds: the same edge gives the same pixels in every run, nothing is blended.
+  const double pixelsPerMm = dpi / 25.4;
+  const double width = std::max({1.0, std::round(widthMm * pixelsPerMm),
+                                 std::ceil(std::min(widthMm, 0.3) * pixelsPerMm - 1e-6)});
+  const auto start = [width](double v) { return static_cast<int>(std::lround(v - width / 2)); };
+  const int w = static_cast<int>(width);
+  std::vector<QRect> bars;
+  bars.reserve(lines.runs.size());
+  for (const WallRun& r : lines.runs) {
+    const QPointF a = toDevice.map(from(r));
+    const QPointF b = toDevice.map(to(r));
+    const int left = start(std::min(a.x(), b.x()));
+    const int top = start(std::min(a.y(), b.y()));
+    bars.emplace_back(left, top, start(std::max(a.x(), b.x())) + w - left,
+                      start(std::max(a.y(), b.y())) + w - top);
+  }
+  painter.save();
+  painter.resetTransform();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  painter.drawRects(bars.data(), static_cast<int>(bars.size()));
+  painter.restore();
+}
+
 void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen) const {
   painter.save();
   painter.setClipRect(target, Qt::IntersectClip);
@@ -122,7 +195,11 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool e
   painter.scale(target.width() / units_.width(), target.height() / units_.height());
   // One rectangle of the ground's colour, then the other colours over it.
   painter.fillRect(QRectF(QPointF(0, 0), units_), ground_);
-  if (lattice_.isIdentity()) {
+  if (lines_) {
+    // The lines open the entrance as far as the child's maze does: the box's white would cut
+    // the walls beside it short.
+    paintLines(painter);
+  } else if (lattice_.isIdentity()) {
     for (const Fill& fill : maze_) fillArea(painter, fill);
   } else {
     painter.save();
@@ -130,7 +207,7 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool e
     for (const Fill& fill : maze_) fillArea(painter, fill);
     painter.restore();
   }
-  if (entranceOpen) {
+  if (entranceOpen && !lines_) {
     const PictureRect& box = kEntranceBox;
     fillArea(painter,
              {Qt::white, {QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom))}});
@@ -140,7 +217,7 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool e
   replayDrawing(
       painter, mazeTexts_, 0, QTransform(),
       scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()), unitsPerPixel),
-      Qt::white);
+      lines_ ? Qt::black : Qt::white);
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   for (const Fill& fill : way_) fillArea(painter, fill);
   painter.restore();

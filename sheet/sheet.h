@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <QTransform>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,11 +13,20 @@
 
 #include "engine/drawing_list.h"
 #include "engine/maze_solver.h"
+#include "render/wall_lines.h"
 #include "sheet/sheet_layout.h"
 
 class QPainter;
 
 namespace velkaro {
+
+// How a maze's walls are inked on paper: as the window shows them, a black square with white
+// corridors, or as thin black lines on white that save ink.
+enum class SheetInk { Solid, Lines };
+
+// The tint of a maze's filled cells (a stamp) when it is drawn in lines: light, so the stamp
+// keeps its shape at a fraction of the ink.
+inline constexpr Rgb kFilledTint{208, 208, 208};
 
 // What one sheet shows. The texts not given are the window's own captions.
 struct SheetContent {
@@ -30,6 +40,10 @@ struct SheetContent {
   // Set on an answer sheet: the way over the maze (or, where it is not found, the words that there
   // is none) and "解答" beside the serial line.
   std::optional<MazeWay> answer;
+  // How the window's sheet (sheetPage) inks its maze; a page of another layout says it itself.
+  SheetInk ink = SheetInk::Solid;
+  // The maze's cells a side, which its lines are drawn from; 0: not known, the maze solid.
+  std::int32_t size = 0;
 
   static QString defaultCreditLine();
 };
@@ -73,14 +87,20 @@ SheetTarget targetOf(const QPainter& painter);
 // page painted in bands of rows paints it once a band. Holds copies: the content may go first.
 class PreparedSheet {
  public:
-  explicit PreparedSheet(const SheetContent& content, SheetTarget target = SheetTarget::Pixels);
+  // With SheetInk::Lines and a known size `n`, the maze is drawn as thin walls on white (see
+  // paintPicture); otherwise solid, as the window shows it.
+  explicit PreparedSheet(const SheetContent& content, SheetTarget target = SheetTarget::Pixels,
+                         SheetInk ink = SheetInk::Solid, std::int32_t n = 0);
 
   // The drawing's extent, in its units.
   QSizeF units() const { return units_; }
   // Paints the maze picture alone into `target` (painter coordinates), clipped there: the
   // drawing stretched over it, its own texts as large against it as in the window, and the way
   // over it on an answer sheet. With `entranceOpen`, the entrance arrow's box is white under
-  // the texts and the way.
+  // the texts and the way. Drawn in lines, the maze is its walls in black as wide as wallLineMm()
+  // gives for its cells on the device, over white and the light tint of its filled cells: on a
+  // vector page one stroked path of runs, on pixels whole-pixel bars; its texts are black, and
+  // the entrance is open as far as the child's maze opens it.
   void paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen = false) const;
 
   // One colour's area as the painter takes it, in the drawing's units.
@@ -90,6 +110,8 @@ class PreparedSheet {
   };
 
  private:
+  void paintLines(QPainter& painter) const;
+
   QSizeF units_;   // the drawing's extent
   QColor ground_;  // the colour over the whole picture, under the maze's other colours
   // From the maze's fills to the drawing's units.
@@ -97,6 +119,9 @@ class PreparedSheet {
   std::vector<Fill> maze_;  // the maze's colours other than the ground
   std::vector<Fill> way_;   // the answer's way, if any
   DrawingList mazeTexts_;   // the texts the drawing writes on the maze picture
+  // Drawn in lines: the walls, and the filled cells' tint.
+  std::optional<WallLines> lines_;
+  SheetTarget target_;
 };
 
 }  // namespace velkaro

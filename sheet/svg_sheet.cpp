@@ -16,6 +16,7 @@
 #include "engine/maze_geometry.h"
 #include "engine/seen_maze.h"
 #include "platform/qt/colours.h"
+#include "render/wall_lines.h"
 #include "sheet/page_design.h"
 #include "sheet/page_layout.h"
 #include "sheet/painted_area.h"
@@ -146,19 +147,62 @@ void writeWay(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& 
   svg.writeEndElement();
 }
 
+// The maze in lines: white, the filled cells' tint, then every wall run as a subpath of one
+// stroked path, "M x y H x" across and "M x y V y" down, in the drawing's whole units.
+void writeLines(QXmlStreamWriter& svg, const DrawingList& drawing, const SvgLines& lines) {
+  const WallLines walls = wallLines(drawing, lines.n);
+  writeRect(svg, QRectF(0, 0, drawing.width(), drawing.height()), colourName(kWhite));
+  if (!walls.filled.empty()) {
+    std::vector<AreaRect> filled;
+    for (const UnitBox& b : walls.filled) filled.push_back({b.left, b.top, b.right, b.bottom});
+    svg.writeEmptyElement(QStringLiteral("path"));
+    svg.writeAttribute(QStringLiteral("fill"), colourName(kFilledTint));
+    svg.writeAttribute(QStringLiteral("d"), pathOf(filled));
+  }
+  // Written to three places, rounded up: never thinner than asked.
+  const double width =
+      std::ceil(wallLineMm(walls.pitch * lines.mmPerUnit) / lines.mmPerUnit * 1000) / 1000;
+  QByteArray d;
+  d.reserve(static_cast<qsizetype>(walls.runs.size()) * 20);
+  for (const WallRun& run : walls.runs) {
+    const WallRun r = keptInside(run, width / 2);
+    d.append('M');
+    appendNumber(d, r.x1);
+    d.append(' ');
+    appendNumber(d, r.y1);
+    if (r.y1 == r.y2) {
+      d.append('H');
+      appendNumber(d, r.x2);
+    } else {
+      d.append('V');
+      appendNumber(d, r.y2);
+    }
+  }
+  svg.writeEmptyElement(QStringLiteral("path"));
+  svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
+  svg.writeAttribute(QStringLiteral("stroke"), colourName(kBlack));
+  svg.writeAttribute(QStringLiteral("stroke-width"), num(width));
+  svg.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("square"));
+  svg.writeAttribute(QStringLiteral("d"), QString::fromLatin1(d));
+}
+
 }  // namespace
 
 void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
-                  QSizeF shown, bool entranceOpen) {
+                  QSizeF shown, bool entranceOpen, const std::optional<SvgLines>& lines) {
   const DrawingList& drawing = content.drawing;
   startViewport(svg, place, shown);
-  writeRect(svg, QRectF(0, 0, drawing.width(), drawing.height()), colourName(kBlack));
-  for (const ColourArea& area : paintedAreas(drawing, kBlack)) {
-    svg.writeEmptyElement(QStringLiteral("path"));
-    svg.writeAttribute(QStringLiteral("fill"), colourName(area.colour));
-    svg.writeAttribute(QStringLiteral("d"), pathOf(area.rects));
+  if (lines) {
+    writeLines(svg, drawing, *lines);
+  } else {
+    writeRect(svg, QRectF(0, 0, drawing.width(), drawing.height()), colourName(kBlack));
+    for (const ColourArea& area : paintedAreas(drawing, kBlack)) {
+      svg.writeEmptyElement(QStringLiteral("path"));
+      svg.writeAttribute(QStringLiteral("fill"), colourName(area.colour));
+      svg.writeAttribute(QStringLiteral("d"), pathOf(area.rects));
+    }
   }
-  if (entranceOpen) {
+  if (entranceOpen && !lines) {
     const PictureRect& box = kEntranceBox;
     writeRect(svg, QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)),
               colourName(kWhite));
@@ -175,8 +219,8 @@ void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRec
                      QStringLiteral("translate(%1 %2)").arg(num(place.x()), num(place.y())));
   for (const DrawOp& op : drawing.ops()) {
     if (op.kind != DrawOp::Kind::Text) continue;
-    writeText(svg, QPointF(op.x1 * scale, op.y1 * place.height() / shown.height()), font, Qt::white,
-              QString::fromStdString(op.text));
+    writeText(svg, QPointF(op.x1 * scale, op.y1 * place.height() / shown.height()), font,
+              lines ? Qt::black : Qt::white, QString::fromStdString(op.text));
   }
   svg.writeEndElement();
   if (content.answer && content.answer->found) {
@@ -258,8 +302,13 @@ class SvgItems {
   void write(const std::vector<PageItem>& items) {
     for (const PageItem& item : items) {
       if (const auto* maze = std::get_if<PageMaze>(&item)) {
-        writeSvgMaze(svg_, page_.sheets.at(maze->sheet).content, maze->place, maze->shown,
-                     maze->entranceOpen);
+        const PageSheet& sheet = page_.sheets.at(maze->sheet);
+        const std::int32_t n = sheet.size > 0 ? sheet.size : sheet.content.size;
+        std::optional<SvgLines> lines;
+        if (page_.ink == SheetInk::Lines && isMazeSize(n)) {
+          lines = SvgLines{n, mmPerUnit_ * maze->place.width() / maze->shown.width()};
+        }
+        writeSvgMaze(svg_, sheet.content, maze->place, maze->shown, maze->entranceOpen, lines);
       } else if (const auto* plate = std::get_if<PagePlate>(&item)) {
         writeRect(svg_, plate->place, plate->colour.name());
       } else if (const auto* text = std::get_if<PageText>(&item)) {
@@ -298,13 +347,17 @@ class SvgItems {
         QStringLiteral("translate(%1 %2) scale(%3)")
             .arg(QString::number(placed.x(), 'f', 4), QString::number(placed.y(), 'f', 4),
                  QString::number(placed.width() / group.units.width(), 'g', 8)));
+    const double outer = mmPerUnit_;
+    mmPerUnit_ *= placed.width() / group.units.width();
     write(group.items);
+    mmPerUnit_ = outer;
     svg_.writeEndElement();
   }
 
   QXmlStreamWriter& svg_;
   const LayoutPage& page_;
   QSizeF paperMm_;
+  double mmPerUnit_ = 1;  // millimetres on paper per unit of what is being written
 };
 
 }  // namespace

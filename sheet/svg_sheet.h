@@ -3,6 +3,8 @@
 
 #include <QRectF>
 #include <QSizeF>
+#include <cstdint>
+#include <optional>
 
 class QIODevice;
 class QXmlStreamWriter;
@@ -21,7 +23,15 @@ bool writeLayoutSvg(QIODevice& device, const LayoutPage& page, QSizeF paperMm);
 // from the origin to `shown` in its units, fills `place`, and clipped there; the picture's own
 // texts keep their size against the maze. With `entranceOpen`, the entrance arrow's box is white
 // over the maze, under its texts and the way.
+// Drawn in lines (SheetInk::Lines), the maze is one path of its walls stroked in black, over the
+// light tint of its filled cells, as wide as wallLineMm() gives for its cells on paper; its texts
+// are black and its entrance is open as far as the child's maze opens it.
+struct SvgLines {
+  std::int32_t n = 0;    // the maze's cells a side
+  double mmPerUnit = 0;  // how long one of the drawing's units is on paper
+};
 void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
-                  QSizeF shown, bool entranceOpen = false);
+                  QSizeF shown, bool entranceOpen = false,
+                  const std::optional<SvgLines>& lines = std::nullopt);
 
 }  // namespace velkaro

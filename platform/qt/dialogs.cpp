@@ -108,6 +108,7 @@ QString QtDialogs::saveFileOnPaper(QWidget* parent, const QString& title, const 
     label->setObjectName(QStringLiteral("paperLabel"));
     papers = new QComboBox(&dialog);
     papers->setObjectName(QStringLiteral("paperCombo"));
+    papers->setAccessibleName(tr("用紙"));
     label->setBuddy(papers);
     for (qsizetype k = 0; k < paper->names.size(); ++k) {
       papers->addItem(paper->captions.value(k, paper->names[k]), paper->names[k]);

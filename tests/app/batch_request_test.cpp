@@ -72,6 +72,8 @@ TEST(BatchRequest, EachBadArgumentIsRefusedInOneLineThatNamesIt) {
            {{"-o", "x.pdf", "--target", "hard"}, "hard"},
            {{"-o", "x.pdf", "--figures", "set.txt"}, "set.txt"},
            {{"-o", "x.pdf", "--layout", "3up"}, "3up"},
+           {{"-o", "x.pdf", "--ink", "dotted"}, "dotted"},
+           {{"-o", "x.pdf", "--ink", "lines", "--ink", "solid"}, "--ink"},
            {{"-o", "x.pdf", "--layout", "2up", "--layout", "4up"}, "--layout"},
            // A title the window's sheet has no room for would be lost without a word.
            {{"-o", "x.pdf", "--title", "3ねん1くみ"}, "--title"},
@@ -368,6 +370,21 @@ TEST(BatchRequest, ABookTakesItsOwnOptionsAndRefusesTheOthersInOneLine) {
     EXPECT_FALSE(refused.error().contains('\n')) << refused.error().toStdString();
     EXPECT_TRUE(refused.error().contains(c.named)) << refused.error().toStdString();
   }
+}
+
+TEST(BatchRequest, InkIsTaken) {
+  EXPECT_EQ(parse({"-o", "x.pdf"})->request.ink, SheetInk::Solid);
+  struct Case {
+    const char* name;
+    SheetInk ink;
+  };
+  for (const Case& c : {Case{"lines", SheetInk::Lines}, Case{" LINES ", SheetInk::Lines},
+                        Case{"solid", SheetInk::Solid}}) {
+    const Result<CommandLineRequest> asked = parse({"-o", "x.pdf", "--ink", c.name});
+    ASSERT_TRUE(asked.ok()) << c.name << ": " << asked.error().toStdString();
+    EXPECT_EQ(asked->request.ink, c.ink) << c.name;
+  }
+  EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--ink", "lines"}.data()));
 }
 
 TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {

@@ -321,6 +321,48 @@ TEST_F(CommandLineTest, LayoutsPutTheirMazesOnFewerPagesAndTheAnswerKeyFollows) 
   }
 }
 
+// The stroked paths of an SVG file, and its red ones.
+struct SvgStrokes {
+  int stroked = 0;
+  int red = 0;
+};
+SvgStrokes strokesOf(const QString& svgFile) {
+  SvgStrokes found;
+  QXmlStreamReader svg(contentsOf(svgFile));
+  while (!svg.atEnd()) {
+    if (svg.readNext() != QXmlStreamReader::StartElement || svg.name() != QLatin1String("path")) {
+      continue;
+    }
+    found.stroked += svg.attributes().hasAttribute(QStringLiteral("stroke")) ? 1 : 0;
+    found.red += svg.attributes().value("fill") == QLatin1String("#ff0000") ? 1 : 0;
+  }
+  return found;
+}
+
+TEST_F(CommandLineTest, InkLinesDrawsEveryMazeOfEveryLayoutAndItsAnswerInLines) {
+  struct Case {
+    const char* layout;
+    int mazes;  // a page
+  };
+  for (const Case c : {Case{"sheet", 1}, Case{"worksheet", 1}, Case{"2up", 2}, Case{"4up", 4}}) {
+    SCOPED_TRACE(c.layout);
+    for (const char* ink : {"lines", "solid"}) {
+      QTemporaryDir here;
+      const Outcome run =
+          velkaro({"-o", "set.svg", "--size", "12", "--seed", "4", "--count",
+                   QString::number(c.mazes), "--layout", c.layout, "--answers", "--ink", ink},
+                  here.path());
+      ASSERT_EQ(run.status, 0) << run.err.toStdString();
+      const SvgStrokes maze = strokesOf(here.filePath(QStringLiteral("set.svg")));
+      const SvgStrokes key = strokesOf(here.filePath(QStringLiteral("set-answer.svg")));
+      const int lines = QLatin1String(ink) == QLatin1String("lines") ? c.mazes : 0;
+      EXPECT_EQ(maze.stroked, lines) << ink;
+      EXPECT_EQ(key.stroked, lines) << ink;
+      EXPECT_EQ(key.red, c.mazes) << ink;
+    }
+  }
+}
+
 TEST_F(CommandLineTest, AWorksheetCarriesTheTitleTheNameLineTheNumberAndTheDifficulty) {
   ASSERT_EQ(velkaro({"-o", "ws.pdf", "--size", "20", "--seed", "2", "--count", "2", "--answers",
                      "--layout", "worksheet", "--title", "3ねん1くみ", "--figures", "ws.csv"},

@@ -386,6 +386,9 @@ class RealProgram(unittest.TestCase):
 
         self.display.xdotool("windowfocus", "--sync", str(self.main))
         self.display.xdotool("key", "ctrl+g")
+        # The walk opens a window of its own, as large as the screen, which takes the keys at once.
+        play = wait_until(lambda: self.display.windows("^(画面で遊ぶ|Play on Screen)$"), 30,
+                          "the play window")[0]
         time.sleep(0.3)
         self.display.xdotool("key", "--delay", "40", *keys)
         boxes = wait_until(lambda: self.display.windows("^(ゴール!|Goal!)$"), 30,
@@ -395,23 +398,26 @@ class RealProgram(unittest.TestCase):
         self.display.xdotool("key", "Return")
         wait_until(lambda: not self.display.windows("^(ゴール!|Goal!)$"), 30,
                    "the goal message to close")
-        walked = self.picture()
-        blue = sum(1 for y in range(MAZE_PX) for x in range(MAZE_PX)
+        walked = self.display.capture(play)
+        blue = sum(1 for y in range(walked.height) for x in range(walked.width)
                    if walked.pixel(x, y) == (0, 0, 255))
-        # Half a corridor wide along every step: some 10 pixels by 40 a step.
+        # Half a corridor wide along every step, at least as large as in the main window: some 10
+        # pixels by 40 a step there.
         if blue < 100 * len(keys):
             walked.save_ppm("walked.ppm")
         self.assertGreater(blue, 100 * len(keys), "no blue trail")
-        self.display.xdotool("windowfocus", "--sync", str(self.main))
+        self.display.xdotool("windowfocus", "--sync", str(play))
         self.display.xdotool("key", "Escape")
-        # The picture keeps the focus, so its dotted focus frame may stay along the edge: compare
-        # everything inside it.
+        wait_until(lambda: not self.display.windows("^(画面で遊ぶ|Play on Screen)$"), 30,
+                   "the play window to close")
+        # The main window's picture is as it was. The picture may keep the focus, so its dotted
+        # focus frame may stay along the edge: compare everything inside it.
         def inner_rows(image):
             row = image.width * 3
             return [image.rgb[y * row + 3:(y + 1) * row - 3] for y in range(1, image.height - 1)]
 
         left = wait_until(lambda: inner_rows(self.picture()) == inner_rows(img), 10,
-                          "the walk to leave the screen")
+                          "the main window's picture to be unchanged")
         self.assertTrue(left)
 
     def test_9_closing_the_window_ends_the_program_cleanly(self):

@@ -196,6 +196,7 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
                                     {match_, tr("揃える幅")},
                                     {target_, tr("難しさの目標")},
                                     {layout_, tr("割り付け")},
+                                    {paper_, tr("用紙")},
                                     {title_, tr("題")},
                                     {bar_, tr("進み具合")},
                                     {chart_, tr("迷路ごとの難しさ")}}) {

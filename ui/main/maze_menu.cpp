@@ -10,8 +10,9 @@ namespace velkaro {
 namespace {
 
 // The entries fall into groups set apart by separators: the answer and the walk on the screen, the
-// files and prints, the clipboard, the information, the class set and the book, the stamps.
-constexpr std::array<int, MazeMenu::kEntries> kGroupOf{0, 0, 1, 1, 1, 1, 2, 3, 4, 4, 5, 5};
+// files and prints with the ink they take, the clipboard, the information, the class set and the
+// book, the stamps.
+constexpr std::array<int, MazeMenu::kEntries> kGroupOf{0, 0, 1, 1, 1, 1, 1, 2, 3, 4, 4, 5, 5};
 
 }  // namespace
 

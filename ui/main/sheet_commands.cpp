@@ -44,6 +44,9 @@ SheetContent SheetCommands::content() const {
   SheetContent sheet{session_.drawing(), texts_.serial.text()};
   sheet.credit = texts_.credit.text();
   sheet.entrance = texts_.entrance.text();
+  // The screen keeps its solid maze; only what leaves the window takes the lines.
+  if (lineInk_ != nullptr && lineInk_->isChecked()) sheet.ink = SheetInk::Lines;
+  sheet.size = session_.size();
   return sheet;
 }
 
@@ -79,6 +82,10 @@ void SheetCommands::addTo(MazeMenu& menu) {
     connect(action, &QAction::triggered, this, c.run);
     menu.setAction(c.entry, action);
   }
+  lineInk_ = new QAction(tr("線で描く"), this);
+  lineInk_->setObjectName(QStringLiteral("lineInkAction"));
+  lineInk_->setCheckable(true);
+  menu.setAction(MazeMenu::Entry::LineInk, lineInk_);
 }
 
 std::vector<SheetCommands::FileType> SheetCommands::fileTypes() {

@@ -7,6 +7,7 @@
 
 #include "sheet/sheet.h"
 
+class QAction;
 class QLineEdit;
 class QWidget;
 
@@ -33,12 +34,12 @@ class SheetCommands final : public QObject {
   SheetCommands(QWidget& window, const MazeSession& session, SheetTexts texts, Dialogs& dialogs,
                 PrintDialog& printDialog);
 
-  // The sheet as the window shows it now.
+  // The sheet as the window shows it now, inked as 線で描く says.
   SheetContent content() const;
   // The same sheet with the answer: the session's way, "解答" by the serial line.
   SheetContent answerContent() const;
-  // Puts 保存…, 解答つきで保存…, 印刷…, 解答つきで印刷… and 画像をコピー at their places in the
-  // menu, with their shortcuts.
+  // Puts 保存…, 解答つきで保存…, 印刷…, 解答つきで印刷…, 線で描く and 画像をコピー at their
+  // places in the menu, with their shortcuts.
   void addTo(MazeMenu& menu);
 
   // The save dialog (PDF, PNG or SVG), then the sheet written to the file chosen.
@@ -77,6 +78,8 @@ class SheetCommands final : public QObject {
   SheetTexts texts_;
   Dialogs& dialogs_;
   PrintDialog& printDialog_;
+  // 線で描く: checked, the sheets that leave the window draw the maze in lines.
+  QAction* lineInk_ = nullptr;
 };
 
 }  // namespace velkaro

@@ -20,6 +20,7 @@
 #include "sheet/main_window_layout.h"
 #include "tests/support/window_doubles.h"
 #include "tests/ui/main/session_language.h"
+#include "ui/main/book_dialog.h"
 #include "ui/main/class_set_dialog.h"
 #include "ui/main/main_window.h"
 #include "ui/main/picture_stencil_dialog.h"
@@ -135,7 +136,8 @@ TEST_F(AccessibleNamesTest, EveryControlOfTheDialogsIsNamed) {
   ClassSetDialog classSet(ClassSetChoice{}, makeClassSet, dialogs);
   WordStencilDialog word(maze.state());
   PictureStencilDialog picture(maze.state());
-  for (QWidget* dialog : std::initializer_list<QWidget*>{&classSet, &word, &picture}) {
+  BookDialog book(BatchRequest{}, dialogs);
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&classSet, &word, &picture, &book}) {
     SCOPED_TRACE(dialog->metaObject()->className());
     expectNamed(*dialog, english);
   }

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <map>
 
 #include "engine/seeded_random.h"
 #include "platform/qt/picture_widget.h"
@@ -61,6 +63,7 @@ TEST_F(MazeMenuTest, OpensOnTheMazePictureByMouseOrKeyboardWithItsEntriesInOrder
                              "解答つきで保存…",
                              "印刷…",
                              "解答つきで印刷…",
+                             "線で描く",
                              "-",
                              "画像をコピー",
                              "-",
@@ -166,6 +169,42 @@ TEST_F(MazeMenuTest, ThePrintDialogPrintsTheSheetWhenAcceptedAndNothingWhenCance
 
   EXPECT_TRUE(form.maze().state() == before);
   EXPECT_EQ(form.mazePicture().drawing().ops(), drawn);
+}
+
+TEST_F(MazeMenuTest, DrawInLinesTakesWhatIsSavedAndPrintedWhileTheScreenStaysSolid) {
+  auto* lineInk = form.findChild<QAction*>(QStringLiteral("lineInkAction"));
+  ASSERT_NE(lineInk, nullptr);
+  EXPECT_TRUE(lineInk->isCheckable());
+  EXPECT_FALSE(lineInk->isChecked());
+  const QImage screen = form.mazePicture().grab().toImage();
+  auto* commands = form.findChild<SheetCommands*>();
+  const auto stroked = [](const QString& svgFile) {
+    int paths = 0;
+    QXmlStreamReader svg(contentsOf(svgFile));
+    while (!svg.atEnd()) {
+      paths += svg.readNext() == QXmlStreamReader::StartElement &&
+                       svg.name() == QLatin1String("path") &&
+                       svg.attributes().hasAttribute(QStringLiteral("stroke"))
+                   ? 1
+                   : 0;
+    }
+    return paths;
+  };
+  std::map<bool, long long> darkPixels;
+  for (const bool lines : {false, true}) {
+    SCOPED_TRACE(lines ? "lines" : "solid");
+    lineInk->setChecked(lines);
+    const QString name = lines ? QStringLiteral("lines") : QStringLiteral("solid");
+    dialogs.fileName = scratch.filePath(name + QStringLiteral(".svg"));
+    commands->save();
+    EXPECT_EQ(stroked(dialogs.fileName), lines ? 1 : 0);
+    printDialog.outputFile = scratch.filePath(name + QStringLiteral(".pdf"));
+    commands->print();
+    darkPixels[lines] = countPixels(pdfRaster(printDialog.outputFile, 150, scratch), isDark);
+    EXPECT_EQ(form.mazePicture().grab().toImage(), screen);
+  }
+  EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
+  EXPECT_LT(darkPixels[true] * 3, darkPixels[false]);
 }
 
 TEST_F(MazeMenuTest, TheSheetsTextsAreTheWindowsInTheirPlacesAndFonts) {
