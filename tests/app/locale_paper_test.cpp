@@ -20,14 +20,26 @@ TEST(LocalePaper, ASizeWithinTwoMillimetresOfAPaperIsThatPaper) {
     const char* paper;  // nullptr: none
   };
   for (const Case& c : std::vector<Case>{
-           {210, 297, "A4"},         {212, 297, "A4"},  // 2 mm off: the last taken
-           {213, 297, nullptr},      {210, 299, "A4"},       {210, 300, nullptr},
-           {208, 295, "A4"},         {216, 279, "Letter"},  // en_US and en_CA, and not the book
-                                                            // trim of Letter's size
-           {215.9, 279.4, "Letter"}, {217.9, 279, "Letter"}, {218, 279, nullptr},
-           {216, 356, "Legal"},      {297, 420, "A3"},       {148, 210, "A5"},
-           {257, 364, "B4"},         {250, 353, "ISO-B4"},   {182, 257, "B5"},
-           {176, 250, "ISO-B5"},     {203, 254, "8x10in"},   {100, 100, nullptr},
+           {210, 297, "A4"},
+           {212, 297, "A4"},  // 2 mm off: the last taken
+           {213, 297, nullptr},
+           {210, 299, "A4"},
+           {210, 300, nullptr},
+           {208, 295, "A4"},
+           {216, 279, "Letter"},  // en_US and en_CA, and not the book
+                                  // trim of Letter's size
+           {215.9, 279.4, "Letter"},
+           {217.9, 279, "Letter"},
+           {218, 279, nullptr},
+           {216, 356, "Legal"},
+           {297, 420, "A3"},
+           {148, 210, "A5"},
+           {257, 364, "B4"},
+           {250, 353, "ISO-B4"},
+           {182, 257, "B5"},
+           {176, 250, "ISO-B5"},
+           {203, 254, "8x10in"},
+           {100, 100, nullptr},
        }) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " mm");
     const std::optional<QPageSize> paper = paperNear(QSizeF(c.width, c.height));
