@@ -142,7 +142,6 @@ void RetainedPicture::paintEvent(QPaintEvent* event) {
       QRectF(event->rect()), cache_.image,
       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));
   paintAnswer(painter, cache_);
-  paintWalk(painter, cache_);
   if (hasFocus()) paintFocusMark(painter);
 }
 
@@ -225,79 +224,12 @@ void RetainedPicture::paintAnswer(QPainter& painter, const ScreenRaster& raster)
   painter.restore();
 }
 
-void RetainedPicture::showWalk(WayLine trail, UnitBox marker) {
-  walkShown_ = true;
-  trail_ = std::move(trail);
-  marker_ = marker;
-  update();
-}
-
-void RetainedPicture::hideWalk() {
-  walkShown_ = false;
-  trail_ = {};
-  update();
-}
-
-QRect RetainedPicture::markerPixels(const ScreenRaster& raster, const UnitBox& marker) {
-  // The inner square's pixels, grown evenly to the least side where the cells are small.
-  const auto grow = [](int from, int to, int limit) {
-    while (to - from < kMarkerPixels) {
-      from = std::max(0, from - 1);
-      to = std::min(limit, to + 1);
-      if (from == 0 && to == limit) break;
-    }
-    return std::pair{from, to};
-  };
-  const auto [left, right] = grow(raster.columns.from(marker.left), raster.columns.to(marker.right),
-                                  raster.columns.pixels());
-  const auto [top, bottom] =
-      grow(raster.rows.from(marker.top), raster.rows.to(marker.bottom), raster.rows.pixels());
-  return QRect(left, top, right - left, bottom - top);
-}
-
-QRect RetainedPicture::markerPixels(qreal devicePixelRatio) const {
-  if (!walkShown_) return {};
-  return markerPixels(emptyRaster(devicePixelRatio), marker_);
-}
-
-void RetainedPicture::paintWalk(QPainter& painter, const ScreenRaster& raster) const {
-  if (!walkShown_ || raster.image.isNull()) return;
-  const QImage& image = raster.image;
-  const auto white = [&image](int x, int y) {
-    return image.valid(x, y) && (image.pixel(x, y) & 0xffffffU) == 0xffffffU;
-  };
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
-  const qreal ratio = image.devicePixelRatio();
-  painter.scale(1 / ratio, 1 / ratio);
-  // Only where the maze shows white: the trail never paints over a wall, however the lattice
-  // rounds a narrow corridor.
-  const QColor blue(0, 0, 255);
-  for (const PixelBox& b : wayPixelBoxes(trail_, raster.columns, raster.rows, white)) {
-    for (int y = b.top; y < b.bottom; ++y) {
-      int x = b.left;
-      while (x < b.right) {
-        if (!white(x, y)) {
-          ++x;
-          continue;
-        }
-        const int start = x;
-        while (x < b.right && white(x, y)) ++x;
-        painter.fillRect(QRect(start, y, x - start, 1), blue);
-      }
-    }
-  }
-  painter.fillRect(markerPixels(raster, marker_), QColor(0, 160, 0));
-  painter.restore();
-}
-
 QImage RetainedPicture::shownImage(qreal devicePixelRatio) const {
   ScreenRaster raster = emptyRaster(devicePixelRatio);
   catchUp(raster);
   if (!raster.image.isNull()) {
     QPainter painter(&raster.image);
     paintAnswer(painter, raster);
-    paintWalk(painter, raster);
   }
   return raster.image;
 }

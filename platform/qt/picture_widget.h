@@ -59,17 +59,6 @@ class RetainedPicture final : public QWidget {
   // screenImage() with the answer over it, as the screen shows it.
   QImage shownImage(qreal devicePixelRatio) const;
 
-  // A walk over the picture on the screen: the trail walked in pure blue through the same pixel
-  // lattice as the answer, kept to the pixels the picture shows white, and the marker over the
-  // cell `marker` (its inner square in units), at least kMarkerPixels device pixels a side. Never
-  // part of the drawing list, so it is never printed; drawn over the answer.
-  static constexpr int kMarkerPixels = 3;
-  void showWalk(WayLine trail, UnitBox marker);
-  void hideWalk();
-  bool showsWalk() const { return walkShown_; }
-  // The marker's device pixels on a screen of this device pixel ratio.
-  QRect markerPixels(qreal devicePixelRatio) const;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -106,9 +95,6 @@ class RetainedPicture final : public QWidget {
   // A dotted frame along the widget's edge while the picture has the keyboard focus: on the screen
   // only, over the picture, so the drawing list and the sheets never see it.
   void paintFocusMark(QPainter& painter) const;
-  // Paints the walk over a raster's image, as paintAnswer does.
-  void paintWalk(QPainter& painter, const ScreenRaster& raster) const;
-  static QRect markerPixels(const ScreenRaster& raster, const UnitBox& marker);
   // Fills in the entries drawn since the raster last caught up.
   void catchUp(ScreenRaster& raster) const;
   void bringCacheUpToDate();
@@ -125,9 +111,6 @@ class RetainedPicture final : public QWidget {
   Answer answer_ = Answer::None;
   WayLine way_;
   QString noWayMessage_;
-  bool walkShown_ = false;
-  WayLine trail_;
-  UnitBox marker_{0, 0, 0, 0};
 };
 
 // A small picture with a border that shows a raster in its inner area, on the picture's background
