@@ -341,14 +341,22 @@ PageMaze mazeAt(const QRectF& picture, std::size_t sheet, const PageSheet& page)
   return maze;
 }
 
+// `maze` in its square on a page, framed where its size `n` is known (0: not known), with its
+// arrows beside it; the arrows' texts.
+std::pair<PageText, PageText> placeMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts,
+                                        const QRectF& square, PageMaze maze, std::int32_t n) {
+  const FramedMaze framed = framedMaze(square, n);
+  addFrame(mazes, framed);
+  maze.place = framed.picture;
+  mazes.emplace_back(maze);
+  return addArrows(texts, square, framed.picture);
+}
+
 // A maze in its square on a class-set page, framed where its size is known, with its arrows and
 // their labels inside `room` and, on an answer key without a way, the words that say so.
 void addMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
              const QRectF& room, std::size_t k, const PageSheet& sheet) {
-  const FramedMaze framed = framedMaze(square, sheet.size);
-  addFrame(mazes, framed);
-  mazes.emplace_back(mazeAt(framed.picture, k, sheet));
-  const auto [entrance, exit] = addArrows(texts, square, framed.picture);
+  const auto [entrance, exit] = placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size);
   addLabels(texts, room, square, entrance, exit);
   addNoWay(texts, sheet, square);
 }
@@ -681,10 +689,7 @@ QRectF layoutMazeSquare(const QRectF& room) { return mazeSquareIn(room); }
 void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
                    std::size_t k, const PageSheet& sheet) {
   // The labels are the caller's: a book sets them in a row of its own.
-  const FramedMaze framed = framedMaze(square, sheet.size);
-  addFrame(mazes, framed);
-  mazes.emplace_back(mazeAt(framed.picture, k, sheet));
-  addArrows(texts, square, framed.picture);
+  placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size);
   addNoWay(texts, sheet, square);
 }
 
@@ -708,16 +713,11 @@ void paintLayoutPage(QPainter& painter, const LayoutPage& page, const QRectF& pa
 
 void addMazeIn(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& room,
                std::size_t sheet, std::int32_t n) {
-  const QRectF square = mazeSquareIn(room);
-  const FramedMaze framed = framedMaze(square, n);
-  addFrame(mazes, framed);
   PageMaze maze;
-  maze.place = framed.picture;
   maze.shown = QSizeF(kPictureExtent, kPictureExtent);
   maze.sheet = sheet;
   maze.entranceOpen = true;
-  mazes.emplace_back(maze);
-  addArrows(texts, square, framed.picture);
+  placeMaze(mazes, texts, mazeSquareIn(room), maze, n);
 }
 
 }  // namespace velkaro
