@@ -57,6 +57,8 @@ struct BatchRequest {
   int answersPerPage = 4;
   QString cover;
   PaperStock paperStock = PaperStock::White;
+  // After each maze's level run, what it left uncarved filled as すき間 does in the window.
+  bool gaps = false;
 };
 
 inline constexpr int kCandidatesPerSheet = 20;

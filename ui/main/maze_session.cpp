@@ -32,6 +32,7 @@ void MazeSession::reset(std::int32_t n) {
 
 void MazeSession::runLevel(Level level) {
   maze_->runLevel(level);
+  lastLevel_ = level;
   changed();
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/cell_mask.h"
 #include "engine/maze.h"
@@ -43,6 +44,8 @@ class MazeSession final : public QObject {
   const MazeWay& way() const { return way_; }
   // True when the maze has had a level run and has no way from the entrance to the exit.
   bool hasNoWay() const { return maze_->state().levelRuns > 0 && !way_.found; }
+  // The level of the last level run; none before the first.
+  std::optional<Level> lastLevel() const { return lastLevel_; }
   // How many times the way has been solved since the session was made.
   int solves() const { return solves_; }
 
@@ -79,6 +82,7 @@ class MazeSession final : public QObject {
   std::unique_ptr<Maze> maze_;
   MazeWay way_;
   int solves_ = 0;
+  std::optional<Level> lastLevel_;
   // The drawing list as the last change left it.
   std::size_t knownOps_ = 0;
   std::size_t knownGeneration_ = 0;

@@ -28,6 +28,7 @@ namespace velkaro {
 namespace {
 
 const QString kFolderKey = QStringLiteral("sheets/folder");
+const QString kPaperKey = QStringLiteral("sheets/paper");
 
 }  // namespace
 
@@ -40,12 +41,21 @@ SheetCommands::SheetCommands(QWidget& window, const MazeSession& session, SheetT
       dialogs_(dialogs),
       printDialog_(printDialog) {}
 
+SheetInk SheetCommands::ink() const {
+  return lineInk_ != nullptr && lineInk_->isChecked() ? SheetInk::Lines : SheetInk::Solid;
+}
+
+QPageSize SheetCommands::rememberedPaper() {
+  const QString name = QSettings().value(kPaperKey).toString();
+  return paperNamed(name).value_or(usersPaper());
+}
+
 SheetContent SheetCommands::content() const {
   SheetContent sheet{session_.drawing(), texts_.serial.text()};
   sheet.credit = texts_.credit.text();
   sheet.entrance = texts_.entrance.text();
   // The screen keeps its solid maze; only what leaves the window takes the lines.
-  if (lineInk_ != nullptr && lineInk_->isChecked()) sheet.ink = SheetInk::Lines;
+  sheet.ink = ink();
   sheet.size = session_.size();
   return sheet;
 }
@@ -137,7 +147,7 @@ void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnsw
   // is the locale's paper.
   const QPageSize usual = usersPaper();
   PaperOffer paper;
-  paper.chosen = nameOfPaper(usual);
+  paper.chosen = nameOfPaper(rememberedPaper());
   paper.names = sheetPaperNames(paper.chosen);
   for (const QString& name : paper.names) paper.captions << paperCaption(name);
   for (const FileType& type : types) {
@@ -177,6 +187,7 @@ void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnsw
     return;
   }
   settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+  if (format == SheetFormat::Pdf) settings.setValue(kPaperKey, paper.chosen);
 }
 
 void SheetCommands::printSheets(bool withAnswer) {

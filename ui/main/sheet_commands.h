@@ -38,6 +38,10 @@ class SheetCommands final : public QObject {
   SheetContent content() const;
   // The same sheet with the answer: the session's way, "解答" by the serial line.
   SheetContent answerContent() const;
+  // How the sheets that leave the window are inked: as 線で描く says.
+  SheetInk ink() const;
+  // The paper last chosen in 保存… (kept between sessions), the locale's before any.
+  static QPageSize rememberedPaper();
   // Puts 保存…, 解答つきで保存…, 印刷…, 解答つきで印刷…, 線で描く and 画像をコピー at their
   // places in the menu, with their shortcuts.
   void addTo(MazeMenu& menu);
