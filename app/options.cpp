@@ -18,10 +18,15 @@ struct LevelName {
   const char* name;
   Level level;
 };
-constexpr std::array<LevelName, 9> kLevelNames{{
+// Read without regard to case. The English words of the level buttons first, then the words of
+// earlier versions, which scripts may still pass.
+constexpr std::array<LevelName, 12> kLevelNames{{
     {"初級", Level::Beginner},
     {"中級", Level::Intermediate},
     {"上級", Level::Advanced},
+    {"easy", Level::Beginner},
+    {"medium", Level::Intermediate},
+    {"hard", Level::Advanced},
     {"beginner", Level::Beginner},
     {"intermediate", Level::Intermediate},
     {"advanced", Level::Advanced},
@@ -93,8 +98,14 @@ Result<> readLevel(const GivenOption& given, BatchRequest& request) {
     }
   }
   return failure(
-      CommandLine::tr("レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。")
+      CommandLine::tr("レベル「%1」が分かりません。初級、中級、上級 (easy、medium、hard、1、2、3 "
+                      "でも可) のどれかにしてください。")
           .arg(given.value));
+}
+
+Result<> readGaps(const GivenOption& given, BatchRequest& request) {
+  request.gaps = given.set;
+  return {};
 }
 
 Result<> readGlyph(const GivenOption& given, BatchRequest& request) {
@@ -381,7 +392,7 @@ using Completion = CommandOption::Completion;
 
 // Qt's parser prints its own options first; ours follow in this order, which is also the order
 // they are checked in, so that of two wrong values the first one listed is the one named.
-constexpr std::array<CommandOption, 25> kOptions{{
+constexpr std::array<CommandOption, 26> kOptions{{
     {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
     {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
      nullptr},
@@ -401,8 +412,14 @@ constexpr std::array<CommandOption, 25> kOptions{{
     {Kind::Sheets, nullptr, "level", "LEVEL",
      QT_TRANSLATE_NOOP(
          "velkaro::CommandLine",
-         "レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。"),
-     "上級", readLevel, Completion::Words, levelWords},
+         "レベル: 初級、中級、上級 (easy、medium、hard、1、2、3 でも可)。"),
+     // The help shows the default in the session's words, and the parser reads it back.
+     QT_TRANSLATE_NOOP("velkaro::CommandLine", "上級"), readLevel, Completion::Words, levelWords},
+    {Kind::Sheets, nullptr, "gaps", nullptr,
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の"
+                       "通路を掘ります (マスが残らなくなるまで)。"),
+     nullptr, readGaps, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "glyph", "TEXT",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "描字のように、迷路に文字を描き込んでから迷路を作ります。"),
