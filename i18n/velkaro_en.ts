@@ -1390,15 +1390,15 @@ Do you want to %1 it anyway?</translation>
     <name>velkaro::ToolTips</name>
     <message>
         <source>やさしい迷路: 早めに歩きやめるので、通路はまばらです。</source>
-        <translation>Easy: the walk stops early, so the corridors are sparse.</translation>
+        <translation>An easy maze: the walk stops early, so the corridors are sparse.</translation>
     </message>
     <message>
         <source>ふつうの迷路: 初級の倍の道のりを歩きます。</source>
-        <translation>Medium: the walk goes twice as far as for Easy.</translation>
+        <translation>A Medium maze: the walk goes twice as far as for an Easy one.</translation>
     </message>
     <message>
         <source>こみ入った迷路: すべてのマスが掘られるまで歩き続けます。</source>
-        <translation>Hard: the walk goes on until every cell is carved.</translation>
+        <translation>A dense maze: the walk goes on until every cell is carved.</translation>
     </message>
     <message>
         <source>1 辺のマスの数 (1 から 199)。次に「消去」を押したときに使われます。</source>
