@@ -97,9 +97,8 @@ Result<CommandLineRequest> parseWith(QCommandLineParser& parser, const QStringLi
         names << QLatin1String(option.longName);
         QCommandLineOption added(names, CommandLine::tr(option.help));
         if (option.valueName != nullptr) added.setValueName(QLatin1String(option.valueName));
-        // A default marked for translation (the level's) reads in the session's words.
         if (option.defaultValue != nullptr) {
-          added.setDefaultValue(CommandLine::tr(option.defaultValue));
+          added.setDefaultValue(QString::fromUtf8(option.defaultValue));
         }
         parser.addOption(added);
         break;

@@ -410,11 +410,9 @@ constexpr std::array<CommandOption, 26> kOptions{{
                        "のような範囲も取り、迷路が本の後ろへ向けて大きくなります。"),
      "60", readSize, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "level", "LEVEL",
-     QT_TRANSLATE_NOOP(
-         "velkaro::CommandLine",
-         "レベル: 初級、中級、上級 (easy、medium、hard、1、2、3 でも可)。"),
-     // The help shows the default in the session's words, and the parser reads it back.
-     QT_TRANSLATE_NOOP("velkaro::CommandLine", "上級"), readLevel, Completion::Words, levelWords},
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "レベル: 初級、中級、上級 (easy、medium、hard、1、2、3 でも可)。"),
+     "上級", readLevel, Completion::Words, levelWords},
     {Kind::Sheets, nullptr, "gaps", nullptr,
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の"

@@ -33,13 +33,13 @@ double DifficultySpread::deviation() const {
 }
 
 // Why the rule is safe: the difficulty is a logarithm of the expected steps, so the candidates of
-// one size and level gather in a narrow, light-tailed hill (about 1 to 2 points wide at the sizes
-// measured, from 38 to 47 in all at 20 x 20 初級). After 100 candidates the hardest one seen is
-// already near the hill's top; 8 deviations beyond it lie further out than any of thousands of
-// candidates was ever measured, and the 5 points added on top keep a hill whose candidates
-// happen to be alike (small sizes, where many mazes share one figure) from closing the door on
-// its neighbours. A target the mazes could meet is therefore never refused early; one that lies
-// many hills away is refused after the sample, not after every candidate.
+// one size and level gather in one narrow, light-tailed hill. Measured on 1500 初級 candidates
+// (seed 1): at size 10 they spread 3.7 points (one deviation) over 20.2 to 40.2, at size 40 1.8
+// points over 49.7 to 62.3, and none lay more than 0.5 deviations past the hardest of the first
+// 100 or 1.2 below the easiest. The door stays open 8 deviations beyond those, plus 5 points for a
+// hill whose first candidates happen to be alike (small sizes, where many mazes share one figure):
+// a target the mazes can meet is never refused early, while one many hills away (99 at size 40,
+// whose 初級 mazes reach about 62) is refused after the sample instead of after every candidate.
 bool outOfReach(const DifficultySpread& seen, const DifficultyBand& band) {
   if (seen.count() < kSpreadSample) return false;
   const double margin = kReachSpreads * seen.deviation() + kReachSlack;

@@ -836,10 +836,6 @@ Distributed under the MIT licence.</translation>
         <translation>Keep every maze's difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
     </message>
     <message>
-        <source>上級</source>
-        <translation>hard</translation>
-    </message>
-    <message>
         <source>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</source>
         <translation>After the level run, carve corridors of their own into the cells the maze left out, as Gaps (すき間) does, until none is left.</translation>
     </message>

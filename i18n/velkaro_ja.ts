@@ -835,10 +835,6 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</translation>
     </message>
     <message>
-        <source>上級</source>
-        <translation>上級</translation>
-    </message>
-    <message>
         <source>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</source>
         <translation>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</translation>
     </message>

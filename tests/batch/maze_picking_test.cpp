@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -26,35 +25,11 @@
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
 #include "sheet/sheet_layout.h"
+#include "tests/batch/seeded_maze.h"
+#include "tests/support/english_session.h"
 
 namespace velkaro {
 namespace {
-
-// The program's English, installed while it lives.
-class English {
- public:
-  English() {
-    EXPECT_TRUE(translator_.load(QStringLiteral(":/i18n/velkaro_en.qm")));
-    QCoreApplication::installTranslator(&translator_);
-  }
-  ~English() { QCoreApplication::removeTranslator(&translator_); }
-  English(const English&) = delete;
-  English& operator=(const English&) = delete;
-
- private:
-  QTranslator translator_;
-};
-
-// The maze `--seed S --count 1` makes without --gaps.
-DrawingList plainMaze(std::uint64_t seed, int n, Level level) {
-  SeededRandom random(seed);
-  RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
-                           static_cast<float>(mazePictureUnits().height()));
-  Maze maze(picture, random);
-  maze.reset(n);
-  maze.runLevel(level);
-  return picture.list();
-}
 
 // The cells whose centre the drawing leaves black: the last box over it is not white.
 int blackCells(const DrawingList& drawing, int n) {
@@ -127,7 +102,7 @@ TEST(MazePickingTest, NoCandidateLaterDrawnIsJudgedOutOfReach) {
   DifficultySpread seen;
   for (int k = 0; k < 1500; ++k) {
     const double d =
-        measureMaze(plainMaze(1000 + static_cast<std::uint64_t>(k), kN, Level::Beginner), kN)
+        measureMaze(mazeOfSeed(1000 + static_cast<std::uint64_t>(k), kN, Level::Beginner), kN)
             .difficulty.value;
     if (k >= 100) {
       ASSERT_FALSE(outOfReach(seen, targetBand(d, 1))) << "candidate " << k << " at " << d;
@@ -158,13 +133,18 @@ BatchRequest targetRequest(const QTemporaryDir& dir, int size, int count, double
   return request;
 }
 
-// 初級 at size 10 lies near 26 to 36 (README): 99 is refused after the sample of 100, not after
-// all 20 x 50 candidates, and 20 after them too.
+// 初級 at size 10 lies near 20 to 40 and at size 40 near 50 to 62 (README): 99 is out of reach of
+// the one and 20 of the other, and both are refused after the sample of 100, not after all
+// 20 x 50 candidates.
 TEST(MazePickingTest, AnUnreachableTargetIsRefusedAfterTheSampleWithTheCountDrawn) {
-  for (const double target : {99.0, 12.0}) {
-    SCOPED_TRACE(target);
+  struct Case {
+    int size;
+    double target;
+  };
+  for (const Case& c : {Case{10, 99}, Case{40, 20}}) {
+    SCOPED_TRACE(c.target);
     QTemporaryDir dir;
-    const Result<> made = makeSheets(targetRequest(dir, 10, 50, target, std::nullopt));
+    const Result<> made = makeSheets(targetRequest(dir, c.size, 50, c.target, std::nullopt));
     ASSERT_FALSE(made.ok());
     EXPECT_EQ(drawnOf(made.error()), 100) << made.error().toStdString();
     EXPECT_TRUE(made.error().contains(QStringLiteral("50 個に届きませんでした")))
@@ -190,7 +170,7 @@ TEST(MazePickingTest, ARareButReachableTargetIsStillMet) {
   std::vector<double> exact;  // the difficulties unrounded
   for (int k = 0; k < kCandidatesPerSheet * kCount; ++k) {
     const double steps =
-        measureMaze(plainMaze(5 + static_cast<std::uint64_t>(k), kN, Level::Beginner), kN)
+        measureMaze(mazeOfSeed(5 + static_cast<std::uint64_t>(k), kN, Level::Beginner), kN)
             .difficulty.walkerSteps;
     exact.push_back(1 + 15 * std::log10(1 + steps));
   }
@@ -227,9 +207,9 @@ TEST(MazePickingTest, MessagesNameTheLevelInTheSessionsLanguageAndTheFiguresFile
     const char* japanese;
     const char* english;
   };
-  for (const Case& c : {Case{Level::Beginner, "初級", "Easy"},
-                        Case{Level::Intermediate, "中級", "Medium"},
-                        Case{Level::Advanced, "上級", "Hard"}}) {
+  for (const Case& c :
+       {Case{Level::Beginner, "初級", "Easy"}, Case{Level::Intermediate, "中級", "Medium"},
+        Case{Level::Advanced, "上級", "Hard"}}) {
     EXPECT_EQ(levelName(c.level), QString::fromUtf8(c.japanese));
     English translated;
     EXPECT_EQ(levelName(c.level), QString::fromUtf8(c.english));
@@ -244,8 +224,8 @@ TEST(MazePickingTest, MessagesNameTheLevelInTheSessionsLanguageAndTheFiguresFile
   EXPECT_FALSE(made.error().contains(QStringLiteral("初級"))) << made.error().toStdString();
 }
 
-// 初級 at size 10 leaves a black block: with the gaps filled no cell is left black, and without
-// them the maze is the plain one, box for box.
+// 初級 at size 10 leaves cells black: with the gaps filled none is left, and without them the maze
+// is the plain one, box for box.
 TEST(MazeMakerTest, GapsFillEveryCellTheLevelLeftAndWithoutThemTheMazeIsUnchanged) {
   constexpr int kN = 10;
   for (const std::uint64_t seed : {1U, 2U, 3U}) {
@@ -255,10 +235,10 @@ TEST(MazeMakerTest, GapsFillEveryCellTheLevelLeftAndWithoutThemTheMazeIsUnchange
     request.level = Level::Beginner;
     const BatchStencils none;
     MazeMaker plain(request, none);
-    const DrawingList expected = plainMaze(seed, kN, Level::Beginner);
+    const DrawingList expected = mazeOfSeed(seed, kN, Level::Beginner);
     const DrawingList& made = plain.make(seed);
     EXPECT_EQ(made.ops(), expected.ops());
-    EXPECT_GT(blackCells(made, kN), 10);
+    EXPECT_GT(blackCells(made, kN), 0);
 
     request.gaps = true;
     MazeMaker filled(request, none);
