@@ -17,22 +17,23 @@ namespace {
 struct LevelName {
   const char* name;
   Level level;
+  bool offered;  // completed by the shell; the older words are only read
 };
 // Read without regard to case. The English words of the level buttons first, then the words of
 // earlier versions, which scripts may still pass.
 constexpr std::array<LevelName, 12> kLevelNames{{
-    {"初級", Level::Beginner},
-    {"中級", Level::Intermediate},
-    {"上級", Level::Advanced},
-    {"easy", Level::Beginner},
-    {"medium", Level::Intermediate},
-    {"hard", Level::Advanced},
-    {"beginner", Level::Beginner},
-    {"intermediate", Level::Intermediate},
-    {"advanced", Level::Advanced},
-    {"1", Level::Beginner},
-    {"2", Level::Intermediate},
-    {"3", Level::Advanced},
+    {"初級", Level::Beginner, true},
+    {"中級", Level::Intermediate, true},
+    {"上級", Level::Advanced, true},
+    {"easy", Level::Beginner, true},
+    {"medium", Level::Intermediate, true},
+    {"hard", Level::Advanced, true},
+    {"beginner", Level::Beginner, false},
+    {"intermediate", Level::Intermediate, false},
+    {"advanced", Level::Advanced, false},
+    {"1", Level::Beginner, true},
+    {"2", Level::Intermediate, true},
+    {"3", Level::Advanced, true},
 }};
 
 constexpr std::array<PageLayout, 5> kLayouts{PageLayout::Sheet, PageLayout::Worksheet,
@@ -41,7 +42,9 @@ constexpr std::array<PageLayout, 5> kLayouts{PageLayout::Sheet, PageLayout::Work
 
 QStringList levelWords() {
   QStringList words;
-  for (const LevelName& n : kLevelNames) words << QString::fromUtf8(n.name);
+  for (const LevelName& n : kLevelNames) {
+    if (n.offered) words << QString::fromUtf8(n.name);
+  }
   return words;
 }
 
