@@ -17,17 +17,23 @@ namespace {
 struct LevelName {
   const char* name;
   Level level;
+  bool offered;  // completed by the shell; the older words are only read
 };
-constexpr std::array<LevelName, 9> kLevelNames{{
-    {"初級", Level::Beginner},
-    {"中級", Level::Intermediate},
-    {"上級", Level::Advanced},
-    {"beginner", Level::Beginner},
-    {"intermediate", Level::Intermediate},
-    {"advanced", Level::Advanced},
-    {"1", Level::Beginner},
-    {"2", Level::Intermediate},
-    {"3", Level::Advanced},
+// Read without regard to case. The English words of the level buttons first, then the words of
+// earlier versions, which scripts may still pass.
+constexpr std::array<LevelName, 12> kLevelNames{{
+    {"初級", Level::Beginner, true},
+    {"中級", Level::Intermediate, true},
+    {"上級", Level::Advanced, true},
+    {"easy", Level::Beginner, true},
+    {"medium", Level::Intermediate, true},
+    {"hard", Level::Advanced, true},
+    {"beginner", Level::Beginner, false},
+    {"intermediate", Level::Intermediate, false},
+    {"advanced", Level::Advanced, false},
+    {"1", Level::Beginner, true},
+    {"2", Level::Intermediate, true},
+    {"3", Level::Advanced, true},
 }};
 
 constexpr std::array<PageLayout, 5> kLayouts{PageLayout::Sheet, PageLayout::Worksheet,
@@ -36,7 +42,9 @@ constexpr std::array<PageLayout, 5> kLayouts{PageLayout::Sheet, PageLayout::Work
 
 QStringList levelWords() {
   QStringList words;
-  for (const LevelName& n : kLevelNames) words << QString::fromUtf8(n.name);
+  for (const LevelName& n : kLevelNames) {
+    if (n.offered) words << QString::fromUtf8(n.name);
+  }
   return words;
 }
 
@@ -93,8 +101,14 @@ Result<> readLevel(const GivenOption& given, BatchRequest& request) {
     }
   }
   return failure(
-      CommandLine::tr("レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。")
+      CommandLine::tr("レベル「%1」が分かりません。初級、中級、上級 (easy、medium、hard、1、2、3 "
+                      "でも可) のどれかにしてください。")
           .arg(given.value));
+}
+
+Result<> readGaps(const GivenOption& given, BatchRequest& request) {
+  request.gaps = given.set;
+  return {};
 }
 
 Result<> readGlyph(const GivenOption& given, BatchRequest& request) {
@@ -381,7 +395,7 @@ using Completion = CommandOption::Completion;
 
 // Qt's parser prints its own options first; ours follow in this order, which is also the order
 // they are checked in, so that of two wrong values the first one listed is the one named.
-constexpr std::array<CommandOption, 25> kOptions{{
+constexpr std::array<CommandOption, 26> kOptions{{
     {Kind::Help, "h", "help", nullptr, nullptr, nullptr, nullptr, Completion::Nothing, nullptr},
     {Kind::HelpAll, nullptr, "help-all", nullptr, nullptr, nullptr, nullptr, Completion::Nothing,
      nullptr},
@@ -399,10 +413,14 @@ constexpr std::array<CommandOption, 25> kOptions{{
                        "のような範囲も取り、迷路が本の後ろへ向けて大きくなります。"),
      "60", readSize, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "level", "LEVEL",
-     QT_TRANSLATE_NOOP(
-         "velkaro::CommandLine",
-         "レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。"),
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "レベル: 初級、中級、上級 (easy、medium、hard、1、2、3 でも可)。"),
      "上級", readLevel, Completion::Words, levelWords},
+    {Kind::Sheets, nullptr, "gaps", nullptr,
+     QT_TRANSLATE_NOOP("velkaro::CommandLine",
+                       "レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の"
+                       "通路を掘ります (マスが残らなくなるまで)。"),
+     nullptr, readGaps, Completion::Nothing, nullptr},
     {Kind::Sheets, nullptr, "glyph", "TEXT",
      QT_TRANSLATE_NOOP("velkaro::CommandLine",
                        "描字のように、迷路に文字を描き込んでから迷路を作ります。"),

@@ -11,6 +11,7 @@
 #include "batch/class_set.h"
 #include "batch/glyph_stencil.h"
 #include "batch/maze_maker.h"
+#include "batch/maze_picking.h"
 #include "engine/drawing_list.h"
 #include "engine/maze_difficulty.h"
 #include "engine/maze_solver.h"
@@ -100,67 +101,14 @@ Result<std::vector<SheetFigures>> makeMeasuredSheets(
   MazeMaker mazes(request, stencils);
 
   // Which seeds make the sheets, with their figures where they are asked for or shown.
-  const bool drawn = request.match || request.target;  // picked among candidates, figures known
+  const bool drawn = picksByDifficulty(request);  // picked among candidates, figures known
   const bool measure =
       drawn || measureAll || !request.figures.isEmpty() || request.layout == PageLayout::Worksheet;
   std::vector<SheetFigures> sheets;
-  if (request.target) {
-    const double percent = request.match.value_or(kDefaultMatchPercent);
-    const double target = *request.target;
-    const double low = stepsOfDifficulty(target * (1 - percent / 100));
-    const double high = stepsOfDifficulty(target * (1 + percent / 100));
-    const int bound = kCandidatesPerSheet * request.count;
-    double easiest = 0;
-    double hardest = 0;
-    for (int k = 0; k < bound && static_cast<int>(sheets.size()) < request.count; ++k) {
-      if (cancelled(cancel)) return stopped();
-      const std::uint64_t seed = first + static_cast<std::uint64_t>(k);
-      MazeFigures figures = measureMaze(mazes.make(seed), request.size);
-      const double steps = figures.difficulty.walkerSteps;
-      const double figure = figures.difficulty.value;
-      if (figures.difficulty.wayCells == 0) continue;
-      easiest = hardest == 0 ? figure : std::min(easiest, figure);
-      hardest = std::max(hardest, figure);
-      if (steps >= low && steps <= high) {
-        sheets.push_back({static_cast<int>(sheets.size()) + 1, seed, std::move(figures)});
-      }
-    }
-    if (static_cast<int>(sheets.size()) < request.count) {
-      return failure(Batch::tr("大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % "
-                               "に入ったのは %8 個、%9 個に届きませんでした。")
-                         .arg(request.size)
-                         .arg(levelName(request.level))
-                         .arg(bound)
-                         .arg(easiest, 0, 'f', 1)
-                         .arg(hardest, 0, 'f', 1)
-                         .arg(target)
-                         .arg(percent)
-                         .arg(sheets.size())
-                         .arg(request.count));
-    }
-  } else if (request.match) {
-    const int bound = kCandidatesPerSheet * request.count;
-    std::vector<double> efforts;
-    std::vector<MazeFigures> candidates;
-    std::vector<std::size_t> picked;
-    for (int k = 0; k < bound && picked.empty(); ++k) {
-      if (cancelled(cancel)) return stopped();
-      candidates.push_back(
-          measureMaze(mazes.make(first + static_cast<std::uint64_t>(k)), request.size));
-      efforts.push_back(candidates.back().difficulty.walkerSteps);
-      if (k + 1 >= request.count) picked = matchedSet(efforts, request.count, *request.match);
-    }
-    if (picked.empty()) {
-      return failure(Batch::tr("%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 "
-                               "個に届きませんでした。")
-                         .arg(bound)
-                         .arg(*request.match)
-                         .arg(mostMatched(efforts, *request.match))
-                         .arg(request.count));
-    }
-    for (const std::size_t k : picked) {
-      sheets.push_back({static_cast<int>(sheets.size()) + 1, first + k, candidates[k]});
-    }
+  if (drawn) {
+    Result<std::vector<SheetFigures>> picked = pickByDifficulty(request, mazes, first, {}, cancel);
+    if (!picked) return failure(picked.error());
+    sheets = std::move(*picked);
   } else {
     for (int k = 1; k <= request.count; ++k) {
       sheets.push_back({k, first + static_cast<std::uint64_t>(k - 1), {}});

@@ -7,6 +7,7 @@
 
 #include "batch/batch_texts.h"
 #include "batch/maze_maker.h"
+#include "batch/maze_picking.h"
 #include "engine/maze_difficulty.h"
 #include "engine/maze_solver.h"
 #include "engine/size_text.h"
@@ -86,76 +87,19 @@ std::optional<QString> refusalOf(const BatchRequest& request) {
   return std::nullopt;
 }
 
-// Picks the book's mazes: every maze within ±match % of the target, or of the set's median
-// effort, as a class set picks them; otherwise one maze a place, its size rising with the place.
-// In the order they were drawn, each with its seed, size and figures.
+// Picks the book's mazes: by target or match as a class set picks them (pickByDifficulty);
+// otherwise one maze a place, its size rising with the place. In the order they were drawn, each
+// with its seed, size and figures.
 Result<std::vector<SheetFigures>> pickMazes(const BatchRequest& request, MazeMaker& maker,
                                             std::uint64_t first,
                                             const std::function<void()>& measured,
                                             const std::atomic<bool>* cancel) {
-  const int bound = kCandidatesPerSheet * request.count;
+  if (picksByDifficulty(request)) return pickByDifficulty(request, maker, first, measured, cancel);
   const auto measure = [&](std::uint64_t seed, std::int32_t size) {
     MazeFigures figures = measureMaze(maker.make(seed, size), size);
     return SheetFigures{0, seed, std::move(figures)};
   };
   std::vector<SheetFigures> picked;
-  if (request.target) {
-    const double percent = request.match.value_or(kDefaultMatchPercent);
-    const double low = stepsOfDifficulty(*request.target * (1 - percent / 100));
-    const double high = stepsOfDifficulty(*request.target * (1 + percent / 100));
-    double easiest = 0;
-    double hardest = 0;
-    for (int k = 0; k < bound && static_cast<int>(picked.size()) < request.count; ++k) {
-      if (cancelled(cancel)) return stopped();
-      SheetFigures maze = measure(first + static_cast<std::uint64_t>(k), request.size);
-      const Difficulty& d = maze.figures.difficulty;
-      if (d.wayCells == 0) continue;
-      easiest = hardest == 0 ? d.value : std::min(easiest, d.value);
-      hardest = std::max(hardest, d.value);
-      if (d.walkerSteps >= low && d.walkerSteps <= high) {
-        picked.push_back(std::move(maze));
-        if (measured) measured();
-      }
-    }
-    if (static_cast<int>(picked.size()) < request.count) {
-      return failure(Batch::tr("大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % "
-                               "に入ったのは %8 個、%9 個に届きませんでした。")
-                         .arg(request.size)
-                         .arg(levelName(request.level))
-                         .arg(bound)
-                         .arg(easiest, 0, 'f', 1)
-                         .arg(hardest, 0, 'f', 1)
-                         .arg(*request.target)
-                         .arg(percent)
-                         .arg(picked.size())
-                         .arg(request.count));
-    }
-    return picked;
-  }
-  if (request.match) {
-    std::vector<SheetFigures> candidates;
-    std::vector<double> efforts;
-    std::vector<std::size_t> chosen;
-    for (int k = 0; k < bound && chosen.empty(); ++k) {
-      if (cancelled(cancel)) return stopped();
-      candidates.push_back(measure(first + static_cast<std::uint64_t>(k), request.size));
-      efforts.push_back(candidates.back().figures.difficulty.walkerSteps);
-      if (k + 1 >= request.count) chosen = matchedSet(efforts, request.count, *request.match);
-    }
-    if (chosen.empty()) {
-      return failure(Batch::tr("%1 個の迷路のうち、難しさが互いに ±%2 % に収まったのは %3 個で、%4 "
-                               "個に届きませんでした。")
-                         .arg(bound)
-                         .arg(*request.match)
-                         .arg(mostMatched(efforts, *request.match))
-                         .arg(request.count));
-    }
-    for (const std::size_t k : chosen) {
-      picked.push_back(std::move(candidates[k]));
-      if (measured) measured();
-    }
-    return picked;
-  }
   const std::vector<std::int32_t> sizes =
       risingSizes(request.size, request.sizeTo.value_or(request.size), request.count);
   for (int k = 0; k < request.count; ++k) {

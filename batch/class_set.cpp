@@ -7,6 +7,7 @@
 
 #include "batch/batch.h"
 #include "batch/batch_texts.h"
+#include "batch/maze_picking.h"
 #include "engine/maze_difficulty.h"
 
 namespace velkaro {
@@ -74,19 +75,37 @@ int mostMatched(const std::vector<double>& efforts, double percent) {
 QString levelName(Level level) {
   switch (level) {
     case Level::Beginner:
-      return QStringLiteral("初級");
+      return Batch::tr("初級");
     case Level::Intermediate:
-      return QStringLiteral("中級");
+      return Batch::tr("中級");
     case Level::Advanced:
       break;
   }
-  return QStringLiteral("上級");
+  return Batch::tr("上級");
 }
+
+namespace {
+
+// The figures file names the level as the command line takes it, whatever the session's language,
+// so that a table reads the same from every session.
+QByteArray levelColumn(Level level) {
+  switch (level) {
+    case Level::Beginner:
+      return QByteArrayLiteral("初級");
+    case Level::Intermediate:
+      return QByteArrayLiteral("中級");
+    case Level::Advanced:
+      break;
+  }
+  return QByteArrayLiteral("上級");
+}
+
+}  // namespace
 
 QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level) {
   QByteArray table(
       "sheet,seed,size,level,way_cells,decisions,side_cells,dead_ends,difficulty,walker_steps\n");
-  const QByteArray levelText = levelName(level).toUtf8();
+  const QByteArray levelText = levelColumn(level);
   for (const SheetFigures& s : sheets) {
     const Difficulty& d = s.figures.difficulty;
     table += QByteArray::number(s.sheet) + ',' + QByteArray::number(s.seed) + ',' +
@@ -135,13 +154,9 @@ Result<ClassSetMade> makeClassSet(const ClassSetChoice& choice,
     efforts.push_back(s.figures.difficulty.walkerSteps);
   }
   if (choice.target) {
-    const double slack = choice.match.value_or(kDefaultMatchPercent) / 100;
-    made.band = DifficultyBand{*choice.target * (1 - slack), *choice.target * (1 + slack)};
+    made.band = targetBand(*choice.target, choice.match.value_or(kDefaultMatchPercent));
   } else if (choice.match) {
-    const double median = medianOf(efforts);
-    const double slack = *choice.match / 100;
-    made.band = DifficultyBand{difficultyOfSteps(median * (1 - slack)),
-                               difficultyOfSteps(median * (1 + slack))};
+    made.band = matchedBand(medianOf(efforts), *choice.match);
   }
   return made;
 }

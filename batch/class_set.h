@@ -74,7 +74,7 @@ struct ClassSetMade {
 // The figures file: a header line, then one line per sheet.
 QByteArray figuresTable(const std::vector<SheetFigures>& sheets, Level level);
 
-// The level's name as the command line takes it: 初級, 中級 or 上級.
+// The level's name in the session's language, for messages: 初級, 中級 or 上級 in Japanese.
 QString levelName(Level level);
 
 // The chosen set made by the command line's run (makeSheets), with a seed from the clock; or why

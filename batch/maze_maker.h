@@ -1,5 +1,5 @@
 // Mazes as a run's request makes them, each from a seed of its own: the reset at its size, the
-// glyph, the word's and the picture's cells, then the level's run.
+// glyph, the word's and the picture's cells, the level's run, then if asked the gaps filled.
 #pragma once
 
 #include <QImage>
@@ -36,10 +36,32 @@ class MazeMaker {
     if (!stencils_.word.empty()) stampCells(maze_, stencils_.word);
     if (!stencils_.picture.empty()) stampCells(maze_, stencils_.picture);
     maze_.runLevel(request_.level);
+    if (request_.gaps) fillAllGaps();
     return picture_.list();
   }
 
  private:
+  // Presses すき間 until no free cell is left: one press fills at most twenty pieces, and a sparse
+  // level can leave more. A press that carves nothing (no free cell the walker can enter) ends it.
+  void fillAllGaps() {
+    for (int free = freeCells(); free > 0;) {
+      maze_.fillGaps();
+      const int left = freeCells();
+      if (left >= free) break;
+      free = left;
+    }
+  }
+  int freeCells() const {
+    const MazeState& s = maze_.state();
+    int free = 0;
+    for (int x = 1; x <= s.n; ++x) {
+      for (int y = 1; y <= s.n; ++y) {
+        if (s.cell[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] == Cell::Free) ++free;
+      }
+    }
+    return free;
+  }
+
   const BatchRequest& request_;
   const BatchStencils& stencils_;
   SeededRandom random_;

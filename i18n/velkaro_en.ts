@@ -120,6 +120,18 @@
         <source>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</source>
         <translation>%3 mazes of size %1 at %2 have difficulties %4 to %5; %8 lay within %6 ±%7 %, short of %9.</translation>
     </message>
+    <message>
+        <source>初級</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Hard</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::BookTexts</name>
@@ -227,15 +239,15 @@
     </message>
     <message>
         <source>初級</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中級</source>
-        <translation>Intermediate</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>上級</source>
-        <translation>Advanced</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>レベル:</source>
@@ -436,15 +448,15 @@
     </message>
     <message>
         <source>初級</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中級</source>
-        <translation>Intermediate</translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>上級</source>
-        <translation>Advanced</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>レベル:</source>
@@ -664,8 +676,8 @@ Distributed under the MIT licence.</translation>
         <translation>The maze size (cells per side, 1 to 199). With --layout book also a range such as 10-60: the mazes grow towards the back of the book.</translation>
     </message>
     <message>
-        <source>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</source>
-        <translation>The level: 初級, 中級 or 上級 (or beginner, intermediate, advanced, 1, 2, 3).</translation>
+        <source>レベル: 初級、中級、上級 (easy、medium、hard、1、2、3 でも可)。</source>
+        <translation>The level: easy, medium or hard, in any case (or 初級, 中級, 上級, 1, 2, 3).</translation>
     </message>
     <message>
         <source>描字のように、迷路に文字を描き込んでから迷路を作ります。</source>
@@ -704,8 +716,8 @@ Distributed under the MIT licence.</translation>
         <translation>The maze size &quot;%1&quot; is not a whole number from 1 to 199.</translation>
     </message>
     <message>
-        <source>レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。</source>
-        <translation>The level &quot;%1&quot; is not known. Please use 初級, 中級 or 上級 (beginner, intermediate or advanced).</translation>
+        <source>レベル「%1」が分かりません。初級、中級、上級 (easy、medium、hard、1、2、3 でも可) のどれかにしてください。</source>
+        <translation>The level &quot;%1&quot; is not known. Please use easy, medium or hard (or 初級, 中級, 上級, 1, 2, 3).</translation>
     </message>
     <message>
         <source>枚数「%1」は 1 から %2 までの整数にしてください。</source>
@@ -822,6 +834,10 @@ Distributed under the MIT licence.</translation>
     <message>
         <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
         <translation>Keep every maze's difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
+    </message>
+    <message>
+        <source>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</source>
+        <translation>After the level run, carve corridors of their own into the cells the maze left out, as Gaps (すき間) does, until none is left.</translation>
     </message>
 </context>
 <context>
@@ -1374,7 +1390,7 @@ Do you want to %1 it anyway?</translation>
     </message>
     <message>
         <source>ふつうの迷路: 初級の倍の道のりを歩きます。</source>
-        <translation>A medium maze: the walk goes twice as far as for an easy one.</translation>
+        <translation>A Medium maze: the walk goes twice as far as for an Easy one.</translation>
     </message>
     <message>
         <source>こみ入った迷路: すべてのマスが掘られるまで歩き続けます。</source>

@@ -119,6 +119,18 @@
         <source>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</source>
         <translation>大きさ %1 の%2の迷路 %3 個の難しさは %4〜%5 で、%6 ±%7 % に入ったのは %8 個、%9 個に届きませんでした。</translation>
     </message>
+    <message>
+        <source>初級</source>
+        <translation>初級</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>中級</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>上級</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::BookTexts</name>
@@ -663,8 +675,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>迷路の大きさ (1 辺のマスの数、1 から 199)。--layout book では 10-60 のような範囲も取り、迷路が本の後ろへ向けて大きくなります。</translation>
     </message>
     <message>
-        <source>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</source>
-        <translation>レベル: 初級、中級、上級 (beginner、intermediate、advanced、1、2、3 でも可)。</translation>
+        <source>レベル: 初級、中級、上級 (easy、medium、hard、1、2、3 でも可)。</source>
+        <translation>レベル: 初級、中級、上級 (easy、medium、hard、1、2、3 でも可)。</translation>
     </message>
     <message>
         <source>描字のように、迷路に文字を描き込んでから迷路を作ります。</source>
@@ -703,8 +715,8 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>迷路の大きさ「%1」は 1 から 199 までの整数ではありません。</translation>
     </message>
     <message>
-        <source>レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。</source>
-        <translation>レベル「%1」が分かりません。初級、中級、上級のどれかにしてください。</translation>
+        <source>レベル「%1」が分かりません。初級、中級、上級 (easy、medium、hard、1、2、3 でも可) のどれかにしてください。</source>
+        <translation>レベル「%1」が分かりません。初級、中級、上級 (easy、medium、hard、1、2、3 でも可) のどれかにしてください。</translation>
     </message>
     <message>
         <source>枚数「%1」は 1 から %2 までの整数にしてください。</source>
@@ -821,6 +833,10 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
         <translation>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</translation>
+    </message>
+    <message>
+        <source>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</source>
+        <translation>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</translation>
     </message>
 </context>
 <context>

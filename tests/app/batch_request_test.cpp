@@ -10,9 +10,11 @@
 #include <QTemporaryDir>
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "tests/support/english_session.h"
 #include "tests/support/window_doubles.h"
 
 namespace velkaro {
@@ -385,6 +387,82 @@ TEST(BatchRequest, InkIsTaken) {
     EXPECT_EQ(asked->request.ink, c.ink) << c.name;
   }
   EXPECT_TRUE(wantsCommandLine(3, std::array<const char*, 3>{"velkaro", "--ink", "lines"}.data()));
+}
+
+// Every spelling is taken in both languages: a script written in one session runs in the other.
+TEST(BatchRequest, TheLevelIsTakenInEverySpellingInEitherLanguage) {
+  struct Case {
+    const char* given;
+    std::optional<Level> level;  // none: refused
+  };
+  const std::vector<Case> cases{
+      {"初級", Level::Beginner},
+      {"中級", Level::Intermediate},
+      {"上級", Level::Advanced},
+      {"easy", Level::Beginner},
+      {"medium", Level::Intermediate},
+      {"hard", Level::Advanced},
+      {"EASY", Level::Beginner},
+      {" Medium ", Level::Intermediate},
+      {"Hard", Level::Advanced},
+      {"beginner", Level::Beginner},
+      {"intermediate", Level::Intermediate},
+      {"advanced", Level::Advanced},
+      {"1", Level::Beginner},
+      {"2", Level::Intermediate},
+      {"3", Level::Advanced},
+      {"0", std::nullopt},
+      {"4", std::nullopt},
+      {"med", std::nullopt},
+      {"difficult", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const bool english : {false, true}) {
+    std::optional<English> translated;
+    if (english) translated.emplace();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(english ? "en: " : "ja: ") + c.given);
+      const Result<CommandLineRequest> asked = parse({"-o", "x.pdf", "--level", c.given});
+      ASSERT_EQ(asked.ok(), c.level.has_value());
+      if (c.level) {
+        EXPECT_EQ(asked->request.level, *c.level);
+        continue;
+      }
+      const QString error = asked.error();
+      EXPECT_FALSE(error.contains('\n'));
+      // The refusal names the words to use, in the session's language.
+      if (english) {
+        EXPECT_TRUE(error.contains(QStringLiteral("easy, medium or hard"))) << error.toStdString();
+      } else {
+        EXPECT_TRUE(error.contains(QStringLiteral("初級、中級、上級"))) << error.toStdString();
+      }
+    }
+    // Without --level the run is 上級 whatever the help calls it.
+    EXPECT_EQ(parse({"-o", "x.pdf"})->request.level, Level::Advanced);
+  }
+}
+
+TEST(BatchRequest, TheHelpNamesTheLevelsInTheSessionsLanguage) {
+  const auto levelLines = [] {
+    const Result<CommandLineRequest> asked = parse({"--help"});
+    EXPECT_TRUE(asked.ok());
+    const QString help = asked.ok() ? asked->text : QString();
+    const qsizetype at = help.indexOf(QStringLiteral("--level"));
+    return help.mid(at, help.indexOf(QStringLiteral("--gaps")) - at);
+  };
+  const QString japanese = levelLines();
+  EXPECT_TRUE(japanese.contains(QStringLiteral("初級、中級、上級"))) << japanese.toStdString();
+  English translated;
+  const QString english = levelLines();
+  EXPECT_TRUE(english.contains(QStringLiteral("easy, medium or hard"))) << english.toStdString();
+  EXPECT_FALSE(english.contains(QStringLiteral("Beginner"), Qt::CaseInsensitive));
+}
+
+TEST(BatchRequest, GapsIsASwitch) {
+  EXPECT_FALSE(parse({"-o", "x.pdf"})->request.gaps);
+  EXPECT_TRUE(parse({"-o", "x.pdf", "--gaps"})->request.gaps);
+  EXPECT_FALSE(parse({"-o", "x.pdf", "--gaps=yes"}).ok());
+  EXPECT_TRUE(wantsCommandLine(2, std::array<const char*, 2>{"velkaro", "--gaps"}.data()));
 }
 
 TEST(BatchRequest, HelpAndVersionAreTextsToShowWhateverElseIsGiven) {

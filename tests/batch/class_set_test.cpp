@@ -22,6 +22,7 @@
 #include "engine/maze_walk.h"
 #include "engine/seeded_random.h"
 #include "sheet/sheet_layout.h"
+#include "tests/batch/seeded_maze.h"
 
 namespace velkaro {
 namespace {
@@ -56,17 +57,6 @@ TEST(ClassSetTest, PicksTheTightestSetThatHoldsAroundItsMedian) {
   }
   EXPECT_EQ(mostMatched({100, 105, 300, 95, 310}, 10), 3);
   EXPECT_EQ(mostMatched({0, 0}, 10), 0);
-}
-
-// The maze `--seed S --count 1` makes.
-DrawingList mazeOfSeed(std::uint64_t seed, int n, Level level) {
-  SeededRandom random(seed);
-  RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
-                           static_cast<float>(mazePictureUnits().height()));
-  Maze maze(picture, random);
-  maze.reset(n);
-  maze.runLevel(level);
-  return picture.list();
 }
 
 // The first maze of --size 60 --level 上級 --seed 20. Read with the walls under the entrance box,

@@ -30,8 +30,10 @@ options=$(help_options "$program" | cut -f1) || fail "$program --help failed"
 grep -qx -- --output <<<"$options" || fail "no --output read from $program --help: $options"
 expect "$options" -
 expect "--help --help-all" --he
-expect "初級 中級 上級 beginner intermediate advanced 1 2 3" --level ''
-expect "beginner" --level be
+expect "初級 中級 上級 easy medium hard 1 2 3" --level ''
+expect "easy" --level ea
+# The words of earlier versions are read but not offered.
+expect "" --level be
 expect "A4 A3 A5 B4 B5 ISO-B4 ISO-B5 Letter Legal 8.5x11in 8.25x11in 8x10in 7x10in 6x9in" --paper ''
 expect "ISO-B4 ISO-B5" --paper I
 # --layout=w, as bash breaks it at the =.
