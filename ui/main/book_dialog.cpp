@@ -74,7 +74,8 @@ std::optional<QPageSize> trimNamed(const QString& name) {
 }  // namespace
 
 BatchRequest BookDialog::startFrom(const WindowStart& window) {
-  // Forty mazes from size 10 up to the maze's, with their answers, on the commonest trim.
+  // Before anything is remembered: forty mazes from size 10 up to the maze's, with their
+  // answers.
   BatchRequest r;
   r.layout = PageLayout::Book;
   const QSettings settings;
