@@ -139,6 +139,8 @@ Result<ClassSetMade> makeClassSet(const ClassSetChoice& choice,
   request.paper = choice.paper;
   request.title = choice.title;
   request.answers = choice.answers;
+  request.ink = choice.ink;
+  request.gaps = choice.gaps;
   if (choice.figures) {
     const QFileInfo info(choice.file);
     request.figures =

@@ -32,6 +32,8 @@ struct ClassSetChoice {
   QString title;  // over the mazes of every layout but the sheet
   bool answers = true;
   bool figures = false;  // a table of the figures beside the file, named like it with .csv
+  SheetInk ink = SheetInk::Solid;  // the mazes' walls solid, or drawn as thin lines
+  bool gaps = false;  // what each maze's level run left uncarved filled, as すき間 does
 };
 
 // One sheet's maze and its figures; `seed` makes that maze again on its own (--seed S --count 1).

@@ -606,6 +606,26 @@
         <source>迷路ごとの難しさ</source>
         <translation>Difficulty of each maze</translation>
     </message>
+    <message>
+        <source>塗りつぶし (画面と同じ)</source>
+        <translation>Solid (as on the screen)</translation>
+    </message>
+    <message>
+        <source>線で描く (インクを節約)</source>
+        <translation>Lines (saves ink)</translation>
+    </message>
+    <message>
+        <source>壁:</source>
+        <translation>Walls:</translation>
+    </message>
+    <message>
+        <source>レベルが残したすき間を埋める (画面の「すき間」と同じ)</source>
+        <translation>Fill the gaps each level run leaves (as the window's Gaps does)</translation>
+    </message>
+    <message>
+        <source>壁の描き方</source>
+        <translation>How the walls are drawn</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>

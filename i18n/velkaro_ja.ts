@@ -605,6 +605,26 @@
         <source>迷路ごとの難しさ</source>
         <translation>迷路ごとの難しさ</translation>
     </message>
+    <message>
+        <source>塗りつぶし (画面と同じ)</source>
+        <translation>塗りつぶし (画面と同じ)</translation>
+    </message>
+    <message>
+        <source>線で描く (インクを節約)</source>
+        <translation>線で描く (インクを節約)</translation>
+    </message>
+    <message>
+        <source>壁:</source>
+        <translation>壁:</translation>
+    </message>
+    <message>
+        <source>レベルが残したすき間を埋める (画面の「すき間」と同じ)</source>
+        <translation>レベルが残したすき間を埋める (画面の「すき間」と同じ)</translation>
+    </message>
+    <message>
+        <source>壁の描き方</source>
+        <translation>壁の描き方</translation>
+    </message>
 </context>
 <context>
     <name>velkaro::CommandLine</name>

@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/maze_geometry.h"
@@ -22,6 +24,7 @@
 #include "sheet/paper_names.h"
 #include "sheet/sheet_files.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/window_start.h"
 
 namespace velkaro {
 
@@ -38,7 +41,85 @@ W* named(W* widget, const char* objectName, const QString& accessibleName) {
   return widget;
 }
 
+// Where the fields are kept between openings and sessions.
+namespace key {
+const QString kTitle = QStringLiteral("book/title");
+const QString kSubtitle = QStringLiteral("book/subtitle");
+const QString kCount = QStringLiteral("book/count");
+const QString kSizeFrom = QStringLiteral("book/sizeFrom");
+const QString kTrim = QStringLiteral("book/trim");
+const QString kAnswers = QStringLiteral("book/answers");
+const QString kAnswersPerPage = QStringLiteral("book/answersPerPage");
+const QString kCover = QStringLiteral("book/cover");
+const QString kStock = QStringLiteral("book/paperStock");
+const QString kFile = QStringLiteral("book/file");
+}  // namespace key
+
+// A kept whole number, when it is one and lies within [low, high].
+std::optional<int> keptWhole(const QSettings& settings, const QString& name, int low, int high) {
+  bool ok = false;
+  const int value = settings.value(name).toInt(&ok);
+  if (!ok || value < low || value > high) return std::nullopt;
+  return value;
+}
+
+// The trim a paper's name stands for; none for a sheet's paper or an unknown name.
+std::optional<QPageSize> trimNamed(const QString& name) {
+  for (const PaperName& paper : kPaperNames) {
+    if (paper.trim() && name == QLatin1String(paper.name)) return paper.pageSize();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+BatchRequest BookDialog::startFrom(const WindowStart& window) {
+  // Before anything is remembered: forty mazes from size 10 up to the maze's, with their
+  // answers.
+  BatchRequest r;
+  r.layout = PageLayout::Book;
+  const QSettings settings;
+  r.title = settings.value(key::kTitle).toString();
+  r.subtitle = settings.value(key::kSubtitle).toString();
+  r.count = keptWhole(settings, key::kCount, 1, kMaxSheets).value_or(40);
+  r.size = keptWhole(settings, key::kSizeFrom, kMinSize, kMaxSize).value_or(10);
+  r.sizeTo = window.size > r.size ? window.size : std::max(r.size, 40);
+  r.answers = settings.value(key::kAnswers, true).toBool();
+  r.answersPerPage = keptWhole(settings, key::kAnswersPerPage, 1, 9).value_or(r.answersPerPage);
+  r.cover = settings.value(key::kCover).toString();
+  r.paperStock =
+      static_cast<PaperStock>(keptWhole(settings, key::kStock, static_cast<int>(PaperStock::White),
+                                        static_cast<int>(PaperStock::Cream))
+                                  .value_or(static_cast<int>(PaperStock::White)));
+  r.output = settings.value(key::kFile).toString();
+  r.level = window.level;
+  r.ink = window.ink;
+  r.paper = trimNamed(nameOfPaper(window.paper))
+                .value_or(trimNamed(settings.value(key::kTrim).toString())
+                              .value_or(*trimNamed(QLatin1String(kDefaultTrim))));
+  return r;
+}
+
+void BookDialog::remember() const {
+  QSettings settings;
+  settings.setValue(key::kTitle, title_->text().trimmed());
+  settings.setValue(key::kSubtitle, subtitle_->text().trimmed());
+  settings.setValue(key::kCount, count_->value());
+  settings.setValue(key::kSizeFrom, sizeFrom_->value());
+  settings.setValue(key::kTrim, trim_->currentData().toString());
+  settings.setValue(key::kAnswers, answers_->isChecked());
+  settings.setValue(key::kAnswersPerPage, answersPerPage_->currentData().toInt());
+  settings.setValue(key::kCover, cover_->text().trimmed());
+  settings.setValue(key::kStock, stock_->currentData().toInt());
+  settings.setValue(key::kFile, file_->text().trimmed());
+}
+
+void BookDialog::done(int result) {
+  remember();
+  QDialog::done(result);
+}
+
+BookDialog::~BookDialog() { remember(); }
 
 BookDialog::BookDialog(const BatchRequest& start, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent), start_(start), dialogs_(dialogs) {
@@ -218,6 +299,7 @@ void BookDialog::start() {
     status_->setText(tr("ファイルはそのままです。"));
     return;
   }
+  remember();
   outcome_.clear();
   bar_->setRange(0, r.answers ? 2 * r.count : r.count);
   bar_->setValue(0);
@@ -259,22 +341,15 @@ void BookDialog::cancelOrClose() {
 
 void BookDialog::reject() { cancelOrClose(); }
 
-BookCommand::BookCommand(QWidget& window, const Maze& maze, Dialogs& dialogs)
-    : QObject(&window), window_(window), maze_(maze), dialogs_(dialogs) {}
+BookCommand::BookCommand(QWidget& window, const MazeSession& session, const SheetCommands& sheets,
+                         Dialogs& dialogs)
+    : QObject(&window), window_(window), session_(session), sheets_(sheets), dialogs_(dialogs) {}
 
 void BookCommand::addTo(MazeMenu& menu) {
   auto* action = new QAction(tr("本を作る…"), this);
   action->setObjectName(QStringLiteral("bookAction"));
   connect(action, &QAction::triggered, this, [this] {
-    // Forty mazes from size 10 up to the maze's, with their answers, on the commonest trim.
-    BatchRequest start;
-    start.layout = PageLayout::Book;
-    start.count = 40;
-    start.size = 10;
-    const std::int32_t n = maze_.state().n;
-    start.sizeTo = isMazeSize(n) && n > start.size ? n : 40;
-    start.answers = true;
-    start.paper = paperNamed(QLatin1String(kDefaultTrim)).value_or(start.paper);
+    const BatchRequest start = BookDialog::startFrom(windowStart(session_, sheets_));
     auto* dialog = new BookDialog(start, dialogs_, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

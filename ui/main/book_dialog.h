@@ -24,6 +24,9 @@ namespace velkaro {
 
 class Dialogs;
 class MazeMenu;
+class MazeSession;
+class SheetCommands;
+struct WindowStart;
 
 class BookDialog final : public QDialog {
   Q_OBJECT
@@ -32,6 +35,14 @@ class BookDialog final : public QDialog {
   // The controls start from `start`, whose other fields the book keeps. `dialogs` chooses the
   // files for 参照… and asks before files that are there are replaced.
   BookDialog(const BatchRequest& start, Dialogs& dialogs, QWidget* parent = nullptr);
+  // The fields are remembered.
+  ~BookDialog() override;
+
+  // What the dialog starts from when the window opens it: the fields it remembers from its last
+  // opening (kept between sessions), with the window's level and ink, its size as the last
+  // maze's, and its paper when that is a book's trim (else the trim last chosen here, or
+  // 8.5x11in).
+  static BatchRequest startFrom(const WindowStart& window);
 
   // The run the controls ask for: a book in a PDF.
   BatchRequest request() const;
@@ -52,6 +63,10 @@ class BookDialog final : public QDialog {
   void cancelOrClose();
   void ended(const Result<>& made);
   void reject() override;
+  // However the dialog ends (作成 and 閉じる, キャンセル, the window's close box), its fields are
+  // remembered for the next opening.
+  void done(int result) override;
+  void remember() const;
 
   BatchRequest start_;
   Dialogs& dialogs_;
@@ -78,17 +93,20 @@ class BookDialog final : public QDialog {
   BackgroundRun<void> run_{*this};  // last: it stops before the rest goes
 };
 
-// The menu entry that opens the dialog, its sizes rising to the maze's.
+// The menu entry that opens the dialog at the window's level, paper and ink, its sizes rising to
+// the maze's.
 class BookCommand final : public QObject {
   Q_OBJECT
 
  public:
-  BookCommand(QWidget& window, const Maze& maze, Dialogs& dialogs);
+  BookCommand(QWidget& window, const MazeSession& session, const SheetCommands& sheets,
+              Dialogs& dialogs);
   void addTo(MazeMenu& menu);
 
  private:
   QWidget& window_;
-  const Maze& maze_;
+  const MazeSession& session_;
+  const SheetCommands& sheets_;
   Dialogs& dialogs_;
 };
 

@@ -13,8 +13,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -27,6 +29,7 @@
 #include "sheet/sheet_files.h"
 #include "ui/main/difficulty_chart.h"
 #include "ui/main/maze_menu.h"
+#include "ui/main/window_start.h"
 
 namespace velkaro {
 
@@ -55,7 +58,90 @@ QStringList filesOfSet(const ClassSetChoice& c) {
   return files;
 }
 
+// Where the fields are kept between openings and sessions.
+namespace key {
+const QString kFile = QStringLiteral("classSet/file");
+const QString kCount = QStringLiteral("classSet/count");
+const QString kMatchOn = QStringLiteral("classSet/matchOn");
+const QString kMatch = QStringLiteral("classSet/match");
+const QString kTargetOn = QStringLiteral("classSet/targetOn");
+const QString kTarget = QStringLiteral("classSet/target");
+const QString kLayout = QStringLiteral("classSet/layout");
+const QString kTitle = QStringLiteral("classSet/title");
+const QString kAnswers = QStringLiteral("classSet/answers");
+const QString kFigures = QStringLiteral("classSet/figures");
+const QString kGaps = QStringLiteral("classSet/gaps");
+}  // namespace key
+
+// The layouts the dialog offers; a book is made by 本を作る….
+constexpr PageLayout kSetLayouts[] = {PageLayout::Sheet, PageLayout::Worksheet, PageLayout::TwoUp,
+                                      PageLayout::FourUp};
+
+// A kept number, when it is one and lies within the control's range.
+std::optional<double> keptNumber(const QSettings& settings, const QString& name, double low,
+                                 double high) {
+  bool ok = false;
+  const double value = settings.value(name).toDouble(&ok);
+  if (!ok || !(value >= low && value <= high)) return std::nullopt;
+  return value;
+}
+
+// The width and target an unticked box shows: the ones it last had, or the defaults.
+double keptMatchWidth() { return keptNumber(QSettings(), key::kMatch, 0.1, 100).value_or(10.0); }
+double keptTarget() {
+  return keptNumber(QSettings(), key::kTarget, 1, kMaxDifficulty).value_or(60.0);
+}
+
 }  // namespace
+
+ClassSetChoice ClassSetDialog::startFrom(const WindowStart& window) {
+  ClassSetChoice c;
+  const QSettings settings;
+  c.file = settings.value(key::kFile, c.file).toString();
+  c.count = static_cast<int>(
+      keptNumber(settings, key::kCount, 1, kMaxSheets).value_or(static_cast<double>(c.count)));
+  if (settings.value(key::kMatchOn, c.match.has_value()).toBool()) {
+    c.match = keptMatchWidth();
+  } else {
+    c.match.reset();
+  }
+  if (settings.value(key::kTargetOn, false).toBool()) c.target = keptTarget();
+  const std::optional<PageLayout> layout = pageLayoutOf(settings.value(key::kLayout).toString());
+  if (layout &&
+      std::find(std::begin(kSetLayouts), std::end(kSetLayouts), *layout) != std::end(kSetLayouts)) {
+    c.layout = *layout;
+  }
+  c.title = settings.value(key::kTitle, c.title).toString();
+  c.answers = settings.value(key::kAnswers, c.answers).toBool();
+  c.figures = settings.value(key::kFigures, c.figures).toBool();
+  c.gaps = settings.value(key::kGaps, c.gaps).toBool();
+  // The window's own.
+  c.size = window.size;
+  c.level = window.level;
+  c.paper = window.paper;
+  c.ink = window.ink;
+  return c;
+}
+
+void ClassSetDialog::remember() const {
+  QSettings settings;
+  settings.setValue(key::kFile, file_->text().trimmed());
+  settings.setValue(key::kCount, count_->value());
+  settings.setValue(key::kMatchOn, matchOn_->isChecked());
+  settings.setValue(key::kMatch, match_->value());
+  settings.setValue(key::kTargetOn, targetOn_->isChecked());
+  settings.setValue(key::kTarget, target_->value());
+  settings.setValue(key::kLayout, pageLayoutName(chosenLayout()));
+  settings.setValue(key::kTitle, title_->text());
+  settings.setValue(key::kAnswers, answers_->isChecked());
+  settings.setValue(key::kFigures, figures_->isChecked());
+  settings.setValue(key::kGaps, gaps_->isChecked());
+}
+
+void ClassSetDialog::done(int result) {
+  remember();
+  QDialog::done(result);
+}
 
 ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, Dialogs& dialogs,
                                QWidget* parent)
@@ -98,7 +184,7 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   match_->setObjectName(QStringLiteral("classSetMatch"));
   match_->setRange(0.1, 100);
   match_->setSuffix(QStringLiteral(" %"));
-  match_->setValue(start.match.value_or(10.0));
+  match_->setValue(start.match.value_or(keptMatchWidth()));
   match_->setEnabled(start.match.has_value());
   connect(matchOn_, &QCheckBox::toggled, match_, &QWidget::setEnabled);
   auto* matchRow = new QHBoxLayout;
@@ -113,7 +199,7 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   target_->setObjectName(QStringLiteral("classSetTarget"));
   target_->setRange(1, kMaxDifficulty);
   target_->setDecimals(1);
-  target_->setValue(start.target.value_or(60.0));
+  target_->setValue(start.target.value_or(keptTarget()));
   target_->setEnabled(start.target.has_value());
   connect(targetOn_, &QCheckBox::toggled, target_, &QWidget::setEnabled);
   auto* targetRow = new QHBoxLayout;
@@ -144,6 +230,13 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   paper_->setCurrentIndex(paper_->findData(startPaper));
   form->addRow(tr("用紙:"), paper_);
 
+  ink_ = new QComboBox;
+  ink_->setObjectName(QStringLiteral("classSetInk"));
+  ink_->addItem(tr("塗りつぶし (画面と同じ)"), static_cast<int>(SheetInk::Solid));
+  ink_->addItem(tr("線で描く (インクを節約)"), static_cast<int>(SheetInk::Lines));
+  ink_->setCurrentIndex(ink_->findData(static_cast<int>(start.ink)));
+  form->addRow(tr("壁:"), ink_);
+
   title_ = new QLineEdit(start.title);
   title_->setObjectName(QStringLiteral("classSetTitle"));
   title_->setPlaceholderText(tr("例: 3ねん1くみ"));
@@ -161,6 +254,10 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   figures_->setObjectName(QStringLiteral("classSetFigures"));
   figures_->setChecked(start.figures);
   form->addRow(QString(), figures_);
+  gaps_ = new QCheckBox(tr("レベルが残したすき間を埋める (画面の「すき間」と同じ)"));
+  gaps_->setObjectName(QStringLiteral("classSetGaps"));
+  gaps_->setChecked(start.gaps);
+  form->addRow(QString(), gaps_);
 
   bar_ = new QProgressBar;
   bar_->setObjectName(QStringLiteral("classSetProgress"));
@@ -197,6 +294,7 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
                                     {target_, tr("難しさの目標")},
                                     {layout_, tr("割り付け")},
                                     {paper_, tr("用紙")},
+                                    {ink_, tr("壁の描き方")},
                                     {title_, tr("題")},
                                     {bar_, tr("進み具合")},
                                     {chart_, tr("迷路ごとの難しさ")}}) {
@@ -204,7 +302,7 @@ ClassSetDialog::ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker,
   }
 }
 
-ClassSetDialog::~ClassSetDialog() = default;
+ClassSetDialog::~ClassSetDialog() { remember(); }
 
 PageLayout ClassSetDialog::chosenLayout() const {
   return pageLayoutOf(layout_->currentData().toString()).value_or(PageLayout::Sheet);
@@ -223,6 +321,8 @@ ClassSetChoice ClassSetDialog::choice() const {
   c.title = title_->text();
   c.answers = answers_->isChecked();
   c.figures = figures_->isChecked();
+  c.ink = static_cast<SheetInk>(ink_->currentData().toInt());
+  c.gaps = gaps_->isChecked();
   return c;
 }
 
@@ -277,6 +377,7 @@ void ClassSetDialog::start() {
     status_->setText(tr("ファイルはそのままです。"));
     return;
   }
+  remember();
   outcome_.clear();
   bar_->setRange(0, c.answers ? 2 * c.count : c.count);
   bar_->setValue(0);
@@ -321,16 +422,15 @@ void ClassSetDialog::cancelOrClose() {
 
 void ClassSetDialog::reject() { cancelOrClose(); }
 
-ClassSetCommand::ClassSetCommand(QWidget& window, const Maze& maze, Dialogs& dialogs)
-    : QObject(&window), window_(window), maze_(maze), dialogs_(dialogs) {}
+ClassSetCommand::ClassSetCommand(QWidget& window, const MazeSession& session,
+                                 const SheetCommands& sheets, Dialogs& dialogs)
+    : QObject(&window), window_(window), session_(session), sheets_(sheets), dialogs_(dialogs) {}
 
 void ClassSetCommand::addTo(MazeMenu& menu) {
   auto* action = new QAction(tr("クラス分の迷路…"), this);
   action->setObjectName(QStringLiteral("classSetAction"));
   connect(action, &QAction::triggered, this, [this] {
-    ClassSetChoice start;
-    if (isMazeSize(maze_.state().n)) start.size = maze_.state().n;
-    start.paper = usersPaper();
+    const ClassSetChoice start = ClassSetDialog::startFrom(windowStart(session_, sheets_));
     auto* dialog = new ClassSetDialog(start, makeClassSet, dialogs_, &window_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

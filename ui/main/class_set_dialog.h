@@ -28,6 +28,9 @@ namespace velkaro {
 class Dialogs;
 class DifficultyChart;
 class MazeMenu;
+class MazeSession;
+class SheetCommands;
+struct WindowStart;
 
 // Makes the set, or says why not in one line: makeClassSet, or a stand-in. Runs off the window's
 // thread: `progress` may be called from there, and `cancel` is read between two mazes.
@@ -42,8 +45,12 @@ class ClassSetDialog final : public QDialog {
   // `dialogs` chooses the file for 参照… and asks before files that are there are replaced.
   ClassSetDialog(const ClassSetChoice& start, ClassSetMaker maker, Dialogs& dialogs,
                  QWidget* parent = nullptr);
-  // A run still going is cancelled and waited for.
+  // A run still going is cancelled and waited for; the fields are remembered.
   ~ClassSetDialog() override;
+
+  // What the dialog starts from when the window opens it: the fields it remembers from its last
+  // opening (kept between sessions), with the window's size, level, paper and ink.
+  static ClassSetChoice startFrom(const WindowStart& window);
 
   ClassSetChoice choice() const;
   bool running() const { return run_.running(); }
@@ -62,6 +69,10 @@ class ClassSetDialog final : public QDialog {
   void cancelOrClose();
   void ended(const Result<ClassSetMade>& made);
   void reject() override;
+  // However the dialog ends (作成 and 閉じる, キャンセル, the window's close box), its fields are
+  // remembered for the next opening.
+  void done(int result) override;
+  void remember() const;
 
   ClassSetMaker maker_;
   Dialogs& dialogs_;
@@ -77,9 +88,11 @@ class ClassSetDialog final : public QDialog {
   QDoubleSpinBox* target_;
   QComboBox* layout_;
   QComboBox* paper_;
+  QComboBox* ink_;
   QLineEdit* title_;
   QCheckBox* answers_;
   QCheckBox* figures_;
+  QCheckBox* gaps_;
   QProgressBar* bar_;
   QLabel* status_;
   DifficultyChart* chart_;
@@ -89,17 +102,19 @@ class ClassSetDialog final : public QDialog {
   BackgroundRun<ClassSetMade> run_{*this};  // last: it stops before the rest goes
 };
 
-// The menu entry that opens the dialog, set to the maze's size.
+// The menu entry that opens the dialog at the window's size, level, paper and ink.
 class ClassSetCommand final : public QObject {
   Q_OBJECT
 
  public:
-  ClassSetCommand(QWidget& window, const Maze& maze, Dialogs& dialogs);
+  ClassSetCommand(QWidget& window, const MazeSession& session, const SheetCommands& sheets,
+                  Dialogs& dialogs);
   void addTo(MazeMenu& menu);
 
  private:
   QWidget& window_;
-  const Maze& maze_;
+  const MazeSession& session_;
+  const SheetCommands& sheets_;
   Dialogs& dialogs_;
 };
 

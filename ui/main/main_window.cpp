@@ -144,8 +144,8 @@ MainWindow::MainWindow(MainWindowServices services)
   auto* menu = new MazeMenu(*this, *mazePicture_);
   sheetCommands_->addTo(*menu);
   (new AnswerCommands(*this, *session_))->addTo(*menu);
-  (new ClassSetCommand(*this, session_->maze(), *services_.dialogs))->addTo(*menu);
-  (new BookCommand(*this, session_->maze(), *services_.dialogs))->addTo(*menu);
+  (new ClassSetCommand(*this, *session_, *sheetCommands_, *services_.dialogs))->addTo(*menu);
+  (new BookCommand(*this, *session_, *sheetCommands_, *services_.dialogs))->addTo(*menu);
   (new StencilCommands(*this, *session_, *services_.dialogs))->addTo(*menu);
   playCommands_ = new PlayCommands(*this, *session_, *services_.dialogs, *services_.stopwatch);
   playCommands_->addTo(*menu);

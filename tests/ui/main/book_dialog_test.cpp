@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -60,7 +62,16 @@ BatchRequest someBook(const QTemporaryDir& dir) {
   return r;
 }
 
-TEST(BookDialogTest, TheControlsShowTheRequestAndFillItFieldByField) {
+// What the dialog remembers goes to settings of the tests' own, empty at each test's start.
+class BookDialogTest : public ::testing::Test {
+ protected:
+  BookDialogTest() {
+    QCoreApplication::setOrganizationName(QStringLiteral("velkaro-tests"));
+    QSettings().clear();
+  }
+};
+
+TEST_F(BookDialogTest, TheControlsShowTheRequestAndFillItFieldByField) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   const BatchRequest start = someBook(dir);
@@ -152,7 +163,7 @@ TEST(BookDialogTest, TheControlsShowTheRequestAndFillItFieldByField) {
   }
 }
 
-TEST(BookDialogTest, MakeNeedsATitleAndAFile) {
+TEST_F(BookDialogTest, MakeNeedsATitleAndAFile) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   BookDialog dialog(BatchRequest{}, dialogs);
@@ -183,7 +194,7 @@ bool runToEnd(BookDialog& dialog) {
   return !done.isEmpty() && done.front().front().toBool();
 }
 
-TEST(BookDialogTest, AsksBeforeReplacingAFileThatIsThere) {
+TEST_F(BookDialogTest, AsksBeforeReplacingAFileThatIsThere) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   const QString book = dir.filePath(QStringLiteral("book.pdf"));
@@ -226,7 +237,7 @@ TEST(BookDialogTest, AsksBeforeReplacingAFileThatIsThere) {
   EXPECT_EQ(dialog.request().cover, dir.filePath(QStringLiteral("front.pdf")));
 }
 
-TEST(BookDialogTest, CancelLeavesNothingOnTheDisk) {
+TEST_F(BookDialogTest, CancelLeavesNothingOnTheDisk) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   BatchRequest start;
@@ -254,7 +265,7 @@ TEST(BookDialogTest, CancelLeavesNothingOnTheDisk) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST(BookDialogTest, TheMenuEntryOpensTheDialogRisingToTheMazesSize) {
+TEST_F(BookDialogTest, TheMenuEntryOpensTheDialogRisingToTheMazesSize) {
   FakeDialogs dialogs;
   SeededRandom random{3};
   MainWindow form{MainWindowServices{.random = &random, .dialogs = &dialogs}};

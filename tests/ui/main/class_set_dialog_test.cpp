@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -51,7 +53,16 @@ bool runToEnd(ClassSetDialog& dialog) {
   return !done.isEmpty() && done.front().front().toBool();
 }
 
-TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
+// What the dialog remembers goes to settings of the tests' own, empty at each test's start.
+class ClassSetDialogTest : public ::testing::Test {
+ protected:
+  ClassSetDialogTest() {
+    QCoreApplication::setOrganizationName(QStringLiteral("velkaro-tests"));
+    QSettings().clear();
+  }
+};
+
+TEST_F(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   ClassSetChoice start;
@@ -100,7 +111,7 @@ TEST(ClassSetDialogTest, MakesTheSetItsFieldsAskForAndShowsProgressToTheEnd) {
 
 // After a set is made the dialog shows each maze's difficulty as a bar over the band the set was
 // kept in: the median effort's ±match %, or the target's; a refused target shows no chart.
-TEST(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
+TEST_F(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
   struct Case {
     const char* name;
     std::optional<double> match;
@@ -206,7 +217,7 @@ TEST(ClassSetDialogTest, AMadeSetShowsOneBarAMazeOverItsBand) {
   }
 }
 
-TEST(ClassSetDialogTest, CancelLeavesNothingOnTheDisk) {
+TEST_F(ClassSetDialogTest, CancelLeavesNothingOnTheDisk) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   ClassSetChoice start;
@@ -234,7 +245,7 @@ TEST(ClassSetDialogTest, CancelLeavesNothingOnTheDisk) {
   EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST(ClassSetDialogTest, ABadFileIsSaidInTheDialog) {
+TEST_F(ClassSetDialogTest, ABadFileIsSaidInTheDialog) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   ClassSetChoice start;
@@ -246,7 +257,7 @@ TEST(ClassSetDialogTest, ABadFileIsSaidInTheDialog) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-TEST(ClassSetDialogTest, BrowseGivesANameWithTheChosenTypesExtension) {
+TEST_F(ClassSetDialogTest, BrowseGivesANameWithTheChosenTypesExtension) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   ClassSetChoice start;
@@ -277,7 +288,7 @@ TEST(ClassSetDialogTest, BrowseGivesANameWithTheChosenTypesExtension) {
   EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
-TEST(ClassSetDialogTest, AsksBeforeReplacingFilesThatAreThere) {
+TEST_F(ClassSetDialogTest, AsksBeforeReplacingFilesThatAreThere) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   const auto write = [&](const char* name) {
@@ -339,7 +350,7 @@ TEST(ClassSetDialogTest, AsksBeforeReplacingFilesThatAreThere) {
   EXPECT_EQ(dialogs.questions.size(), 3);
 }
 
-TEST(ClassSetDialogTest, TheSetIsMadeOnThePaperChosenWhichStartsAsGiven) {
+TEST_F(ClassSetDialogTest, TheSetIsMadeOnThePaperChosenWhichStartsAsGiven) {
   QTemporaryDir dir;
   FakeDialogs dialogs;
   ClassSetChoice start;
@@ -367,7 +378,7 @@ TEST(ClassSetDialogTest, TheSetIsMadeOnThePaperChosenWhichStartsAsGiven) {
   EXPECT_EQ(pdfPageSize(start.file), QStringLiteral("729 x 1032"));
 }
 
-TEST(ClassSetDialogTest, TheMenuOpensItOnThePaperOfTheLocale) {
+TEST_F(ClassSetDialogTest, TheMenuOpensItOnThePaperOfTheLocale) {
   const CompiledLocales compiled({"en_US"});
   ASSERT_TRUE(compiled.failed().isEmpty()) << compiled.failed().join('\n').toStdString();
   FakeDialogs dialogs;
