@@ -172,7 +172,8 @@ TEST_F(SaveCommandTest, SvgHoldsTheMazeAsOneMergedPathAndTheTextsAsText) {
   EXPECT_EQ(differing, 0);
 }
 
-TEST_F(SaveCommandTest, APdfIsOnThePaperChosenBesideTheTypesWhichStartsAtTheLocales) {
+TEST_F(SaveCommandTest,
+       APdfIsOnThePaperChosenBesideTheTypesWhichStartsAtTheLastChosenOrTheLocales) {
   // The tests' own locale, LC_PAPER=C, has A4.
   save(scratch.filePath(QStringLiteral("b4")), QStringLiteral("PDF 文書 (*.pdf)"));
   EXPECT_EQ(dialogs.paperOffered.chosen, QStringLiteral("A4"));
@@ -185,19 +186,24 @@ TEST_F(SaveCommandTest, APdfIsOnThePaperChosenBesideTheTypesWhichStartsAtTheLoca
   struct Case {
     const char* paper;  // chosen in the dialog
     const char* file;
-    QString size;  // points of the PDF, or pixels of the PNG
+    QString size;     // points of the PDF, or pixels of the PNG
+    QString offered;  // the paper the dialog starts at: the last chosen for a PDF
   };
   const CompiledLocales compiled({"en_US"});
   ASSERT_TRUE(compiled.failed().isEmpty()) << compiled.failed().join('\n').toStdString();
   ScopedEnvironment environment;
   usePaperOf(environment, compiled, QStringLiteral("en_US.UTF-8"));
+  // Nothing chosen yet in this session's settings: the locale's paper first.
+  QSettings().remove(QStringLiteral("sheets/paper"));
   for (const Case& c : std::vector<Case>{
-           {"", "letter.pdf", "612 x 792"},
-           {"B4", "b4.pdf", "729 x 1032"},
-           {"ISO-B4", "iso-b4.pdf", "709 x 1001"},
-           {"A5", "answer.pdf", "420 x 595"},
-           // The paper is for a PDF; a PNG is a whole page of the locale's paper.
-           {"B4", "page.png", "2550 x 3300"},
+           {"", "letter.pdf", "612 x 792", "Letter"},
+           {"B4", "b4.pdf", "729 x 1032", "Letter"},
+           {"ISO-B4", "iso-b4.pdf", "709 x 1001", "B4"},
+           {"A5", "answer.pdf", "420 x 595", "ISO-B4"},
+           // The paper is for a PDF; a PNG is a whole page of the locale's paper, and is not
+           // remembered.
+           {"B4", "page.png", "2550 x 3300", "A5"},
+           {"", "again.pdf", "420 x 595", "A5"},
        }) {
     SCOPED_TRACE(c.file);
     dialogs.paper = QLatin1String(c.paper);
@@ -210,7 +216,7 @@ TEST_F(SaveCommandTest, APdfIsOnThePaperChosenBesideTheTypesWhichStartsAtTheLoca
       save(file);
     }
     EXPECT_TRUE(dialogs.warnings.isEmpty()) << dialogs.warnings.join('\n').toStdString();
-    EXPECT_EQ(dialogs.paperOffered.chosen, QStringLiteral("Letter"));
+    EXPECT_EQ(dialogs.paperOffered.chosen, c.offered);
     if (file.endsWith(QStringLiteral(".png"))) {
       const QSize pixels = QImage(file).size();
       EXPECT_EQ(QStringLiteral("%1 x %2").arg(pixels.width()).arg(pixels.height()), c.size);
