@@ -149,23 +149,21 @@ class QuietPictureReading {
 
 // What a path that is no regular file names instead, as the reason it is no picture.
 QString notAFile(const QString& path, mode_t mode) {
-  const QString shown = oneLine(path);
-  QString what;
-  if (S_ISDIR(mode)) {
-    what = StencilImages::tr("%1 はフォルダで、絵のファイルではありません。").arg(shown);
-  } else if (S_ISCHR(mode) || S_ISBLK(mode)) {
-    what = StencilImages::tr("%1 はデバイスで、絵のファイルではありません。").arg(shown);
-  } else if (S_ISFIFO(mode)) {
-    what = StencilImages::tr("%1 は FIFO (名前つきパイプ) で、絵のファイルではありません。")
-               .arg(shown);
-  } else {
-    what = StencilImages::tr("%1 は普通のファイルではなく、絵として読めません。").arg(shown);
-  }
+  QString shown = oneLine(path);
   const QFileInfo link(path);
   if (link.isSymLink()) {
-    what += StencilImages::tr(" (%1 へのリンク)").arg(oneLine(link.symLinkTarget()));
+    shown = StencilImages::tr("%1 (%2 へのリンク)").arg(shown, oneLine(link.symLinkTarget()));
   }
-  return what;
+  if (S_ISDIR(mode))
+    return StencilImages::tr("%1 はフォルダで、絵のファイルではありません。").arg(shown);
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return StencilImages::tr("%1 はデバイスで、絵のファイルではありません。").arg(shown);
+  }
+  if (S_ISFIFO(mode)) {
+    return StencilImages::tr("%1 は FIFO (名前つきパイプ) で、絵のファイルではありません。")
+        .arg(shown);
+  }
+  return StencilImages::tr("%1 は普通のファイルではなく、絵として読めません。").arg(shown);
 }
 
 // The status of the picture file at `path`, refused with its reason unless it is a regular file
