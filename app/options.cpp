@@ -1,13 +1,13 @@
 // velkaro's command-line options: the table and how each option's value is read.
 #include "app/options.h"
 
-#include <QFileInfo>
 #include <array>
 
 #include "batch/book.h"
 #include "batch/cell_stencils.h"
 #include "engine/maze_difficulty.h"
 #include "engine/size_text.h"
+#include "platform/qt/stencil_images.h"
 #include "sheet/page_layout.h"
 #include "sheet/paper_names.h"
 
@@ -128,12 +128,13 @@ Result<> readWord(const GivenOption& given, BatchRequest& request) {
 Result<> readPicture(const GivenOption& given, BatchRequest& request) {
   if (!given.set) return {};
   if (given.value.isEmpty()) {
-    return failure(CommandLine::tr("--picture に絵のファイルを指定してください。"));
+    return failure(
+        CommandLine::tr("--picture: %1").arg(CommandLine::tr("絵のファイルの名前がありません。")));
   }
-  // The picture itself is only looked at when the run plans its stencils.
-  const QFileInfo file(given.value);
-  if (!file.isFile() || !file.isReadable()) {
-    return failure(CommandLine::tr("絵のファイル「%1」を読めません。").arg(given.value));
+  // The picture itself is only looked at when the run plans its stencils; a file it could not
+  // be read from is refused now, with the reason, as the run would refuse it.
+  if (Result<> file = checkPictureFile(given.value); !file) {
+    return failure(CommandLine::tr("--picture: %1").arg(file.error()));
   }
   request.picture = given.value;
   return {};

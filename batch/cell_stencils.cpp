@@ -98,6 +98,47 @@ Result<> checkLetterHeight(const QString& text, const TextStencil& word, const Q
   return failure(why + fits + advice);
 }
 
+// What would bring a word that blocks too many cells under kMostWordPercent, and only what
+// would: the lightest weight at the chosen dark percent, or the least dark percent that does at
+// the chosen weight. A word that no weight and no dark percent thins enough, one solid mark such
+// as "." stretched over the whole maze, is told to choose other letters.
+QString shareAdvice(const QString& text, const QFont& font, const WordStyle& style,
+                    const MazeState& maze) {
+  const auto fits = [&](QFont::Weight weight, int darkPercent) {
+    const Result<TextStencil> word = TextStencil::layOut(text, font, weight);
+    if (!word) return false;
+    const Result<CellMask> cells =
+        cellStencil(word->image(maze.n), kDefaultStencilThreshold, maze, darkPercent);
+    return cells && checkWordShare(*cells, maze.n).ok();
+  };
+  const QFont::Weight weight = fontWeightOf(style.weight);
+  const bool lighter = weight > QFont::Normal && fits(QFont::Normal, style.darkPercent);
+  // Fewer cells are blocked the more of a cell must be dark, so the least that fits is found by
+  // halving.
+  int least = 0;
+  if (style.darkPercent < kMostDarkPercent && fits(weight, kMostDarkPercent)) {
+    int lo = style.darkPercent + 1;
+    int hi = kMostDarkPercent;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (fits(weight, mid)) {
+        hi = mid;
+      } else {
+        lo = mid + 1;
+      }
+    }
+    least = lo;
+  }
+  if (lighter && least > 0) {
+    return Batch::tr("細い太さにするか、ふさぐ暗さ (--threshold) を %1 % 以上にしてください。")
+        .arg(least);
+  }
+  if (lighter) return Batch::tr("細い太さにしてください。");
+  if (least > 0)
+    return Batch::tr("ふさぐ暗さ (--threshold) を %1 % 以上にしてください。").arg(least);
+  return Batch::tr("太さやふさぐ暗さを変えても減らないので、ほかの文字にしてください。");
+}
+
 }  // namespace
 
 QFont wordStencilFont() {
@@ -152,15 +193,13 @@ Result<> checkWordShare(const CellMask& word, int n) {
   const qint64 cells = static_cast<qint64>(n) * n;
   const qint64 most = cells * kMostWordPercent / 100;
   if (word.count() <= most) return {};
-  return failure(
-      Batch::tr(
-          "この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは "
-          "%4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。")
-          .arg(cells)
-          .arg(word.count())
-          .arg(100.0 * word.count() / static_cast<double>(cells), 0, 'f', 1)
-          .arg(kMostWordPercent)
-          .arg(most));
+  return failure(Batch::tr("この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは "
+                           "%4 % (%5 マス) までです。")
+                     .arg(cells)
+                     .arg(word.count())
+                     .arg(100.0 * word.count() / static_cast<double>(cells), 0, 'f', 1)
+                     .arg(kMostWordPercent)
+                     .arg(most));
 }
 
 Result<> checkApart(const CellMask& word, const CellMask& picture) {
@@ -188,7 +227,9 @@ Result<CellMask> wordStencil(const QString& text, const WordStyle& style, const 
   Result<CellMask> cells =
       cellStencil(word->image(maze.n), kDefaultStencilThreshold, maze, style.darkPercent);
   if (!cells) return cells;
-  if (Result<> share = checkWordShare(*cells, maze.n); !share) return failure(share.error());
+  if (Result<> share = checkWordShare(*cells, maze.n); !share) {
+    return failure(share.error() + shareAdvice(text, font, style, maze));
+  }
   return cells;
 }
 

@@ -109,10 +109,6 @@
         <translation>try fewer letters.</translation>
     </message>
     <message>
-        <source>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。</source>
-        <translation>The word would block %2 of the %1 cells (%3 %), more than %4 % (%5 cells); choose a lighter weight, a higher threshold or letters with fewer strokes.</translation>
-    </message>
-    <message>
         <source>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</source>
         <translation>The word and the picture stamped with it overlap in %1 cells, and the picture would hide the word; keep them apart, or stamp only one of them.</translation>
     </message>
@@ -132,48 +128,25 @@
         <source>上級</source>
         <translation>Hard</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::BookTexts</name>
     <message>
-        <source>No.%1</source>
-        <translation>No.%1</translation>
+        <source>細い太さにするか、ふさぐ暗さ (--threshold) を %1 % 以上にしてください。</source>
+        <translation>Choose a lighter weight or a cell coverage (--threshold) of %1 % or more.</translation>
     </message>
     <message>
-        <source>このほんの もちぬし ________</source>
-        <translation>This book belongs to: ________</translation>
+        <source>細い太さにしてください。</source>
+        <translation>Choose a lighter weight.</translation>
     </message>
     <message>
-        <source>こたえ</source>
-        <translation>Answers</translation>
+        <source>ふさぐ暗さ (--threshold) を %1 % 以上にしてください。</source>
+        <translation>Choose a cell coverage (--threshold) of %1 % or more.</translation>
     </message>
     <message>
-        <source>No.%1（%2ページ）</source>
-        <translation>No.%1 (page %2)</translation>
+        <source>太さやふさぐ暗さを変えても減らないので、ほかの文字にしてください。</source>
+        <translation>No weight or cell coverage brings it down; choose other letters.</translation>
     </message>
     <message>
-        <source>本には題 (--title) が要ります。</source>
-        <translation>A book needs a title (--title).</translation>
-    </message>
-    <message>
-        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
-        <translation>The title is too long: on a %1 book it does not fit inside the margins even at 9 points in two lines.</translation>
-    </message>
-    <message>
-        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
-        <translation>The subtitle is too long: on a %1 book it does not fit on one line even at 9 points.</translation>
-    </message>
-    <message>
-        <source>迷路のページ</source>
-        <translation>maze pages</translation>
-    </message>
-    <message>
-        <source>解答のページ (1 ページに %1 つ)</source>
-        <translation>answer pages (%1 a page)</translation>
-    </message>
-    <message>
-        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
-        <translation>On the %2 of a %1 book, the walls of a size %3 maze are %4 mm, too thin to print (at least %5 mm).</translation>
+        <source>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。</source>
+        <translation>The word would block %2 of the %1 cells (%3 %), more than %4 % (%5 cells). </translation>
     </message>
 </context>
 <context>
@@ -399,6 +372,49 @@
     </message>
 </context>
 <context>
+    <name>velkaro::BookTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし ________</source>
+        <translation>This book belongs to: ________</translation>
+    </message>
+    <message>
+        <source>こたえ</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>No.%1（%2ページ）</source>
+        <translation>No.%1 (page %2)</translation>
+    </message>
+    <message>
+        <source>本には題 (--title) が要ります。</source>
+        <translation>A book needs a title (--title).</translation>
+    </message>
+    <message>
+        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>The title is too long: on a %1 book it does not fit inside the margins even at 9 points in two lines.</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
+        <translation>The subtitle is too long: on a %1 book it does not fit on one line even at 9 points.</translation>
+    </message>
+    <message>
+        <source>迷路のページ</source>
+        <translation>maze pages</translation>
+    </message>
+    <message>
+        <source>解答のページ (1 ページに %1 つ)</source>
+        <translation>answer pages (%1 a page)</translation>
+    </message>
+    <message>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>On the %2 of a %1 book, the walls of a size %3 maze are %4 mm, too thin to print (at least %5 mm).</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::CellStencils</name>
     <message>
         <source>%1 マスをふさぎます。</source>
@@ -620,7 +636,7 @@
     </message>
     <message>
         <source>レベルが残したすき間を埋める (画面の「すき間」と同じ)</source>
-        <translation>Fill the gaps each level run leaves (as the window's Gaps does)</translation>
+        <translation>Fill the gaps each level run leaves (as the window&apos;s Gaps does)</translation>
     </message>
     <message>
         <source>壁の描き方</source>
@@ -760,14 +776,6 @@ Distributed under the MIT licence.</translation>
         <translation>--word has no text to stamp.</translation>
     </message>
     <message>
-        <source>--picture に絵のファイルを指定してください。</source>
-        <translation>Give --picture a picture file.</translation>
-    </message>
-    <message>
-        <source>絵のファイル「%1」を読めません。</source>
-        <translation>Cannot read the picture file &quot;%1&quot;.</translation>
-    </message>
-    <message>
         <source>--%1 は 1 回だけ指定してください。</source>
         <translation>--%1 may be given only once.</translation>
     </message>
@@ -781,7 +789,7 @@ Distributed under the MIT licence.</translation>
     </message>
     <message>
         <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ、でたらめに歩く子の歩数) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
-        <translation>Write each sheet's figures (seed, way cells, decisions, side branches, dead ends, difficulty, steps of a child walking at random) to a CSV file. Giving the seed column's number to --seed with --count 1 makes that maze again.</translation>
+        <translation>Write each sheet&apos;s figures (seed, way cells, decisions, side branches, dead ends, difficulty, steps of a child walking at random) to a CSV file. Giving the seed column&apos;s number to --seed with --count 1 makes that maze again.</translation>
     </message>
     <message>
         <source>揃える幅「%1」は 0 より大きく 100 以下の数にしてください。</source>
@@ -793,7 +801,7 @@ Distributed under the MIT licence.</translation>
     </message>
     <message>
         <source>どの迷路の手間 (でたらめに歩く子の歩数の見込み) も、組の中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
-        <translation>Keep every maze's effort (the expected steps of a child walking at random) within ±PERCENT % of the set's median. Candidates are drawn up to 20 times the count.</translation>
+        <translation>Keep every maze&apos;s effort (the expected steps of a child walking at random) within ±PERCENT % of the set&apos;s median. Candidates are drawn up to 20 times the count.</translation>
     </message>
     <message>
         <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)、book (扉、1 ページに 1 つの迷路、後ろに解答をまとめた本、PDF のみ)。解答の用紙も同じ割り付けになります。</source>
@@ -853,11 +861,19 @@ Distributed under the MIT licence.</translation>
     </message>
     <message>
         <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
-        <translation>Keep every maze's difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
+        <translation>Keep every maze&apos;s difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
     </message>
     <message>
         <source>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</source>
         <translation>After the level run, carve corridors of their own into the cells the maze left out, as Gaps (すき間) does, until none is left.</translation>
+    </message>
+    <message>
+        <source>--picture: %1</source>
+        <translation>--picture: %1</translation>
+    </message>
+    <message>
+        <source>絵のファイルの名前がありません。</source>
+        <translation>No picture file is named.</translation>
     </message>
 </context>
 <context>
@@ -931,11 +947,11 @@ Distributed under the MIT licence.</translation>
     <name>velkaro::CoverTexts</name>
     <message>
         <source>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</source>
-        <translation>The title is too long: even at %1 points in two lines it does not fit inside the cover's margins.</translation>
+        <translation>The title is too long: even at %1 points in two lines it does not fit inside the cover&apos;s margins.</translation>
     </message>
     <message>
         <source>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</source>
-        <translation>The subtitle is too long: even at %1 points it does not fit in one line inside the cover's margins.</translation>
+        <translation>The subtitle is too long: even at %1 points it does not fit in one line inside the cover&apos;s margins.</translation>
     </message>
 </context>
 <context>
@@ -1378,10 +1394,6 @@ Do you want to %1 it anyway?</translation>
         <translation>Cannot read the picture: %1 (%2)</translation>
     </message>
     <message>
-        <source>絵は普通のファイルにしてください: %1</source>
-        <translation>A picture must be a regular file: %1</translation>
-    </message>
-    <message>
         <source>絵のファイルが %2 MiB を超えています: %1</source>
         <translation>The picture file is larger than %2 MiB: %1</translation>
     </message>
@@ -1400,6 +1412,50 @@ Do you want to %1 it anyway?</translation>
     <message>
         <source>絵は PNG、JPEG か SVG にしてください: %1</source>
         <translation>A picture must be PNG, JPEG or SVG: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 へのリンク)</source>
+        <translation>%1 (a link to %2)</translation>
+    </message>
+    <message>
+        <source>%1 はフォルダで、絵のファイルではありません。</source>
+        <translation>%1 is a folder, not a picture file.</translation>
+    </message>
+    <message>
+        <source>%1 はデバイスで、絵のファイルではありません。</source>
+        <translation>%1 is a device, not a picture file.</translation>
+    </message>
+    <message>
+        <source>%1 は FIFO (名前つきパイプ) で、絵のファイルではありません。</source>
+        <translation>%1 is a FIFO (named pipe), not a picture file.</translation>
+    </message>
+    <message>
+        <source>%1 は普通のファイルではなく、絵として読めません。</source>
+        <translation>%1 is not a regular file and cannot be read as a picture.</translation>
+    </message>
+    <message>
+        <source>リンクの先がありません: %1 (%2 へのリンク)</source>
+        <translation>The link leads nowhere: %1 (a link to %2)</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵の種類 %2 は使えません。PNG か JPEG にしてください: %1</source>
+        <translation>A picture of type %2 inside the SVG cannot be used; make it a PNG or a JPEG: %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵が PNG でも JPEG でもありません: %1</source>
+        <translation>A picture inside the SVG is neither a PNG nor a JPEG: %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵の大きさを読めません: %1</source>
+        <translation>Cannot read the size of a picture inside the SVG: %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</source>
+        <translation>A picture inside the SVG is too large (%2 × %3 pixels, at most %4): %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵が合わせて %2 画素あり、%3 画素を超えています: %1</source>
+        <translation>The pictures inside the SVG hold %2 pixels together, more than %3: %1</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@
         <translation>文字を減らしてください。</translation>
     </message>
     <message>
-        <source>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。</source>
-        <translation>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。細い太さ、高いしきい値か、画数の少ない文字にしてください。</translation>
-    </message>
-    <message>
         <source>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</source>
         <translation>文字と一緒に入れる絵が %1 マスで重なり、文字が隠れます。重ならないようにするか、どちらか 1 つにしてください。</translation>
     </message>
@@ -131,48 +127,25 @@
         <source>上級</source>
         <translation>上級</translation>
     </message>
-</context>
-<context>
-    <name>velkaro::BookTexts</name>
     <message>
-        <source>No.%1</source>
-        <translation>No.%1</translation>
+        <source>細い太さにするか、ふさぐ暗さ (--threshold) を %1 % 以上にしてください。</source>
+        <translation>細い太さにするか、ふさぐ暗さ (--threshold) を %1 % 以上にしてください。</translation>
     </message>
     <message>
-        <source>このほんの もちぬし ________</source>
-        <translation>このほんの もちぬし ________</translation>
+        <source>細い太さにしてください。</source>
+        <translation>細い太さにしてください。</translation>
     </message>
     <message>
-        <source>こたえ</source>
-        <translation>こたえ</translation>
+        <source>ふさぐ暗さ (--threshold) を %1 % 以上にしてください。</source>
+        <translation>ふさぐ暗さ (--threshold) を %1 % 以上にしてください。</translation>
     </message>
     <message>
-        <source>No.%1（%2ページ）</source>
-        <translation>No.%1（%2ページ）</translation>
+        <source>太さやふさぐ暗さを変えても減らないので、ほかの文字にしてください。</source>
+        <translation>太さやふさぐ暗さを変えても減らないので、ほかの文字にしてください。</translation>
     </message>
     <message>
-        <source>本には題 (--title) が要ります。</source>
-        <translation>本には題 (--title) が要ります。</translation>
-    </message>
-    <message>
-        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
-        <translation>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</translation>
-    </message>
-    <message>
-        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
-        <translation>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</translation>
-    </message>
-    <message>
-        <source>迷路のページ</source>
-        <translation>迷路のページ</translation>
-    </message>
-    <message>
-        <source>解答のページ (1 ページに %1 つ)</source>
-        <translation>解答のページ (1 ページに %1 つ)</translation>
-    </message>
-    <message>
-        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
-        <translation>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</translation>
+        <source>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。</source>
+        <translation>この文字は %1 マスのうち %2 マス (%3 %) をふさぎます。ふさげるのは %4 % (%5 マス) までです。</translation>
     </message>
 </context>
 <context>
@@ -395,6 +368,49 @@
     <message>
         <source>取り消しています…</source>
         <translation>取り消しています…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし ________</source>
+        <translation>このほんの もちぬし ________</translation>
+    </message>
+    <message>
+        <source>こたえ</source>
+        <translation>こたえ</translation>
+    </message>
+    <message>
+        <source>No.%1（%2ページ）</source>
+        <translation>No.%1（%2ページ）</translation>
+    </message>
+    <message>
+        <source>本には題 (--title) が要ります。</source>
+        <translation>本には題 (--title) が要ります。</translation>
+    </message>
+    <message>
+        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
+        <translation>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</translation>
+    </message>
+    <message>
+        <source>迷路のページ</source>
+        <translation>迷路のページ</translation>
+    </message>
+    <message>
+        <source>解答のページ (1 ページに %1 つ)</source>
+        <translation>解答のページ (1 ページに %1 つ)</translation>
+    </message>
+    <message>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</translation>
     </message>
 </context>
 <context>
@@ -759,14 +775,6 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>--word に入れる文字がありません。</translation>
     </message>
     <message>
-        <source>--picture に絵のファイルを指定してください。</source>
-        <translation>--picture に絵のファイルを指定してください。</translation>
-    </message>
-    <message>
-        <source>絵のファイル「%1」を読めません。</source>
-        <translation>絵のファイル「%1」を読めません。</translation>
-    </message>
-    <message>
         <source>--%1 は 1 回だけ指定してください。</source>
         <translation>--%1 は 1 回だけ指定してください。</translation>
     </message>
@@ -857,6 +865,14 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</source>
         <translation>レベルで作ったあと、すき間 のように、迷路が取り残したマスにそれぞれ別の通路を掘ります (マスが残らなくなるまで)。</translation>
+    </message>
+    <message>
+        <source>--picture: %1</source>
+        <translation>--picture: %1</translation>
+    </message>
+    <message>
+        <source>絵のファイルの名前がありません。</source>
+        <translation>絵のファイルの名前がありません。</translation>
     </message>
 </context>
 <context>
@@ -1377,10 +1393,6 @@ MIT ライセンスのもとで配布されています。</translation>
         <translation>絵を読めません: %1 (%2)</translation>
     </message>
     <message>
-        <source>絵は普通のファイルにしてください: %1</source>
-        <translation>絵は普通のファイルにしてください: %1</translation>
-    </message>
-    <message>
         <source>絵のファイルが %2 MiB を超えています: %1</source>
         <translation>絵のファイルが %2 MiB を超えています: %1</translation>
     </message>
@@ -1399,6 +1411,50 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>絵は PNG、JPEG か SVG にしてください: %1</source>
         <translation>絵は PNG、JPEG か SVG にしてください: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 へのリンク)</source>
+        <translation>%1 (%2 へのリンク)</translation>
+    </message>
+    <message>
+        <source>%1 はフォルダで、絵のファイルではありません。</source>
+        <translation>%1 はフォルダで、絵のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 はデバイスで、絵のファイルではありません。</source>
+        <translation>%1 はデバイスで、絵のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 は FIFO (名前つきパイプ) で、絵のファイルではありません。</source>
+        <translation>%1 は FIFO (名前つきパイプ) で、絵のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 は普通のファイルではなく、絵として読めません。</source>
+        <translation>%1 は普通のファイルではなく、絵として読めません。</translation>
+    </message>
+    <message>
+        <source>リンクの先がありません: %1 (%2 へのリンク)</source>
+        <translation>リンクの先がありません: %1 (%2 へのリンク)</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵の種類 %2 は使えません。PNG か JPEG にしてください: %1</source>
+        <translation>SVG の中の絵の種類 %2 は使えません。PNG か JPEG にしてください: %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵が PNG でも JPEG でもありません: %1</source>
+        <translation>SVG の中の絵が PNG でも JPEG でもありません: %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵の大きさを読めません: %1</source>
+        <translation>SVG の中の絵の大きさを読めません: %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</source>
+        <translation>SVG の中の絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1</translation>
+    </message>
+    <message>
+        <source>SVG の中の絵が合わせて %2 画素あり、%3 画素を超えています: %1</source>
+        <translation>SVG の中の絵が合わせて %2 画素あり、%3 画素を超えています: %1</translation>
     </message>
 </context>
 <context>

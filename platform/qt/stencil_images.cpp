@@ -19,11 +19,14 @@
 #include <QStringList>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <vector>
 
 #include "engine/cell_stencil.h"
 #include "platform/result.h"
@@ -144,48 +147,75 @@ class QuietPictureReading {
   int saved_ = -1;
 };
 
-// The bytes of the picture file at `path`. Only a regular file (after symbolic links) of at most
-// kMostPictureBytes is opened: a FIFO, a device or a folder is refused by its status before it
-// is opened, so that none can keep the reading waiting or be read as a picture. The open file is
-// looked at again, in case the path changed in between.
-Result<QByteArray> pictureBytes(const QString& path) {
+// What a path that is no regular file names instead, as the reason it is no picture.
+QString notAFile(const QString& path, mode_t mode) {
+  QString shown = oneLine(path);
+  const QFileInfo link(path);
+  if (link.isSymLink()) {
+    shown = StencilImages::tr("%1 (%2 へのリンク)").arg(shown, oneLine(link.symLinkTarget()));
+  }
+  if (S_ISDIR(mode))
+    return StencilImages::tr("%1 はフォルダで、絵のファイルではありません。").arg(shown);
+  if (S_ISCHR(mode) || S_ISBLK(mode)) {
+    return StencilImages::tr("%1 はデバイスで、絵のファイルではありません。").arg(shown);
+  }
+  if (S_ISFIFO(mode)) {
+    return StencilImages::tr("%1 は FIFO (名前つきパイプ) で、絵のファイルではありません。")
+        .arg(shown);
+  }
+  return StencilImages::tr("%1 は普通のファイルではなく、絵として読めません。").arg(shown);
+}
+
+// The status of the picture file at `path`, refused with its reason unless it is a regular file
+// (after symbolic links) of at most kMostPictureBytes.
+Result<> checkStatus(const QString& path, const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return failure(notAFile(path, status.st_mode));
+  if (status.st_size > kMostPictureBytes) {
+    return failure(StencilImages::tr("絵のファイルが %2 MiB を超えています: %1")
+                       .arg(oneLine(path))
+                       .arg(kMostPictureBytes / kMebibyte));
+  }
+  return {};
+}
+
+// The picture file at `path` opened for reading, or why not. Only a regular file (after symbolic
+// links) of at most kMostPictureBytes is opened: a FIFO, a device or a folder is refused by its
+// status before it is opened, so that none can keep the reading waiting or be read as a picture.
+// The open file is looked at again, in case the path changed in between.
+Result<> openPicture(const QString& path, QFile& file) {
   const QByteArray name = QFile::encodeName(path);
-  const QString shown = oneLine(path);
   struct stat status {};
   if (::stat(name.constData(), &status) != 0) {
-    return failure(StencilImages::tr("ファイルが見つかりません: %1").arg(shown));
+    const int error = errno;
+    if (error == ENOENT && QFileInfo(path).isSymLink()) {
+      return failure(StencilImages::tr("リンクの先がありません: %1 (%2 へのリンク)")
+                         .arg(oneLine(path), oneLine(QFileInfo(path).symLinkTarget())));
+    }
+    if (error == ENOENT || error == ENOTDIR) {
+      return failure(StencilImages::tr("ファイルが見つかりません: %1").arg(oneLine(path)));
+    }
+    return failure(unreadable(path, qt_error_string(error)));
   }
-  const auto check = [&]() -> Result<> {
-    if (!S_ISREG(status.st_mode)) {
-      return failure(StencilImages::tr("絵は普通のファイルにしてください: %1").arg(shown));
-    }
-    if (status.st_size > kMostPictureBytes) {
-      return failure(StencilImages::tr("絵のファイルが %2 MiB を超えています: %1")
-                         .arg(shown)
-                         .arg(kMostPictureBytes / kMebibyte));
-    }
-    return {};
-  };
-  if (Result<> fits = check(); !fits) return failure(fits.error());
+  if (Result<> fits = checkStatus(path, status); !fits) return fits;
   const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) {
-    const QString reason = qt_error_string(errno);
-    return failure(unreadable(QFileInfo(path).fileName(), reason));
-  }
-  QFile file;
+  if (descriptor < 0) return failure(unreadable(path, qt_error_string(errno)));
   if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(descriptor);
-    return failure(unreadable(QFileInfo(path).fileName(), file.errorString()));
+    return failure(unreadable(path, file.errorString()));
   }
-  if (::fstat(descriptor, &status) != 0) {
-    const QString reason = qt_error_string(errno);
-    return failure(unreadable(QFileInfo(path).fileName(), reason));
-  }
-  if (Result<> fits = check(); !fits) return failure(fits.error());
+  if (::fstat(descriptor, &status) != 0) return failure(unreadable(path, qt_error_string(errno)));
+  return checkStatus(path, status);
+}
+
+// The bytes of the picture file at `path`, read whole once openPicture has let it be opened.
+Result<QByteArray> pictureBytes(const QString& path) {
+  QFile file;
+  if (Result<> opened = openPicture(path, file); !opened) return failure(opened.error());
   QByteArray bytes = file.read(kMostPictureBytes + 1);
   if (bytes.size() > kMostPictureBytes) {  // it grew after its status was read
-    status.st_size = bytes.size();
-    return failure(check().error());
+    return failure(StencilImages::tr("絵のファイルが %2 MiB を超えています: %1")
+                       .arg(oneLine(path))
+                       .arg(kMostPictureBytes / kMebibyte));
   }
   return bytes;
 }
@@ -203,26 +233,81 @@ bool cssReachesOutside(QStringView css) {
   return outside.match(css).hasMatch();
 }
 
-// Whether a data: URI that an <image> holds is a PNG or JPEG picture of a size that may be
-// decoded. The SVG renderer decodes everything after "base64," by its content, which could be
+// A picture written into an SVG as a data: URI, as the SVG renderer would decode it.
+struct EmbeddedPicture {
+  QString type;  // the media type written before the data, lower case, or empty
+  QByteArray bytes;
+};
+
+// The picture in a data: URI "data:[type][;parameters][;base64],data": base64 or, as a browser
+// also reads it, percent-encoded.
+EmbeddedPicture embeddedPicture(QStringView uri) {
+  const QStringView rest = uri.mid(5);  // after "data:"
+  const qsizetype comma = rest.indexOf(QLatin1Char(','));
+  const QStringView header = comma < 0 ? rest : rest.left(comma);
+  const QStringView data = comma < 0 ? QStringView() : rest.mid(comma + 1);
+  EmbeddedPicture picture;
+  picture.type = header.left(header.indexOf(QLatin1Char(';'))).trimmed().toString().toLower();
+  const bool base64 =
+      header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) || uri.contains(u"base64,");
+  if (base64) {
+    // As the renderer takes it: everything after the last "base64,".
+    const qsizetype start = uri.lastIndexOf(QLatin1String("base64,"));
+    const QStringView text = start < 0 ? data : uri.mid(start + 7);
+    picture.bytes = QByteArray::fromBase64(text.toLatin1());
+  } else {
+    picture.bytes = QByteArray::fromPercentEncoding(data.toUtf8());
+  }
+  return picture;
+}
+
+// Checks a picture held in an SVG's data: URI by what it holds: a PNG or JPEG, by its media type
+// and by its bytes, of a size that may be decoded together with the pictures before it
+// (`pixels`, which it adds to). The SVG renderer decodes whatever the bytes are, which could be
 // another SVG with references of its own.
-bool embeddedPictureIsSafe(QStringView uri) {
-  const qsizetype start = uri.lastIndexOf(QLatin1String("base64,"));
-  if (start < 0) return true;  // the renderer decodes only base64
-  QByteArray data = QByteArray::fromBase64(uri.mid(start + 7).toLatin1());
-  QBuffer buffer(&data);
+Result<> checkEmbeddedPicture(QStringView uri, const QString& name, qint64& pixels) {
+  static const QStringList kTypes{QStringLiteral("image/png"), QStringLiteral("image/jpeg"),
+                                  QStringLiteral("image/jpg"), QStringLiteral("image/pjpeg")};
+  EmbeddedPicture picture = embeddedPicture(uri);
+  if (!picture.type.isEmpty() && !kTypes.contains(picture.type)) {
+    return failure(StencilImages::tr("SVG の中の絵の種類 %2 は使えません。PNG か JPEG "
+                                     "にしてください: %1")
+                       .arg(oneLine(name), oneLine(picture.type.left(60))));
+  }
+  QBuffer buffer(&picture.bytes);
   buffer.open(QIODevice::ReadOnly);
   const QByteArray format = QImageReader::imageFormat(&buffer);
-  if (format != "png" && format != "jpeg") return false;
+  if (format != "png" && format != "jpeg") {
+    return failure(
+        StencilImages::tr("SVG の中の絵が PNG でも JPEG でもありません: %1").arg(oneLine(name)));
+  }
   QImageReader reader(&buffer, format);
   const QSize size = reader.size();
-  return size.isValid() && static_cast<qint64>(size.width()) * size.height() <= kMostPicturePixels;
+  if (!size.isValid()) {
+    return failure(StencilImages::tr("SVG の中の絵の大きさを読めません: %1").arg(oneLine(name)));
+  }
+  const qint64 own = static_cast<qint64>(size.width()) * size.height();
+  pixels += own;
+  if (own > kMostPicturePixels) {
+    return failure(StencilImages::tr("SVG の中の絵が大きすぎます (%2 × %3 画素、%4 画素まで): %1")
+                       .arg(oneLine(name))
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(QLocale().toString(kMostPicturePixels)));
+  }
+  if (pixels > kMostPicturePixels) {
+    return failure(
+        StencilImages::tr("SVG の中の絵が合わせて %2 画素あり、%3 画素を超えています: %1")
+            .arg(oneLine(name), QLocale().toString(pixels),
+                 QLocale().toString(kMostPicturePixels)));
+  }
+  return {};
 }
 
 // Refuses an SVG that would make the renderer reach outside its own bytes: any href that is not
 // a #fragment or a data: URI (so <image>, <use> and <a> of files or addresses), a picture inside
-// one that is not PNG or JPEG, a style sheet, @import or url() of anything but a #fragment, a
-// font by URI, and a DOCTYPE that declares entities.
+// one that is not a PNG or JPEG of a size that may be decoded, a style sheet, @import or url() of
+// anything but a #fragment, a font by URI, and a DOCTYPE that declares entities.
 Result<> selfContainedSvg(const QByteArray& bytes, const QString& name) {
   const auto refers = [&](const QString& what) {
     return failure(StencilImages::tr("SVG が外のもの (%2) を参照しています: %1")
@@ -231,7 +316,8 @@ Result<> selfContainedSvg(const QByteArray& bytes, const QString& name) {
   QXmlStreamReader xml(bytes);
   xml.setNamespaceProcessing(false);  // as the renderer reads it: xlink:href by its full name
   int inStyle = 0;
-  QString style;  // a <style> element's text, which may come in several pieces
+  QString style;      // a <style> element's text, which may come in several pieces
+  qint64 pixels = 0;  // of the pictures held in data: URIs so far
   while (!xml.atEnd()) {
     switch (xml.readNext()) {
       case QXmlStreamReader::DTD:
@@ -253,11 +339,12 @@ Result<> selfContainedSvg(const QByteArray& bytes, const QString& name) {
         for (const QXmlStreamAttribute& attribute : xml.attributes()) {
           const QStringView value = attribute.value();  // as the renderer takes it, untrimmed
           if (localName(attribute.qualifiedName()) == QLatin1String("href")) {
-            const bool inside =
-                value.startsWith(QLatin1Char('#')) ||
-                (value.startsWith(QLatin1String("data:")) &&
-                 (element != QLatin1String("image") || embeddedPictureIsSafe(value)));
-            if (!inside) return refers(QLatin1Char('<') + element.toString() + QLatin1Char('>'));
+            if (value.startsWith(QLatin1String("data:"))) {
+              if (element != QLatin1String("image")) continue;
+              if (Result<> held = checkEmbeddedPicture(value, name, pixels); !held) return held;
+            } else if (!value.startsWith(QLatin1Char('#'))) {
+              return refers(QLatin1Char('<') + element.toString() + QLatin1Char('>'));
+            }
           } else if (cssReachesOutside(value)) {
             return refers(attribute.qualifiedName().toString());
           }
@@ -281,12 +368,219 @@ Result<> selfContainedSvg(const QByteArray& bytes, const QString& name) {
   return {};
 }
 
+// A length of the SVG's outer coordinates: a number, in px or as a percentage of `whole`.
+double svgLength(QStringView text, double whole, double otherwise) {
+  QStringView number = text.trimmed();
+  double unit = 1;
+  if (number.endsWith(QLatin1Char('%'))) {
+    number.chop(1);
+    unit = whole / 100.0;
+  } else if (number.endsWith(QLatin1String("px"))) {
+    number.chop(2);
+  }
+  bool ok = false;
+  const double value = number.toDouble(&ok);
+  return ok && std::isfinite(value) && value >= 0 ? value * unit : otherwise;
+}
+
+// A <symbol>'s own coordinates: its viewBox and how that is fitted into a <use>'s box.
+struct SymbolBox {
+  QRectF viewBox;  // empty without one
+  QString aspect;  // preserveAspectRatio
+};
+
+// The transform that places a symbol's content in the box (x, y, width, height) of a <use>, as
+// a browser does: the viewBox fitted into the box by preserveAspectRatio ("xMidYMid meet" unless
+// given), or only moved to (x, y) without a viewBox.
+QString symbolTransform(const SymbolBox& symbol, QRectF box) {
+  if (symbol.viewBox.isEmpty()) {
+    return QStringLiteral("translate(%1 %2)").arg(box.x()).arg(box.y());
+  }
+  const QRectF view = symbol.viewBox;
+  double sx = box.width() / view.width();
+  double sy = box.height() / view.height();
+  const QStringList words = symbol.aspect.simplified().split(QLatin1Char(' '));
+  const QString align = words.value(0).isEmpty() ? QStringLiteral("xMidYMid") : words.value(0);
+  double dx = 0;
+  double dy = 0;
+  if (align != QLatin1String("none")) {
+    const double s = words.value(1) == QLatin1String("slice") ? std::max(sx, sy) : std::min(sx, sy);
+    sx = sy = s;
+    const double spareX = box.width() - view.width() * s;
+    const double spareY = box.height() - view.height() * s;
+    dx = align.contains(QLatin1String("xMid"))   ? spareX / 2
+         : align.contains(QLatin1String("xMax")) ? spareX
+                                                 : 0;
+    dy = align.contains(QLatin1String("YMid"))   ? spareY / 2
+         : align.contains(QLatin1String("YMax")) ? spareY
+                                                 : 0;
+  }
+  return QStringLiteral("matrix(%1 0 0 %2 %3 %4)")
+      .arg(sx)
+      .arg(sy)
+      .arg(box.x() + dx - view.x() * sx)
+      .arg(box.y() + dy - view.y() * sy);
+}
+
+// The four numbers of a viewBox, or an empty rectangle.
+QRectF viewBoxOf(QStringView text) {
+  const QStringList numbers =
+      text.toString().replace(QLatin1Char(','), QLatin1Char(' ')).simplified().split(u' ');
+  if (numbers.size() != 4) return {};
+  std::array<double, 4> v{};
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    v[static_cast<std::size_t>(i)] = numbers[i].toDouble(&ok);
+    if (!ok || !std::isfinite(v[static_cast<std::size_t>(i)])) return {};
+  }
+  return {v[0], v[1], v[2], v[3]};
+}
+
+// A self-contained SVG rewritten into what the SVG renderer draws as a browser would: a plain
+// href (SVG 2) taken as xlink:href, which is all the renderer reads, and preferred to it as a
+// browser does; a <symbol> made a group inside <defs>, drawn only where a <use> places it, in the
+// box the <use> gives, by the symbol's viewBox. Comments, processing instructions and the DOCTYPE
+// (one without entities) are left out. The bytes as they are when the document does not read.
+QByteArray svgForRenderer(const QByteArray& bytes) {
+  // First the symbols by id and the outer viewport, which a <use> may need before its symbol.
+  std::map<QString, SymbolBox> symbols;
+  QSizeF viewport(100, 100);
+  {
+    QXmlStreamReader xml(bytes);
+    xml.setNamespaceProcessing(false);
+    bool outer = true;
+    while (!xml.atEnd()) {
+      if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+      const QXmlStreamAttributes attributes = xml.attributes();
+      if (outer) {
+        outer = false;
+        const QRectF view = viewBoxOf(attributes.value(QLatin1String("viewBox")));
+        if (!view.isEmpty()) {
+          viewport = view.size();
+        } else {
+          viewport = {svgLength(attributes.value(QLatin1String("width")), 100, 100),
+                      svgLength(attributes.value(QLatin1String("height")), 100, 100)};
+        }
+      }
+      if (localName(xml.qualifiedName()) == QLatin1String("symbol") &&
+          attributes.hasAttribute(QLatin1String("id"))) {
+        symbols[attributes.value(QLatin1String("id")).toString()] = {
+            viewBoxOf(attributes.value(QLatin1String("viewBox"))),
+            attributes.value(QLatin1String("preserveAspectRatio")).toString()};
+      }
+    }
+    if (xml.hasError()) return bytes;
+  }
+  QByteArray written;
+  QXmlStreamWriter out(&written);
+  QXmlStreamReader xml(bytes);
+  xml.setNamespaceProcessing(false);
+  std::vector<int> closings;  // how many elements each open one's end closes
+  const QString xlinkHref = QStringLiteral("xlink:href");
+  while (!xml.atEnd()) {
+    switch (xml.readNext()) {
+      case QXmlStreamReader::StartElement: {
+        const QString element = xml.qualifiedName().toString();
+        const QStringView local = localName(element);
+        QXmlStreamAttributes attributes;
+        QString href;
+        for (const QXmlStreamAttribute& a : xml.attributes()) {
+          if (a.qualifiedName() == QLatin1String("href")) href = a.value().toString();
+        }
+        for (const QXmlStreamAttribute& a : xml.attributes()) {
+          if (a.qualifiedName() == QLatin1String("href")) continue;
+          if (a.qualifiedName() == xlinkHref) {
+            if (href.isEmpty()) href = a.value().toString();
+            continue;
+          }
+          attributes.append(a);
+        }
+        if (closings.empty() && !attributes.hasAttribute(QLatin1String("xmlns:xlink"))) {
+          attributes.append(QStringLiteral("xmlns:xlink"),
+                            QStringLiteral("http://www.w3.org/1999/xlink"));
+        }
+        const auto symbol = href.startsWith(QLatin1Char('#')) && local == QLatin1String("use")
+                                ? symbols.find(href.mid(1))
+                                : symbols.end();
+        if (local == QLatin1String("symbol")) {
+          // Drawn only where it is used.
+          out.writeStartElement(QStringLiteral("defs"));
+          out.writeStartElement(QStringLiteral("g"));
+          for (const QXmlStreamAttribute& a : attributes) {
+            const QStringView n = a.qualifiedName();
+            if (n != QLatin1String("viewBox") && n != QLatin1String("preserveAspectRatio") &&
+                n != QLatin1String("x") && n != QLatin1String("y") && n != QLatin1String("width") &&
+                n != QLatin1String("height") && n != QLatin1String("refX") &&
+                n != QLatin1String("refY")) {
+              out.writeAttribute(a);
+            }
+          }
+          closings.push_back(2);
+        } else if (symbol != symbols.end()) {
+          // The use's own attributes on a group around it, the symbol's placement inside.
+          const auto length = [&](const char* attribute, double whole, double otherwise) {
+            return svgLength(attributes.value(QLatin1String(attribute)), whole, otherwise);
+          };
+          const QRectF box(length("x", viewport.width(), 0), length("y", viewport.height(), 0),
+                           length("width", viewport.width(), viewport.width()),
+                           length("height", viewport.height(), viewport.height()));
+          out.writeStartElement(QStringLiteral("g"));
+          for (const QXmlStreamAttribute& a : attributes) {
+            const QStringView n = a.qualifiedName();
+            if (n != QLatin1String("x") && n != QLatin1String("y") && n != QLatin1String("width") &&
+                n != QLatin1String("height")) {
+              out.writeAttribute(a);
+            }
+          }
+          out.writeStartElement(QStringLiteral("g"));
+          out.writeAttribute(QStringLiteral("transform"), symbolTransform(symbol->second, box));
+          out.writeStartElement(QStringLiteral("use"));
+          out.writeAttribute(xlinkHref, href);
+          closings.push_back(3);
+        } else {
+          out.writeStartElement(element);
+          out.writeAttributes(attributes);
+          if (!href.isEmpty()) {
+            if (href.startsWith(QLatin1String("data:")) && local == QLatin1String("image") &&
+                !href.contains(QLatin1String("base64,"))) {
+              // The renderer decodes base64 only.
+              const EmbeddedPicture picture = embeddedPicture(href);
+              href = QStringLiteral("data:%1;base64,%2")
+                         .arg(picture.type, QString::fromLatin1(picture.bytes.toBase64()));
+            }
+            out.writeAttribute(xlinkHref, href);
+          }
+          closings.push_back(1);
+        }
+        break;
+      }
+      case QXmlStreamReader::EndElement:
+        if (!closings.empty()) {
+          for (int i = 0; i < closings.back(); ++i) out.writeEndElement();
+          closings.pop_back();
+        }
+        break;
+      case QXmlStreamReader::Characters:
+        if (xml.isCDATA()) {
+          out.writeCDATA(xml.text().toString());
+        } else {
+          out.writeCharacters(xml.text().toString());
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  if (xml.hasError()) return bytes;
+  return written;
+}
+
 // An SVG drawn from its own bytes, after they are checked to hold nothing from outside; the
 // renderer never sees the file's path, so it has no folder to resolve a reference in either.
 Result<GreyImage> svgPicture(const QByteArray& bytes, const QString& name, int n,
                              const QuietPictureReading& quiet) {
   if (Result<> alone = selfContainedSvg(bytes, name); !alone) return failure(alone.error());
-  QSvgRenderer renderer(bytes);
+  QSvgRenderer renderer(svgForRenderer(bytes));
   const QSizeF size = renderer.viewBoxF().size();
   if (!renderer.isValid() || size.isEmpty()) {
     return failure(unreadable(name, quiet.message()));
@@ -395,6 +689,11 @@ Result<GreyImage> textStencilImage(const QString& text, const QFont& font, QFont
   Result<TextStencil> laidOut = TextStencil::layOut(text, font, weight);
   if (!laidOut) return failure(laidOut.error());
   return laidOut->image(n);
+}
+
+Result<> checkPictureFile(const QString& path) {
+  QFile file;
+  return openPicture(path, file);
 }
 
 Result<GreyImage> pictureStencilImage(const QString& path, int n) {

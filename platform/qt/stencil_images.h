@@ -69,4 +69,9 @@ inline constexpr qint64 kMostPicturePixels = 32'000'000;
 // the reader's reason.
 Result<GreyImage> pictureStencilImage(const QString& path, int n);
 
+// Refuses, with the reason, a picture file that pictureStencilImage would not open: one missing,
+// one that is not a regular file (a folder, a device, a FIFO, also behind a symbolic link), one
+// larger than kMostPictureBytes or one that may not be read. The picture itself is not read.
+Result<> checkPictureFile(const QString& path);
+
 }  // namespace velkaro

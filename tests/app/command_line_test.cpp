@@ -1,8 +1,11 @@
 // The program run from the command line, as a user would: with no display, good and bad argument
 // sets, what it writes and what it says.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -573,6 +576,39 @@ TEST_F(CommandLineTest, AWordOrPictureThatCannotBeStampedStopsTheRunBeforeAnyFil
       EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
       EXPECT_EQ(filesIn(folder.path()), before);
     }
+  }
+}
+
+TEST_F(CommandLineTest, EveryPictureRefusalSaysWhyAfterTheOptionsName) {
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("x.png"))));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("pictures.png")));
+  ASSERT_EQ(
+      ::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.png"))).constData(), 0600),
+      0);
+  QFile outside(folder.filePath(QStringLiteral("outside.svg")));
+  ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+  outside.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)"
+                R"(<image href="x.png" width="10" height="10"/></svg>)");
+  outside.close();
+  struct Case {
+    QString picture;
+    QString why;  // in the session's language
+  };
+  for (const Case& c : std::vector<Case>{
+           {"x.png", "/dev/zero"},
+           {"pictures.png", "pictures.png"},
+           {"fifo.png", "FIFO"},
+           {"missing.png", "missing.png"},
+           {"outside.svg", "<image>"},
+       }) {
+    SCOPED_TRACE(c.picture.toStdString());
+    const Outcome run = velkaro({"-o", "x.pdf", "--picture", c.picture}, folder.path(), kJapanese);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("velkaro: --picture: ")))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(c.why)) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("x.pdf"))));
   }
 }
 

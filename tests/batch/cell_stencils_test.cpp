@@ -221,6 +221,45 @@ TEST(WordChecks, AWordMayBlockSixtyPercentOfTheCellsButNoMore) {
   EXPECT_GT(under->count(), 900);
 }
 
+TEST(WordChecks, AWordThatBlocksTooMuchIsToldOnlyWhatWouldHelp) {
+  const QRegularExpression named(QStringLiteral("ふさぐ暗さ \\(--threshold\\) を (\\d+) % 以上"));
+  struct Row {
+    QString word;
+    WordStyle style;
+    int n;
+  };
+  for (const Row& row : std::vector<Row>{{QStringLiteral("."), {WordWeight::Bold, 50}, 40},
+                                         {QStringLiteral("."), {WordWeight::Normal, 99}, 40},
+                                         {QStringLiteral("田"), {WordWeight::Bold, 50}, 40},
+                                         {QStringLiteral("田"), {WordWeight::Black, 50}, 40}}) {
+    SCOPED_TRACE(row.word.toStdString() + " weight " +
+                 wordWeightName(row.style.weight).toStdString() + " at " +
+                 std::to_string(row.style.darkPercent));
+    const FreshMaze fresh(row.n);
+    const Result<CellMask> refused = wordStencil(row.word, row.style, fresh.state());
+    ASSERT_FALSE(refused.ok());
+    const QString said = refused.error();
+    ASSERT_TRUE(said.contains(QStringLiteral("ふさげるのは 60 %"))) << said.toStdString();
+    // A lighter weight is named exactly when the lightest one is taken.
+    const bool lighter =
+        wordStencil(row.word, {WordWeight::Normal, row.style.darkPercent}, fresh.state()).ok();
+    EXPECT_EQ(said.contains(QStringLiteral("細い太さ")), lighter) << said.toStdString();
+    // A threshold is named exactly when one is taken, and it is the least that is.
+    const QRegularExpressionMatch threshold = named.match(said);
+    const bool higher = wordStencil(row.word, {row.style.weight, 99}, fresh.state()).ok();
+    EXPECT_EQ(threshold.hasMatch(), higher) << said.toStdString();
+    if (threshold.hasMatch()) {
+      const int least = threshold.captured(1).toInt();
+      EXPECT_TRUE(wordStencil(row.word, {row.style.weight, least}, fresh.state()).ok());
+      EXPECT_FALSE(wordStencil(row.word, {row.style.weight, least - 1}, fresh.state()).ok());
+    }
+    // Where neither helps, other letters are asked for.
+    EXPECT_EQ(said.contains(QStringLiteral("ほかの文字")), !lighter && !higher)
+        << said.toStdString();
+    EXPECT_FALSE(said.contains('\n'));
+  }
+}
+
 TEST(WordChecks, APictureThatWouldCoverTheWordIsRefused) {
   CellMask word(10);
   word.set(5, 5, true);

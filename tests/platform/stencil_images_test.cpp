@@ -260,13 +260,30 @@ TEST_F(PictureFiles, OnlyRegularFilesOfAtMost32MiBAreOpened) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath("zero.png")));
   ASSERT_TRUE(QFile::link(fifo, dir.filePath("link-to-fifo.png")));
-  for (const QString& path :
-       {fifo, dir.filePath("zero.png"), dir.filePath("link-to-fifo.png"), dir.path()}) {
-    SCOPED_TRACE(path.toStdString());
-    const Result<GreyImage> made = pictureStencilImage(path, 60);
+  ASSERT_TRUE(QFile::link(dir.filePath("gone.png"), dir.filePath("dangling.png")));
+  struct Row {
+    QString path;
+    QString reason;  // a part of the refusal that says why
+  };
+  for (const Row& row : std::vector<Row>{
+           {fifo, QStringLiteral("FIFO")},
+           {dir.filePath("zero.png"), QStringLiteral("デバイス")},
+           {dir.filePath("zero.png"), QStringLiteral("/dev/zero")},
+           {dir.filePath("link-to-fifo.png"), QStringLiteral("FIFO")},
+           {dir.path(), QStringLiteral("フォルダ")},
+           {dir.filePath("dangling.png"), QStringLiteral("リンクの先がありません")},
+       }) {
+    SCOPED_TRACE(row.path.toStdString());
+    const Result<GreyImage> made = pictureStencilImage(row.path, 60);
     EXPECT_FALSE(made.ok());
-    EXPECT_TRUE(made.error().contains(path)) << made.error().toStdString();
+    EXPECT_TRUE(made.error().contains(row.path)) << made.error().toStdString();
+    EXPECT_TRUE(made.error().contains(row.reason)) << made.error().toStdString();
+    // The same refusal before the picture is wanted, as the command line checks it.
+    const Result<> file = checkPictureFile(row.path);
+    EXPECT_FALSE(file.ok());
+    EXPECT_EQ(file.error(), made.error());
   }
+  EXPECT_TRUE(checkPictureFile(write("fine.png", QImage(2, 2, QImage::Format_RGB32))).ok());
   // A file of exactly 32 MiB is read (and then found to be no picture); one byte more is refused
   // for its size.
   const auto sized = [this](const char* name, qint64 bytes) {
@@ -420,6 +437,136 @@ TEST_F(PictureFiles, SvgIsDrawnOnlyWhenItRefersToNothingOutsideItself) {
     EXPECT_EQ(made->at(side / 40, side / 40), 0);
     EXPECT_EQ(made->at(side - 2, side / 20), 255);
   }
+}
+
+TEST_F(PictureFiles, SvgSymbolsAndPlainHrefsAreDrawnAsABrowserDrawsThem) {
+  QImage black(4, 4, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QByteArray png = contentsOf(write("black.png", black));
+  const auto svg = [](const QByteArray& body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + body + "</svg>";
+  };
+  const auto xlinkSvg = [](const QByteArray& body) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+           R"(viewBox="0 0 100 100">)" +
+           body + "</svg>";
+  };
+  // A disc of radius 5 in a symbol of its own 10 x 10 units, drawn only where it is used.
+  const QByteArray symbol =
+      R"(<symbol id="s" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5"/></symbol>)";
+  struct Row {
+    const char* name;
+    QByteArray svg;
+    std::vector<QPoint> dark;  // points of the 100 x 100 picture
+    std::vector<QPoint> white;
+  };
+  const std::vector<Row> rows{
+      {"symbol used by href, filling the picture",
+       svg(symbol + R"(<use href="#s" width="100" height="100"/>)"),
+       {{50, 50}, {10, 50}, {90, 50}, {50, 90}},
+       {{3, 3}, {97, 97}}},
+      {"symbol used by xlink:href before it is defined, in the lower right quarter",
+       xlinkSvg(R"(<use xlink:href="#s" x="50" y="50" width="50" height="50"/>)" + symbol),
+       {{75, 75}, {55, 75}, {95, 75}},
+       {{25, 25}, {75, 25}, {25, 75}, {52, 52}}},
+      {"symbol in defs, fitted into a wide box at its middle",
+       svg("<defs>" + symbol + R"(</defs><use href="#s" y="25" width="100" height="50"/>)"),
+       {{50, 50}, {50, 30}, {30, 50}, {70, 50}},
+       {{10, 50}, {90, 50}, {50, 10}, {50, 90}}},
+      {"symbol without a viewBox, moved by x and y",
+       svg(R"(<symbol id="t"><rect width="20" height="20"/></symbol><use href="#t" x="60" y="10"/>)"),
+       {{70, 20}},
+       {{10, 10}, {50, 50}, {70, 50}}},
+      {"picture inside by href",
+       svg(R"(<image href="data:image/png;base64,)" + png.toBase64() +
+           R"(" width="50" height="50"/>)"),
+       {{10, 10}, {40, 40}},
+       {{75, 75}, {75, 25}}},
+      {"picture inside by xlink:href",
+       xlinkSvg(R"(<image xlink:href="data:image/png;base64,)" + png.toBase64() +
+                R"(" x="50" y="50" width="50" height="50"/>)"),
+       {{60, 60}, {90, 90}},
+       {{25, 25}, {25, 75}}},
+      {"picture inside, percent-encoded",
+       svg(R"(<image href="data:image/png,)" + png.toPercentEncoding() +
+           R"(" width="50" height="50"/>)"),
+       {{10, 10}},
+       {{75, 75}}},
+      {"href preferred to xlink:href",
+       xlinkSvg(
+           R"(<rect id="a" width="20" height="20"/><rect id="b" x="80" width="20" height="20"/>)"
+           R"(<use href="#a" xlink:href="#b" y="60"/>)"),
+       {{10, 70}},
+       {{90, 70}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Result<GreyImage> made =
+        pictureStencilImage(writeText(QStringLiteral("picture.svg"), row.svg), 27);
+    ASSERT_TRUE(made.ok()) << made.error().toStdString();
+    ASSERT_EQ(made->width, 100);  // 25 cells of room at 4 pixels a cell
+    for (const QPoint& p : row.dark)
+      EXPECT_LT(made->at(p.x(), p.y()), 128) << p.x() << "," << p.y();
+    for (const QPoint& p : row.white)
+      EXPECT_EQ(made->at(p.x(), p.y()), 255) << p.x() << "," << p.y();
+  }
+  // A symbol that nothing uses is not drawn.
+  const Result<GreyImage> unused =
+      pictureStencilImage(writeText(QStringLiteral("unused.svg"), svg(symbol)), 27);
+  ASSERT_TRUE(unused.ok()) << unused.error().toStdString();
+  EXPECT_EQ(darkPixels(*unused), 0);
+}
+
+TEST_F(PictureFiles, PicturesInsideAnSvgAreCheckedByWhatTheyHold) {
+  const auto svg = [](const QByteArray& images) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)" + images + "</svg>";
+  };
+  const auto image = [](const QByteArray& uri) {
+    return R"(<image href=")" + uri + R"(" width="100" height="100"/>)";
+  };
+  const QByteArray vast = "data:image/png;base64," + pngDeclaring(50000, 50000).toBase64();
+  const QByteArray half = "data:image/png;base64," + pngDeclaring(4000, 4000).toBase64();
+  const QByteArray justOver = "data:image/png;base64," + pngDeclaring(4000, 4001).toBase64();
+  struct Row {
+    const char* name;
+    QByteArray svg;
+    QString reason;  // a part of the refusal
+  };
+  const std::vector<Row> rows{
+      {"a PNG that claims 50000 x 50000", svg(image(vast)), QStringLiteral("50000 × 50000")},
+      {"pictures of more than 32 million pixels together", svg(image(half) + image(justOver)),
+       QStringLiteral("合わせて")},
+      {"text", svg(image("data:text/plain;base64," + QByteArray("hello").toBase64())),
+       QStringLiteral("text/plain")},
+      {"an SVG", svg(image("data:image/svg+xml;base64," + svg({}).toBase64())),
+       QStringLiteral("image/svg+xml")},
+      {"text said to be a PNG",
+       svg(image("data:image/png;base64," + QByteArray("hello").toBase64())),
+       QStringLiteral("PNG でも JPEG でもありません")},
+      {"use of another file by href", svg(R"(<use href="other.svg#c"/>)"), QStringLiteral("<use>")},
+      {"image of an address by href", svg(image("http://example.invalid/a.png")),
+       QStringLiteral("<image>")},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Result<GreyImage> made =
+        pictureStencilImage(writeText(QStringLiteral("inside.svg"), row.svg), 40);
+    ASSERT_FALSE(made.ok());
+    EXPECT_TRUE(made.error().contains(row.reason)) << made.error().toStdString();
+    EXPECT_TRUE(made.error().contains(QStringLiteral("inside.svg"))) << made.error().toStdString();
+    EXPECT_FALSE(made.error().contains('\n'));
+  }
+  // 32 million pixels together are still taken: the document is then refused only for the end
+  // it lacks, found after the pictures, before any is decoded.
+  const Result<GreyImage> together = pictureStencilImage(
+      writeText(
+          QStringLiteral("together.svg"),
+          svg(image(half) + image(half)).chopped(static_cast<qsizetype>(sizeof "</svg>") - 1)),
+      40);
+  ASSERT_FALSE(together.ok());
+  EXPECT_FALSE(together.error().contains(QStringLiteral("合わせて")))
+      << together.error().toStdString();
+  EXPECT_TRUE(together.error().contains(QStringLiteral("together.svg")));
 }
 
 TEST_F(PictureFiles, AFilledDiscBlocksTheCellsItsGeometryPredicts) {
