@@ -89,11 +89,14 @@ class DesignPainter {
     // The picture placed so that the part shown fills the maze's place, and clipped there.
     const QRectF place = to(maze.place);
     const PreparedSheet& sheet = sheets_.at(maze.sheet);
-    const QSizeF whole(place.width() * (sheet.units().width() / maze.shown.width()),
-                       place.height() * (sheet.units().height() / maze.shown.height()));
+    const double sx = place.width() / maze.shown.width();
+    const double sy = place.height() / maze.shown.height();
+    const QRectF whole(place.left() - maze.from.x() * sx, place.top() - maze.from.y() * sy,
+                       sheet.units().width() * sx, sheet.units().height() * sy);
+    const bool edgesShown = maze.from.x() < 0 && maze.from.y() < 0;
     painter_.save();
     painter_.setClipRect(place, Qt::IntersectClip);
-    sheet.paintPicture(painter_, QRectF(place.topLeft(), whole), maze.entranceOpen);
+    sheet.paintPicture(painter_, whole, maze.entranceOpen, !edgesShown);
     painter_.restore();
   }
 

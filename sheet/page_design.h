@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLineF>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -22,13 +23,17 @@ class PreparedSheet;
 
 // A maze picture.
 struct PageMaze {
-  QRectF place;  // where it lies; it is clipped there
-  QSizeF shown;  // the part of the drawing, from its origin, in its units, that fills `place`
+  QRectF place;           // where it lies; it is clipped there
+  QSizeF shown;           // the part of the drawing, from `from`, in its units, that fills `place`
   std::size_t sheet = 0;  // which of the page's mazes
   bool answer = false;    // an answer key: the way over the maze
   // The entrance arrow's box painted white over the maze, under the way: a page that draws its
   // arrows beside the maze shows the maze as the window's sheet does under the box.
   bool entranceOpen = false;
+  // Where the part shown starts. Left of and above the origin, a line drawing's walls on the
+  // picture's edges lie centred on them, as every other wall on its edge; at the origin they are
+  // kept inside, where the place would clip half of them.
+  QPointF from = QPointF(0, 0);
 };
 
 // A filled rectangle, such as the plate under a text.

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "engine/maze_geometry.h"
+#include "render/wall_lines.h"
 #include "sheet/book_layout.h"
 #include "sheet/design_fonts.h"
 #include "sheet/paper_names.h"
@@ -114,25 +115,52 @@ QRectF manyUpSquare(PageLayout layout, const QRectF& cell) {
   return mazeSquareIn(cell.adjusted(0, rows, 0, 0));
 }
 
-// Where the maze picture lies in its square: for a maze of known size, inside a frame half a
-// wall wide, in the picture's scale; and how far along its edges the picture is open at the
-// entrance and at the exit, in its units.
+// Where the maze picture lies in its square, and which part of it shows there. For a maze of known
+// size, only its cells show, with what lies round them on the picture: the black beyond the last
+// cells would otherwise print as a right and a bottom edge wider than a wall, growing with the
+// size. Solid, a frame half a wall wide closes round them in the picture's scale, so that each
+// outer edge prints as wide as a wall inside (its outer half the frame, its inner half the cells'
+// margin). In lines, half a line's width shows beyond each edge, so that the outer walls print
+// whole and centred on their edges, as the inner ones do, and the outer corridors as wide as the
+// others. With how far along its edges the maze is open at the entrance and at the exit, in the
+// picture's units.
 struct FramedMaze {
   QRectF picture;
   double frame = 0;  // millimetres
   int entrance = 0;  // from the top-left corner, along the top and the left edge
   int exit = 0;      // from the bottom-right corner, along the bottom and the right edge
+  QPointF from = QPointF(0, 0);  // where the part shown starts, in the picture's units
+  QSizeF shown{kPictureExtent, kPictureExtent};
+  double cellsEnd = kPictureExtent;  // where the cells end, in the picture's units
+
+  double scale() const { return picture.width() / shown.width(); }
+  // Where a height on the picture lies on the page.
+  double yOf(double units) const { return picture.top() + (units - from.y()) * scale(); }
 };
-FramedMaze framedMaze(const QRectF& square, std::int32_t n) {
-  if (!isMazeSize(n)) return {square};
+FramedMaze framedMaze(const QRectF& square, std::int32_t n, SheetInk ink) {
+  if (!isMazeSize(n)) return {square, 0, kEntranceSquare.hi, kExitSquare.side()};
   const CellGeometry cells = CellGeometry::forSize(n);
-  const double frame = square.width() * cells.margin / (kPictureExtent + 2.0 * cells.margin);
+  const double end = cells.cellsEnd();
   // The corner squares, or where they miss the corner cells, the boxes that join them to the
   // cells (Maze::openCorners).
   const int entrance = cells.margin >= kEntranceSquare.hi ? cells.innerEnd(1) : kEntranceSquare.hi;
-  const int exit =
-      kPictureExtent - (cells.innerEnd(n) <= kExitSquare.lo ? cells.innerStart(n) : kExitSquare.lo);
-  return {square.adjusted(frame, frame, -frame, -frame), frame, entrance, exit};
+  const int exit = cells.cellsEnd() -
+                   (cells.innerEnd(n) <= kExitSquare.lo ? cells.innerStart(n) : kExitSquare.lo);
+  FramedMaze framed{square, 0, entrance, exit, {}, {end, end}, end};
+  if (ink == SheetInk::Lines) {
+    // Half the line's width on paper, which depends on the scale it sets: a few rounds settle it.
+    double half = 0;
+    for (int round = 0; round < 4; ++round) {
+      const double mmPerUnit = square.width() / (end + 2 * half);
+      half = wallLineMm(cells.unit * mmPerUnit) / mmPerUnit / 2;
+    }
+    framed.from = QPointF(-half, -half);
+    framed.shown = QSizeF(end + 2 * half, end + 2 * half);
+    return framed;
+  }
+  framed.frame = square.width() * cells.margin / (end + 2.0 * cells.margin);
+  framed.picture = square.adjusted(framed.frame, framed.frame, -framed.frame, -framed.frame);
+  return framed;
 }
 
 // The frame round a maze picture: four black bands, each reaching as far under the picture as
@@ -142,7 +170,7 @@ FramedMaze framedMaze(const QRectF& square, std::int32_t n) {
 void addFrame(std::vector<PageItem>& items, const FramedMaze& maze) {
   if (maze.frame <= 0) return;
   const QRectF& p = maze.picture;
-  const double scale = p.width() / kPictureExtent;
+  const double scale = maze.scale();
   const double f = maze.frame;
   const double entrance = maze.entrance * scale;
   const double exit = maze.exit * scale;
@@ -160,20 +188,20 @@ void addFrame(std::vector<PageItem>& items, const FramedMaze& maze) {
 // bottom-right corner), both pointing right, as on the window's sheet: clear of the maze's
 // square, level with the picture's corner squares.
 std::pair<PageText, PageText> addArrows(std::vector<PageItem>& texts, const QRectF& square,
-                                        const QRectF& picture) {
-  const double scale = picture.width() / kPictureExtent;
+                                        const FramedMaze& maze) {
   PageText entrance;
   entrance.text = QStringLiteral("→");
   entrance.height = std::min(kArrowHeight, square.width() / 8);
   entrance.font = pageFont(true);
   // Half a millimetre clear of the room's outer edge, one clear of the maze.
   entrance.box = QRectF(square.left() - kArrowRoom + 0.5,
-                        picture.top() + kEntranceCentre.y * scale - kArrowRoom / 2,
-                        kArrowRoom - 1.5, kArrowRoom);
+                        maze.yOf(kEntranceCentre.y) - kArrowRoom / 2, kArrowRoom - 1.5, kArrowRoom);
   entrance.align = Qt::AlignRight | Qt::AlignVCenter;
   PageText exit = entrance;
-  exit.box = QRectF(square.right() + 1, picture.top() + kExitCentre.y * scale - kArrowRoom / 2,
-                    kArrowRoom - 1.5, kArrowRoom);
+  // Level with the exit's opening, which the last cells may cut short of the exit square.
+  const double exitMiddle = maze.cellsEnd - std::min<double>(maze.exit, kExitSquare.side()) / 2;
+  exit.box = QRectF(square.right() + 1, maze.yOf(exitMiddle) - kArrowRoom / 2, kArrowRoom - 1.5,
+                    kArrowRoom);
   exit.align = Qt::AlignLeft | Qt::AlignVCenter;
   texts.emplace_back(entrance);
   texts.emplace_back(exit);
@@ -341,22 +369,26 @@ PageMaze mazeAt(const QRectF& picture, std::size_t sheet, const PageSheet& page)
   return maze;
 }
 
-// `maze` in its square on a page, framed where its size `n` is known (0: not known), with its
-// arrows beside it; the arrows' texts.
+// `maze` in its square on a page in `ink`, framed where its size `n` is known (0: not known), with
+// its arrows beside it; the arrows' texts.
 std::pair<PageText, PageText> placeMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts,
-                                        const QRectF& square, PageMaze maze, std::int32_t n) {
-  const FramedMaze framed = framedMaze(square, n);
+                                        const QRectF& square, PageMaze maze, std::int32_t n,
+                                        SheetInk ink) {
+  const FramedMaze framed = framedMaze(square, n, ink);
   addFrame(mazes, framed);
   maze.place = framed.picture;
+  maze.from = framed.from;
+  maze.shown = framed.shown;
   mazes.emplace_back(maze);
-  return addArrows(texts, square, framed.picture);
+  return addArrows(texts, square, framed);
 }
 
 // A maze in its square on a class-set page, framed where its size is known, with its arrows and
 // their labels inside `room` and, on an answer key without a way, the words that say so.
 void addMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
              const QRectF& room, std::size_t k, const PageSheet& sheet) {
-  const auto [entrance, exit] = placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size);
+  const auto [entrance, exit] =
+      placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size, sheet.content.ink);
   addLabels(texts, room, square, entrance, exit);
   addNoWay(texts, sheet, square);
 }
@@ -561,13 +593,12 @@ LayoutPage sheetPage(const SheetContent& content) {
 }
 
 PageDesign designPage(const LayoutPage& page, QSizeF paperMm) {
-  if (page.ink == SheetInk::Lines && std::any_of(page.sheets.begin(), page.sheets.end(),
-                                                 [](const PageSheet& s) { return s.size; })) {
-    // Lines draw the maze's outer walls as thin as the inner ones, inside the picture: no frame
-    // makes them up to a wall's width.
-    LayoutPage unframed = page;
-    for (PageSheet& sheet : unframed.sheets) sheet.size = 0;
-    return designPage(unframed, paperMm);
+  if (std::any_of(page.sheets.begin(), page.sheets.end(),
+                  [&page](const PageSheet& s) { return s.content.ink != page.ink; })) {
+    // Each maze is placed in the page's ink: lines show beyond the edges what a frame makes up.
+    LayoutPage inked = page;
+    for (PageSheet& sheet : inked.sheets) sheet.content.ink = page.ink;
+    return designPage(inked, paperMm);
   }
   switch (page.layout) {
     case PageLayout::Sheet:
@@ -616,15 +647,15 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
     }
     case PageLayout::Worksheet:
-      unitMm = framedMaze(worksheetSquare(area, titled), n).picture.width() / kPictureExtent;
+      unitMm = framedMaze(worksheetSquare(area, titled), n, SheetInk::Solid).scale();
       break;
     case PageLayout::Book:  // a maze page of the thinnest book
       return bookWallMm(paperMm, 0, 0, n);
     case PageLayout::TwoUp:
     case PageLayout::FourUp:
       unitMm =
-          framedMaze(manyUpSquare(layout, manyUpCell(layout, area, titled, 0)), n).picture.width() /
-          kPictureExtent;
+          framedMaze(manyUpSquare(layout, manyUpCell(layout, area, titled, 0)), n, SheetInk::Solid)
+              .scale();
       break;
   }
   const CellGeometry cells = CellGeometry::forSize(n);
@@ -633,8 +664,7 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
 
 double wallInSquareMm(double sideMm, std::int32_t n) {
   const CellGeometry cells = CellGeometry::forSize(n);
-  const double unitMm =
-      framedMaze(QRectF(0, 0, sideMm, sideMm), n).picture.width() / kPictureExtent;
+  const double unitMm = framedMaze(QRectF(0, 0, sideMm, sideMm), n, SheetInk::Solid).scale();
   return std::min(cells.unit - 2 * cells.margin, 2 * cells.margin) * unitMm;
 }
 
@@ -689,7 +719,7 @@ QRectF layoutMazeSquare(const QRectF& room) { return mazeSquareIn(room); }
 void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
                    std::size_t k, const PageSheet& sheet) {
   // The labels are the caller's: a book sets them in a row of its own.
-  placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size);
+  placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size, sheet.content.ink);
   addNoWay(texts, sheet, square);
 }
 
@@ -717,7 +747,7 @@ void addMazeIn(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const
   maze.shown = QSizeF(kPictureExtent, kPictureExtent);
   maze.sheet = sheet;
   maze.entranceOpen = true;
-  placeMaze(mazes, texts, mazeSquareIn(room), maze, n);
+  placeMaze(mazes, texts, mazeSquareIn(room), maze, n, SheetInk::Solid);
 }
 
 }  // namespace velkaro

@@ -43,9 +43,10 @@ struct PageSheet {
   SheetContent content;  // its answer, when set, is drawn over the maze
   int number = 0;        // the sheet's number in its set
   std::optional<double> difficulty;
-  // Its cells a side. On the layouts other than the sheet a frame as wide as half a wall then
-  // closes round the maze, open at the entrance and the exit, so that its outer edge prints as wide
-  // as a wall inside; 0: not known, no frame.
+  // Its cells a side. On the layouts other than the sheet only the cells then show, and their
+  // outer edges print as wide as a wall inside: solid, a frame as wide as half a wall closes round
+  // them, open at the entrance and the exit; in lines, half a line shows beyond each edge.
+  // 0: not known, the whole picture, no frame.
   std::int32_t size = 0;
 };
 

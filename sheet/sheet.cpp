@@ -122,7 +122,7 @@ PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target, Sh
   }
 }
 
-void PreparedSheet::paintLines(QPainter& painter) const {
+void PreparedSheet::paintLines(QPainter& painter, bool edgesInside) const {
   const WallLines& lines = *lines_;
   std::vector<QRectF> filled;
   filled.reserve(lines.filled.size());
@@ -136,7 +136,7 @@ void PreparedSheet::paintLines(QPainter& painter) const {
   const double dpi = painter.device()->logicalDpiX();
   const double mmPerUnit = pixelsPerUnit * 25.4 / dpi;
   const double widthMm = wallLineMm(lines.pitch * mmPerUnit);
-  const double half = widthMm / mmPerUnit / 2;
+  const double half = edgesInside ? widthMm / mmPerUnit / 2 : 0;
   const auto from = [half](const WallRun& r) {
     const WallRun in = keptInside(r, half);
     return QPointF(in.x1, in.y1);
@@ -186,9 +186,11 @@ void PreparedSheet::paintLines(QPainter& painter) const {
   painter.restore();
 }
 
-void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen) const {
+void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen,
+                                 bool edgesInside) const {
   painter.save();
-  painter.setClipRect(target, Qt::IntersectClip);
+  // Walls centred on the edges reach past them, into a place the caller has clipped.
+  if (edgesInside) painter.setClipRect(target, Qt::IntersectClip);
   painter.translate(target.topLeft());
   // What the boxes leave, one filled path per colour: a viewer smooths a path's outline only,
   // so corridors that meet show no seam where one box ended and the next began.
@@ -198,7 +200,7 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool e
   if (lines_) {
     // The lines open the entrance as far as the child's maze does: the box's white would cut
     // the walls beside it short.
-    paintLines(painter);
+    paintLines(painter, edgesInside);
   } else if (lattice_.isIdentity()) {
     for (const Fill& fill : maze_) fillArea(painter, fill);
   } else {

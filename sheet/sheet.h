@@ -100,8 +100,11 @@ class PreparedSheet {
   // the texts and the way. Drawn in lines, the maze is its walls in black as wide as wallLineMm()
   // gives for its cells on the device, over white and the light tint of its filled cells: on a
   // vector page one stroked path of runs, on pixels whole-pixel bars; its texts are black, and
-  // the entrance is open as far as the child's maze opens it.
-  void paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen = false) const;
+  // the entrance is open as far as the child's maze opens it. With `edgesInside`, the walls on the
+  // picture's edges lie inside it, where `target` is clipped at its edges; without, they lie
+  // centred on their edges as the others do, for a place that shows beyond them.
+  void paintPicture(QPainter& painter, const QRectF& target, bool entranceOpen = false,
+                    bool edgesInside = true) const;
 
   // One colour's area as the painter takes it, in the drawing's units.
   struct Fill {
@@ -110,7 +113,7 @@ class PreparedSheet {
   };
 
  private:
-  void paintLines(QPainter& painter) const;
+  void paintLines(QPainter& painter, bool edgesInside) const;
 
   QSizeF units_;   // the drawing's extent
   QColor ground_;  // the colour over the whole picture, under the maze's other colours

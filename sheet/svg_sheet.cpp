@@ -123,23 +123,24 @@ void writeText(QXmlStreamWriter& svg, QPointF topLeft, const QFont& font, const 
   svg.writeEndElement();
 }
 
-// A viewport at `place` that clips what is in it and shows the drawing's units from the origin
-// to `shown`: the maze picture's boxes.
-void startViewport(QXmlStreamWriter& svg, const QRectF& place, QSizeF shown) {
+// A viewport at `place` that clips what is in it and shows the drawing's units in `shown`: the
+// maze picture's boxes.
+void startViewport(QXmlStreamWriter& svg, const QRectF& place, const QRectF& shown) {
   svg.writeStartElement(QStringLiteral("svg"));
   svg.writeAttribute(QStringLiteral("x"), num(place.x()));
   svg.writeAttribute(QStringLiteral("y"), num(place.y()));
   svg.writeAttribute(QStringLiteral("width"), num(place.width()));
   svg.writeAttribute(QStringLiteral("height"), num(place.height()));
-  svg.writeAttribute(QStringLiteral("viewBox"),
-                     QStringLiteral("0 0 %1 %2").arg(num(shown.width()), num(shown.height())));
+  svg.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("%1 %2 %3 %4")
+                                                    .arg(num(shown.x()), num(shown.y()),
+                                                         num(shown.width()), num(shown.height())));
   svg.writeAttribute(QStringLiteral("preserveAspectRatio"), QStringLiteral("none"));
   svg.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
 }
 
 // The answer's way over the maze: one red path of its boxes, in the maze's viewport and units.
 void writeWay(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
-              QSizeF shown) {
+              const QRectF& shown) {
   startViewport(svg, place, shown);
   svg.writeEmptyElement(QStringLiteral("path"));
   svg.writeAttribute(QStringLiteral("fill"), QStringLiteral("#ff0000"));
@@ -165,7 +166,7 @@ void writeLines(QXmlStreamWriter& svg, const DrawingList& drawing, const SvgLine
   QByteArray d;
   d.reserve(static_cast<qsizetype>(walls.runs.size()) * 20);
   for (const WallRun& run : walls.runs) {
-    const WallRun r = keptInside(run, width / 2);
+    const WallRun r = keptInside(run, lines.edgesInside ? width / 2 : 0);
     d.append('M');
     appendNumber(d, r.x1);
     d.append(' ');
@@ -189,7 +190,7 @@ void writeLines(QXmlStreamWriter& svg, const DrawingList& drawing, const SvgLine
 }  // namespace
 
 void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
-                  QSizeF shown, bool entranceOpen, const std::optional<SvgLines>& lines) {
+                  const QRectF& shown, bool entranceOpen, const std::optional<SvgLines>& lines) {
   const DrawingList& drawing = content.drawing;
   startViewport(svg, place, shown);
   if (lines) {
@@ -219,8 +220,10 @@ void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRec
                      QStringLiteral("translate(%1 %2)").arg(num(place.x()), num(place.y())));
   for (const DrawOp& op : drawing.ops()) {
     if (op.kind != DrawOp::Kind::Text) continue;
-    writeText(svg, QPointF(op.x1 * scale, op.y1 * place.height() / shown.height()), font,
-              lines ? Qt::black : Qt::white, QString::fromStdString(op.text));
+    writeText(
+        svg,
+        QPointF((op.x1 - shown.x()) * scale, (op.y1 - shown.y()) * place.height() / shown.height()),
+        font, lines ? Qt::black : Qt::white, QString::fromStdString(op.text));
   }
   svg.writeEndElement();
   if (content.answer && content.answer->found) {
@@ -306,9 +309,11 @@ class SvgItems {
         const std::int32_t n = sheet.size > 0 ? sheet.size : sheet.content.size;
         std::optional<SvgLines> lines;
         if (page_.ink == SheetInk::Lines && isMazeSize(n)) {
-          lines = SvgLines{n, mmPerUnit_ * maze->place.width() / maze->shown.width()};
+          lines = SvgLines{n, mmPerUnit_ * maze->place.width() / maze->shown.width(),
+                           maze->from.x() >= 0 || maze->from.y() >= 0};
         }
-        writeSvgMaze(svg_, sheet.content, maze->place, maze->shown, maze->entranceOpen, lines);
+        writeSvgMaze(svg_, sheet.content, maze->place, QRectF(maze->from, maze->shown),
+                     maze->entranceOpen, lines);
       } else if (const auto* plate = std::get_if<PagePlate>(&item)) {
         writeRect(svg_, plate->place, plate->colour.name());
       } else if (const auto* text = std::get_if<PageText>(&item)) {

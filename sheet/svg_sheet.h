@@ -20,7 +20,7 @@ struct LayoutPage;
 bool writeLayoutSvg(QIODevice& device, const LayoutPage& page, QSizeF paperMm);
 
 // Writes the maze of `content` (and the way over it on an answer sheet) so that its drawing,
-// from the origin to `shown` in its units, fills `place`, and clipped there; the picture's own
+// its part `shown` in its units, fills `place`, and clipped there; the picture's own
 // texts keep their size against the maze. With `entranceOpen`, the entrance arrow's box is white
 // over the maze, under its texts and the way.
 // Drawn in lines (SheetInk::Lines), the maze is one path of its walls stroked in black, over the
@@ -29,9 +29,12 @@ bool writeLayoutSvg(QIODevice& device, const LayoutPage& page, QSizeF paperMm);
 struct SvgLines {
   std::int32_t n = 0;    // the maze's cells a side
   double mmPerUnit = 0;  // how long one of the drawing's units is on paper
+  // The walls on the picture's edges kept inside it, where `shown` starts at its edge; else
+  // centred on their edges as the others.
+  bool edgesInside = true;
 };
 void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRectF& place,
-                  QSizeF shown, bool entranceOpen = false,
+                  const QRectF& shown, bool entranceOpen = false,
                   const std::optional<SvgLines>& lines = std::nullopt);
 
 }  // namespace velkaro

@@ -189,7 +189,7 @@ TEST(PageFit, WallsThinnerThanTheThinnestThatPrintsAreRefusedNamingTheLargestSiz
     std::int32_t largest;  // the largest size that prints; the next is refused
   };
   std::vector<Case> cases = {
-      {QPageSize::A5, PageLayout::FourUp, 125},     {QPageSize::B5, PageLayout::FourUp, 166},
+      {QPageSize::A5, PageLayout::FourUp, 136},     {QPageSize::B5, PageLayout::FourUp, 182},
       {QPageSize::JisB5, PageLayout::FourUp, 187},  {QPageSize::A4, PageLayout::FourUp, 199},
       {QPageSize::Letter, PageLayout::FourUp, 199}, {QPageSize::Legal, PageLayout::FourUp, 199},
       {QPageSize::A3, PageLayout::FourUp, 199},
@@ -221,7 +221,7 @@ TEST(PageFit, WallsThinnerThanTheThinnestThatPrintsAreRefusedNamingTheLargestSiz
     }
   }
   // The user's example: 4up on A5 at 199 prints its walls about 0.1 mm wide and is refused,
-  // naming the next larger paper on which it prints; on A4 they are about 0.17 mm.
+  // naming the next larger paper on which it prints; on A4 they are about 0.168 mm.
   const Mazes large(199);
   EXPECT_NEAR(
       designedWallMm(designPage(large.page(PageLayout::FourUp, false), millimetres(QPageSize::A5)),
@@ -230,10 +230,10 @@ TEST(PageFit, WallsThinnerThanTheThinnestThatPrintsAreRefusedNamingTheLargestSiz
   EXPECT_NEAR(
       designedWallMm(designPage(large.page(PageLayout::FourUp, false), millimetres(QPageSize::A4)),
                      199),
-      0.167, 0.001);
+      0.168, 0.001);
   const Result<> a5 = checkPages(PageLayout::FourUp, QPageSize(QPageSize::A5), {}, 199);
   ASSERT_FALSE(a5.ok());
-  EXPECT_TRUE(a5.error().contains(QStringLiteral("125"))) << a5.error().toStdString();
+  EXPECT_TRUE(a5.error().contains(QStringLiteral("136"))) << a5.error().toStdString();
   EXPECT_TRUE(a5.error().contains(QStringLiteral("Letter"))) << a5.error().toStdString();
   EXPECT_TRUE(checkPages(PageLayout::FourUp, QPageSize(QPageSize::A4), {}, 199).ok());
   // The window's sheet keeps its picture: on the smallest paper its walls still print.
