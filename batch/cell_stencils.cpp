@@ -57,13 +57,15 @@ QString firstLetters(const QString& text, int letters) {
   return lines.join(QLatin1Char('\n'));
 }
 
-bool readable(const TextStencil& word, int n) { return word.letterCells(n) >= kLeastLetterCells; }
+bool readable(const TextStencil& word, int n, int least) { return word.letterCells(n) >= least; }
 
-// Refuses letters that would stand fewer than kLeastLetterCells cells tall in an n x n maze, with
-// what would fit: how many letters a line may have at this size, and the least size for the word.
+// Refuses letters that would stand fewer cells tall in an n x n maze than the word's kind needs,
+// with what would fit: how many letters a line may have at this size, and the least size for the
+// word. The first letters of a line are held to the whole word's height.
 Result<> checkLetterHeight(const QString& text, const TextStencil& word, const QFont& font,
                            QFont::Weight weight, int n) {
-  if (readable(word, n)) return {};
+  const int least = leastLetterCells(text);
+  if (readable(word, n, least)) return {};
   int longest = 0;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     longest = std::max(longest, static_cast<int>(line.toUcs4().size()));
@@ -76,7 +78,7 @@ Result<> checkLetterHeight(const QString& text, const TextStencil& word, const Q
   while (lo <= hi) {
     const int k = lo + (hi - lo) / 2;
     const Result<TextStencil> shorter = TextStencil::layOut(firstLetters(text, k), font, weight);
-    if (shorter && readable(*shorter, n)) {
+    if (shorter && readable(*shorter, n, least)) {
       letters = k;
       lo = k + 1;
     } else {
@@ -84,11 +86,11 @@ Result<> checkLetterHeight(const QString& text, const TextStencil& word, const Q
     }
   }
   int size = 0;
-  for (int m = n + 1; m <= kMaxSize && size == 0; ++m) size = readable(word, m) ? m : 0;
+  for (int m = n + 1; m <= kMaxSize && size == 0; ++m) size = readable(word, m, least) ? m : 0;
   const QString tall = QString::number(word.letterCells(n), 'f', 1);
   const QString why = Batch::tr("文字の高さが %1 マスしかありません (%2 マス以上がいります)。")
                           .arg(tall)
-                          .arg(kLeastLetterCells);
+                          .arg(least);
   const QString fits =
       letters > 0 ? Batch::tr("大きさ %1 では 1 行 %n 文字まで入ります。", nullptr, letters).arg(n)
                   : Batch::tr("大きさ %1 では 1 文字も入りません。").arg(n);
@@ -140,6 +142,51 @@ QString shareAdvice(const QString& text, const QFont& font, const WordStyle& sty
 }
 
 }  // namespace
+
+int leastLetterCellsOf(LetterKind kind) {
+  switch (kind) {
+    case LetterKind::Kanji:
+      return 20;
+    case LetterKind::Kana:
+      return 18;
+    case LetterKind::Digit:
+      return 28;
+    case LetterKind::MarkedLatin:
+      return 13;
+    case LetterKind::Latin:
+      return 11;
+    case LetterKind::Other:
+      return kLeastLetterCells;
+  }
+  return kLeastLetterCells;
+}
+
+LetterKind letterKindOf(char32_t c) {
+  const QChar::Script script = QChar::script(c);
+  if (script == QChar::Script_Han) return LetterKind::Kanji;
+  if (script == QChar::Script_Hiragana || script == QChar::Script_Katakana || c == 0x30FC ||
+      c == 0xFF70) {
+    return LetterKind::Kana;
+  }
+  if (QChar::category(c) == QChar::Number_DecimalDigit) return LetterKind::Digit;
+  if (QChar::isMark(c)) return LetterKind::MarkedLatin;
+  if (script == QChar::Script_Latin) {
+    // A letter that comes apart into a base and its marks carries a diacritic (É, ë; not ø).
+    return QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_D).size() > 1
+               ? LetterKind::MarkedLatin
+               : LetterKind::Latin;
+  }
+  return LetterKind::Other;
+}
+
+int leastLetterCells(const QString& text) {
+  int least = kLeastLetterCells;
+  for (const char32_t c : text.toUcs4()) {
+    if (takesNoRoom(c)) continue;
+    least = std::max(least, leastLetterCellsOf(letterKindOf(c)));
+  }
+  return least;
+}
 
 QFont wordStencilFont() {
   QFont font = designFont(FontRole::Large);

@@ -38,17 +38,27 @@ struct WordStyle {
   int darkPercent = kDefaultDarkPercent;
 };
 
-// A word is refused when its letters would stand fewer than this many cells tall: smaller ones
-// are lost among the maze's corridors.
+// What a word's letters are, for how tall they must stand to be read.
+enum class LetterKind { Other, Latin, MarkedLatin, Digit, Kana, Kanji };
+// A word is refused when its letters would stand fewer cells tall than its kind needs: smaller
+// ones no longer read as themselves among the maze's corridors (kanji lose their strokes, accents
+// their place, a 6 reads as a 5). These are the least heights at which stamped words read back
+// by OCR, with a margin; other characters (symbols, other scripts) keep the old 7.
 inline constexpr int kLeastLetterCells = 7;
+int leastLetterCellsOf(LetterKind kind);
+// The kind of one character: a kanji, a kana (the long-vowel mark included), a decimal digit, a
+// Latin letter with a diacritic (or a combining mark), a plain Latin letter, or other.
+LetterKind letterKindOf(char32_t c);
+// The least height in cells of `text`'s letters: the strictest of its characters' kinds.
+int leastLetterCells(const QString& text);
 // A word is refused when it would block more than this percentage of the maze's cells.
 inline constexpr int kMostWordPercent = 60;
 
 // The cells that `text` (up to three lines, line breaks between them) blocks in `maze`'s grid,
 // in letters of the style's weight sized to fill the maze, for stampCells; or why nothing is
 // stamped, in one line: a character that no installed font draws, letters shorter than
-// kLeastLetterCells (with the size that would fit), nothing to block or no way left, or more than
-// kMostWordPercent of the cells blocked.
+// leastLetterCells(text) (with the size that would fit), nothing to block or no way left, or more
+// than kMostWordPercent of the cells blocked.
 Result<CellMask> wordStencil(const QString& text, const WordStyle& style, const MazeState& maze);
 
 // A text typed on a command line, where the two characters "\n" stand for a line break, as

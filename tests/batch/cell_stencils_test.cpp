@@ -103,7 +103,7 @@ class FreshMaze {
 };
 
 TEST(WordChecks, ACharacterNoInstalledFontDrawsIsRefusedByItsCodePoint) {
-  FreshMaze fresh(40);
+  FreshMaze fresh(80);
   struct Row {
     const char* what;
     QString word;
@@ -133,22 +133,32 @@ TEST(WordChecks, ACharacterNoInstalledFontDrawsIsRefusedByItsCodePoint) {
   }
 }
 
-// Letters must stand 7 cells tall: the table gives, for each word, the largest size at which it
-// is refused and the smallest at which it is taken.
-TEST(WordChecks, LettersShorterThanSevenCellsAreRefusedWithWhatWouldFit) {
+// Letters must stand as tall as their kind reads: kanji 20 cells, kana 18, digits 28, Latin with
+// diacritics 13, plain Latin 11, anything else 7; a word of several kinds the tallest of them. The
+// table gives, for each word, the largest size at which it is refused and the smallest at which it
+// is taken.
+TEST(WordChecks, LettersShorterThanTheirKindReadsAreRefusedWithWhatWouldFit) {
   struct Row {
     QString word;
+    int leastCells;
     int lastRefused;
   };
-  for (const Row& row : std::vector<Row>{{QStringLiteral("ゆうき"), 18},
-                                         {QStringLiteral("ね\nこ"), 15},
-                                         {QStringLiteral("EMMA"), 22},
-                                         {QStringLiteral("字"), 8},
-                                         {QStringLiteral("ねこ\nたろう\nゆうき"), 23}}) {
+  for (const Row& row : std::vector<Row>{{QStringLiteral("ゆうき"), 18, 45},
+                                         {QStringLiteral("ひまわり"), 18, 63},
+                                         {QStringLiteral("ね\nこ"), 18, 36},
+                                         {QStringLiteral("森"), 20, 21},
+                                         {QStringLiteral("花火"), 20, 40},
+                                         {QStringLiteral("2026"), 28, 70},
+                                         {QStringLiteral("ÉLODIE"), 13, 47},
+                                         {QStringLiteral("E\u0301LODIE"), 13, 47},
+                                         {QStringLiteral("EMMA"), 11, 35},
+                                         {QStringLiteral("ねこ2026"), 28, 121},
+                                         {QStringLiteral("森のEMMA"), 20, 101},
+                                         {QStringLiteral("ねこ\nたろう\nゆうき"), 18, 56}}) {
     SCOPED_TRACE(row.word.toStdString());
     const Result<CellMask> refused = wordStencil(row.word, {}, FreshMaze(row.lastRefused).state());
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(refused.error().contains(QStringLiteral("7 マス以上")))
+    EXPECT_TRUE(refused.error().contains(QStringLiteral("(%1 マス以上").arg(row.leastCells)))
         << refused.error().toStdString();
     // The size it names is the one that takes it.
     EXPECT_TRUE(
@@ -158,13 +168,39 @@ TEST(WordChecks, LettersShorterThanSevenCellsAreRefusedWithWhatWouldFit) {
         wordStencil(row.word, {}, FreshMaze(row.lastRefused + 1).state());
     EXPECT_TRUE(taken.ok()) << taken.error().toStdString();
   }
-  // At n = 10 ゆうき stands 3.2 cells tall; one letter a line fits; 19 takes all three.
+}
+
+TEST(WordChecks, EachCharacterHasItsKind) {
+  struct Row {
+    char32_t c;
+    LetterKind kind;
+  };
+  for (const Row& row : std::vector<Row>{{U'森', LetterKind::Kanji},
+                                         {U'ね', LetterKind::Kana},
+                                         {U'ア', LetterKind::Kana},
+                                         {U'ー', LetterKind::Kana},
+                                         {U'ｱ', LetterKind::Kana},
+                                         {U'2', LetterKind::Digit},
+                                         {U'７', LetterKind::Digit},
+                                         {U'É', LetterKind::MarkedLatin},
+                                         {U'ë', LetterKind::MarkedLatin},
+                                         {0x0301, LetterKind::MarkedLatin},
+                                         {U'E', LetterKind::Latin},
+                                         {U'ø', LetterKind::Latin},
+                                         {U'★', LetterKind::Other},
+                                         {U'!', LetterKind::Other}}) {
+    EXPECT_EQ(letterKindOf(row.c), row.kind) << static_cast<uint>(row.c);
+  }
+}
+
+TEST(WordChecks, ARefusedWordIsToldWhatWouldFit) {
+  // At n = 10 ゆうき stands 3.2 cells tall; no letter fits; 46 takes all three.
   const Result<CellMask> small = wordStencil(QStringLiteral("ゆうき"), {}, FreshMaze(10).state());
   ASSERT_FALSE(small.ok());
   EXPECT_EQ(small.error(),
-            QStringLiteral("文字の高さが 3.2 マスしかありません (7 マス以上がいります)。大きさ 10 "
-                           "では 1 行 1 文字まで入ります。大きさを 19 "
-                           "以上にするか、文字を減らしてください。"));
+            QStringLiteral("文字の高さが 3.2 マスしかありません (18 マス以上がいります)。大きさ 10 "
+                           "では 1 文字も入りません。大きさを 46 以上にするか、文字を減らしてくだ"
+                           "さい。"));
   // Below 9 not even one letter fits; at 199 nothing larger is left to offer.
   const Result<CellMask> tiny = wordStencil(QStringLiteral("字"), {}, FreshMaze(8).state());
   ASSERT_FALSE(tiny.ok());

@@ -222,7 +222,7 @@ TEST_F(StencilDialogs, TheWordDialogRefusesWordsThatCannotBeReadAndSaysWhy) {
   };
   for (const Row& row : std::vector<Row>{
            {"letters 3.2 cells tall", 10, QStringLiteral("ゆうき"), {}, false},
-           {"letters 7 cells tall", 19, QStringLiteral("ゆうき"), {}, true},
+           {"letters 18 cells tall", 46, QStringLiteral("ゆうき"), {}, true},
            {"a private-use character", 60, QStringLiteral("ね") + QChar(0xE000), {}, false},
            {"60.3 % of the cells", 40, QStringLiteral("田"), {}, false},
            {"no more than 60 %", 40, QStringLiteral("田"), {WordWeight::Bold, 60}, true},
