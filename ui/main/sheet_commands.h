@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPageSize>
 #include <vector>
 
 #include "sheet/sheet.h"
