@@ -9,7 +9,6 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "engine/maze_geometry.h"
@@ -136,15 +135,15 @@ PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target, Sh
 }
 
 std::vector<PreparedSheet::Fill> PreparedSheet::wayOn(double mmPerUnit) const {
-  if (wayBoxes_.empty()) return way_;
-  // Every piece is as wide as the way, and longer: its narrowest side is the way's width.
-  double width = std::numeric_limits<double>::max();
-  for (const QRectF& b : wayBoxes_) width = std::min({width, b.width(), b.height()});
-  const double grow = (thinnestLine_ / mmPerUnit - width) / 2;
-  if (grow <= 0) return way_;
-  // Each box grows on every side alike, so the turns stay square.
+  const double need = thinnestLine_ / mmPerUnit;
+  // A piece's box is as wide as the way and longer (it reaches across the next piece at a turn):
+  // its narrower side is the way's width there. A box narrower than `need` grows on every side
+  // alike, so the turns stay square.
+  const auto narrow = [need](const QRectF& b) { return std::min(b.width(), b.height()) < need; };
+  if (std::none_of(wayBoxes_.begin(), wayBoxes_.end(), narrow)) return way_;
   DrawingList way(static_cast<float>(units_.width()), static_cast<float>(units_.height()));
   for (const QRectF& b : wayBoxes_) {
+    const double grow = std::max(0.0, (need - std::min(b.width(), b.height())) / 2);
     const QRectF g = b.adjusted(-grow, -grow, grow, grow);
     way.add({DrawOp::Kind::Box,
              static_cast<float>(g.left()),

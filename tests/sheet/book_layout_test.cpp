@@ -204,7 +204,9 @@ TEST_F(BookPages, MazeAndAnswerPagesShowTheirNumberTheTitlePageAndBlanksNone) {
 
 // A press prints no line under 0.75 pt: the largest size a book takes keeps its walls and
 // corridors at 0.2646 mm at least on the maze pages and the answer pages, the next is refused in
-// one line that names it. The page count moves the bound where the gutter widens (300 / 301).
+// one line that names it. On 6x9in the answers of nine a page keep size 62 on either side of the
+// gutter's steps (150 / 151 and 300 / 301 pages): the wider margin takes no more than a
+// size's step.
 // On every trim, the owner's line is a rule of 60 mm at least, and every text of the title page,
 // a maze page and the pages of nine answers and of one is 7 pt or larger, every rule 0.75 pt.
 TEST_F(BookPages, TheOwnersRuleIsLongAndNoTextOrRuleIsTooSmall) {
@@ -317,15 +319,16 @@ TEST(BookCheck, WallsUnderThreeQuartersOfAPointAreRefusedNamingTheLargestSize) {
     std::int32_t largest;
   };
   for (const Case& c : {
-           Case{"6x9in", 36, 9, LARGEST_6x9_9},
-           Case{"6x9in", 36, 4, LARGEST_6x9_4},
-           Case{"6x9in", 36, 0, LARGEST_6x9_0},
-           Case{"6x9in", 296, 0, LARGEST_6x9_0_298},
-           Case{"6x9in", 297, 0, LARGEST_6x9_0_300},
-           Case{"6x9in", 299, 0, LARGEST_6x9_0_302},
-           Case{"8.5x11in", 40, 9, LARGEST_85_9},
-           Case{"8.5x11in", 40, 1, LARGEST_85_1},
-           Case{"7x10in", 40, 6, LARGEST_7_6},
+           Case{"6x9in", 36, 9, 62},
+           Case{"6x9in", 36, 4, 93},
+           Case{"6x9in", 36, 0, 187},
+           Case{"6x9in", 133, 9, 62},  // 150 pages
+           Case{"6x9in", 135, 9, 62},  // 152: the gutter widens, the inside margin stays
+           Case{"6x9in", 268, 9, 62},  // 300
+           Case{"6x9in", 270, 9, 62},  // 302: the gutter and the margin widen
+           Case{"8.5x11in", 40, 9, 100},
+           Case{"8.5x11in", 40, 1, 199},
+           Case{"7x10in", 40, 6, 93},
        }) {
     const QPageSize paper = *paperNamed(QLatin1String(c.trim));
     const QSizeF paperMm = paper.size(QPageSize::Millimeter);
@@ -341,7 +344,8 @@ TEST(BookCheck, WallsUnderThreeQuartersOfAPointAreRefusedNamingTheLargestSize) {
     const Result<> refused = checkBook(paper, QStringLiteral("Mazes"), {}, c.largest + 1, plan);
     ASSERT_FALSE(refused.ok());
     EXPECT_FALSE(refused.error().contains(QLatin1Char('\n')));
-    EXPECT_TRUE(refused.error().contains(QString::number(c.largest))) << refused.error();
+    EXPECT_TRUE(refused.error().contains(QString::number(c.largest)))
+        << refused.error().toStdString();
     EXPECT_LT(std::min(bookWallMm(paperMm, 0, plan.pages, c.largest + 1),
                        bookWallMm(paperMm, c.perPage, plan.pages, c.largest + 1)),
               0.2646);
