@@ -300,7 +300,8 @@ TEST(BookLines, WallsAndTheWayPrintThreeQuartersOfAPointAtLeast) {
       painter.translate(-square.topLeft());
       paintLayoutPage(painter, laidOut, QRectF(QPointF(0, 0), paperMm * pixelsPerMm), paperMm);
     }
-    const int black = thinnestRun(image, [](QRgb p) { return qGray(p) < 128 && qRed(p) < 128; });
+    // Ink is the walls and the way alike: where the way meets a wall the two make one line.
+    const int black = thinnestRun(image, [](QRgb p) { return qGray(p) < 128; });
     const int red = thinnestRun(image, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 100; });
     SCOPED_TRACE(testing::Message()
                  << "bound " << c.thinnestMm << ": walls " << black << " px, way " << red << " px");
