@@ -164,6 +164,7 @@ Result<std::vector<SheetFigures>> makeBook(const BatchRequest& request,
 
   SheetWriter output(SheetFormat::Pdf, request.paper);
   output.setCreationDate(request.madeAt);
+  output.setTitle(request.title);
   const auto pageOf = [&](BookPart part, int page) {
     LayoutPage laidOut{PageLayout::Book, request.title, {}, request.ink};
     laidOut.book = {part, page, plan.pages, request.answersPerPage, false, request.subtitle};
@@ -180,7 +181,9 @@ Result<std::vector<SheetFigures>> makeBook(const BatchRequest& request,
     drawings.reserve(static_cast<std::size_t>(std::max(plan.answersPerPage, 1)));
     const auto take = [&](const SheetFigures& maze, bool answer) {
       drawings.push_back(maker.make(maze.seed, maze.figures.n));
-      const SheetContent content(drawings.back(), QString());
+      SheetContent content(drawings.back(), QString());
+      // A press prints no thinner line: the walls in lines and the answer's way are widened to it.
+      content.thinnestLineMm = kBookThinnestLineMm;
       laidOut.sheets.push_back(
           sheetOf(maze, answer ? withAnswer(content, maze.figures.n) : content));
     };
@@ -224,10 +227,11 @@ Result<std::vector<SheetFigures>> makeBook(const BatchRequest& request,
     if (!design) return failure(design.error());
     const QPageSize paper = coverPaper(cover);
     const DrawingList drawing = maker.make(front.seed, front.figures.n);
-    const std::vector<PreparedSheet> sheets{
-        PreparedSheet(SheetContent(drawing, QString()), SheetTarget::Vector)};
+    SheetContent content(drawing, QString());
+    content.thinnestLineMm = kBookThinnestLineMm;
+    const std::vector<PreparedSheet> sheets{PreparedSheet(content, SheetTarget::Vector)};
     const Result<> added = output.addFile(request.cover, [&](QIODevice& device) {
-      PdfPages pdf(device, paper, request.madeAt);
+      PdfPages pdf(device, paper, request.madeAt, request.title);
       return pdf.add([&](QPainter& painter, const QRectF& on) {
         paintDesign(painter, *design, sheets, on);
       }) && pdf.finish();

@@ -378,10 +378,6 @@
         <translation>No.%1</translation>
     </message>
     <message>
-        <source>このほんの もちぬし ________</source>
-        <translation>This book belongs to: ________</translation>
-    </message>
-    <message>
         <source>こたえ</source>
         <translation>Answers</translation>
     </message>
@@ -410,8 +406,12 @@
         <translation>answer pages (%1 a page)</translation>
     </message>
     <message>
-        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
-        <translation>On the %2 of a %1 book, the walls of a size %3 maze are %4 mm, too thin to print (at least %5 mm).</translation>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁と道が %4 mm と細すぎて印刷所で刷れません（0.75 ポイント、%5 mm 以上）。大きさを %6 以下にしてください。</source>
+        <translation>On the %2 of a %1 book, the walls and corridors of a size %3 maze are %4 mm, too thin for a press to print (0.75 pt, at least %5 mm). Take size %6 or less.</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし</source>
+        <translation>This book belongs to:</translation>
     </message>
 </context>
 <context>

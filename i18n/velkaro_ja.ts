@@ -377,10 +377,6 @@
         <translation>No.%1</translation>
     </message>
     <message>
-        <source>このほんの もちぬし ________</source>
-        <translation>このほんの もちぬし ________</translation>
-    </message>
-    <message>
         <source>こたえ</source>
         <translation>こたえ</translation>
     </message>
@@ -409,8 +405,12 @@
         <translation>解答のページ (1 ページに %1 つ)</translation>
     </message>
     <message>
-        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
-        <translation>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</translation>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁と道が %4 mm と細すぎて印刷所で刷れません（0.75 ポイント、%5 mm 以上）。大きさを %6 以下にしてください。</source>
+        <translation>%1 の本の%2では、大きさ %3 の迷路の壁と道が %4 mm と細すぎて印刷所で刷れません（0.75 ポイント、%5 mm 以上）。大きさを %6 以下にしてください。</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし</source>
+        <translation>このほんの もちぬし</translation>
     </message>
 </context>
 <context>

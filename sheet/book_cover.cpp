@@ -40,7 +40,7 @@ constexpr double kTitleSmallest = 12 * kPoint;
 constexpr double kSubtitleLargest = 8;
 constexpr double kSubtitleSmallest = 9 * kPoint;
 constexpr double kSpineLargest = 8;
-constexpr double kSpineSmallest = 6 * kPoint;  // smaller is not read on a shelf
+constexpr double kSpineSmallest = 7 * kPoint;  // smaller is not read on a shelf, nor printed
 constexpr double kRow = 1.3;                   // a line's row, in ems
 constexpr double kTextGap = 6;                 // between the texts and the maze
 // Of the width a text may take, what its measured run may: glyphs hinted at the printer's size

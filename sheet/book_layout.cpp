@@ -2,6 +2,7 @@
 #include "sheet/book_layout.h"
 
 #include <QCoreApplication>
+#include <QLineF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/maze_geometry.h"
 #include "sheet/page_layout.h"
 #include "sheet/paper_names.h"
 #include "sheet/sheet.h"
@@ -25,10 +27,14 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 
 // Sizes in millimetres.
-constexpr double kTitleHeight = 16;                    // the title page's title, at most
-constexpr double kSubtitleHeight = 8;                  // and its subtitle, at most
-constexpr double kOwnerHeight = 6;                     // the owner's line
-constexpr double kSmallestText = 9 * kMmPerInch / 72;  // 9 points
+constexpr double kTitleHeight = 16;    // the title page's title, at most
+constexpr double kSubtitleHeight = 8;  // and its subtitle, at most
+constexpr double kOwnerHeight = 6;     // the owner's line's caption, at most
+constexpr double kOwnerRule = 64;  // the line after it to write a name on, long for a child's hand
+constexpr double kOwnerRuleWidth = 0.3;                 // how thick it prints
+constexpr double kOwnerGap = 2;                         // between the caption and the line
+constexpr double kSmallestText = 9 * kMmPerInch / 72;   // 9 points: the title page's texts
+constexpr double kSmallestLabel = 7 * kMmPerInch / 72;  // 7 points: any other text
 constexpr double kWidthShare = 0.98;  // of a line's room, what its measured run may take
 constexpr double kHeadingRow = 14;    // a maze page's heading and the answers' heading
 constexpr double kHeadingHeight = 7;
@@ -36,9 +42,13 @@ constexpr double kFolioRow = 8;  // the page number at the foot
 constexpr double kFolioHeight = 4;
 constexpr double kLabelRow = 7;  // "スタート" over the entrance's arrow, "ゴール" under the exit's
 constexpr double kLabelHeight = 4.5;
-constexpr double kAnswerGap = 8;  // between the answers of a page
+constexpr double kAnswerGap = 8;  // between the rows of answers of a page
 constexpr double kAnswerLabelRow = 7;
 constexpr double kAnswerLabelHeight = 4;
+// The arrows beside an answer are an eighth of its square high, at most this (as addLayoutMaze
+// draws them), and as wide; their room beside the square is that and this much more.
+constexpr double kArrowMost = 6;
+constexpr double kArrowClear = 1.5;
 
 struct AnswerGrid {
   int count;
@@ -112,11 +122,22 @@ void titlePage(std::vector<PageItem>& texts, const LayoutPage& page, const QRect
     texts.emplace_back(line(QRectF(area.left(), top + height / 2, area.width(), height * 1.5),
                             subtitle, height, Qt::AlignHCenter));
   }
+  // The owner's caption and, on its baseline, a rule to write a name on; the two centred.
   const QString owner = ownerLineText();
-  const double height = fittedHeight(owner, false, area.width(), kOwnerHeight);
-  texts.emplace_back(
-      line(QRectF(area.left(), area.top() + area.height() * 0.7, area.width(), height * 2), owner,
-           height, Qt::AlignHCenter));
+  const double height =
+      std::max(kSmallestLabel,
+               fittedHeight(owner, false, area.width() - kOwnerRule - kOwnerGap, kOwnerHeight));
+  const double caption = textWidth(owner, pageFont(false), height);
+  const double rule = std::max(
+      kOwnerRule, std::min(area.width() * kWidthShare - caption - kOwnerGap, kOwnerRule + 16));
+  const double left = area.center().x() - (caption + kOwnerGap + rule) / 2;
+  PageText text = line(QRectF(left, area.top() + area.height() * 0.7, caption, height * 2), owner,
+                       height, Qt::AlignLeft);
+  const double baseline = textBaseline(text);
+  texts.emplace_back(text);
+  texts.emplace_back(PageLine{
+      QLineF(left + caption + kOwnerGap, baseline, left + caption + kOwnerGap + rule, baseline),
+      kOwnerRuleWidth, false});
 }
 
 // Where a maze page's maze lies: under the heading and the start's label, over the goal's label
@@ -151,20 +172,23 @@ void mazePage(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const 
            goalLabel(), kLabelHeight, Qt::AlignRight, true));
 }
 
-// The cell of the `k`-th answer on an answers page whose mazes start at `top`.
-QRectF answerCell(const QRectF& area, double top, int perPage, int k) {
+// The `k`-th answer's maze square on an answers page whose answers start at `top`, under its
+// label. Across, the squares share the rooms of their arrows: an answer's exit arrow lies level
+// with its last row, its right-hand neighbour's entrance arrow with that one's first, so one room
+// between two squares holds both. The rooms are as wide as the arrows need and the squares take
+// the rest, so that the answers' walls print as thick as the page allows.
+QRectF answerSquare(const QRectF& area, double top, int perPage, int k) {
   const AnswerGrid grid = gridOf(perPage);
-  const double width = (area.width() - (grid.columns - 1) * kAnswerGap) / grid.columns;
-  const double height =
-      (area.bottom() - kFolioRow - top - (grid.rows - 1) * kAnswerGap) / grid.rows;
-  const int column = k % grid.columns;
-  const int row = k / grid.columns;
-  return {area.left() + column * (width + kAnswerGap), top + row * (height + kAnswerGap), width,
-          height};
-}
-
-QRectF answerSquare(const QRectF& cell) {
-  return layoutMazeSquare(cell.adjusted(0, kAnswerLabelRow, 0, 0));
+  const double columns = grid.columns;
+  const double rooms = columns + 1;
+  double side = (area.width() - rooms * kArrowClear) / (columns + rooms / 8);
+  if (side / 8 > kArrowMost) side = (area.width() - rooms * (kArrowMost + kArrowClear)) / columns;
+  // Each row, with the gap under it, and the half of an arrow's room under its square.
+  const double row = (area.bottom() - kFolioRow - top + kAnswerGap) / grid.rows;
+  side = std::max(0.0, std::min(side, row - kAnswerGap - kAnswerLabelRow - kArrowRoomMm / 2));
+  const double room = (area.width() - columns * side) / rooms;
+  return {area.left() + room + (k % grid.columns) * (side + room),
+          top + (k / grid.columns) * row + kAnswerLabelRow, side, side};
 }
 
 double answersTop(const QRectF& area, bool opens) { return area.top() + (opens ? kHeadingRow : 0); }
@@ -179,12 +203,17 @@ void answersPage(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, con
   const double top = answersTop(area, place.opensAnswers);
   for (std::size_t k = 0; k < page.sheets.size(); ++k) {
     const PageSheet& sheet = page.sheets[k];
-    const QRectF cell = answerCell(area, top, place.answersPerPage, static_cast<int>(k));
+    const QRectF square = answerSquare(area, top, place.answersPerPage, static_cast<int>(k));
+    // The label over its square, from the middle of the room on its left to that on its right.
+    const double room = answerSquare(area, top, place.answersPerPage, 0).left() - area.left();
+    const QRectF row(square.left() - room / 2, square.top() - kAnswerLabelRow,
+                     square.width() + room, kAnswerLabelRow);
     const QString label = answerLabelText(sheet.number);
-    texts.emplace_back(line(QRectF(cell.left(), cell.top(), cell.width(), kAnswerLabelRow), label,
-                            fittedHeight(label, true, cell.width(), kAnswerLabelHeight),
-                            Qt::AlignLeft, true));
-    addLayoutMaze(mazes, texts, answerSquare(cell), k, sheet);
+    texts.emplace_back(
+        line(row, label,
+             std::max(kSmallestLabel, fittedHeight(label, true, row.width(), kAnswerLabelHeight)),
+             Qt::AlignLeft, true));
+    addLayoutMaze(mazes, texts, square, k, sheet);
   }
 }
 
@@ -225,7 +254,8 @@ double gutterInches(int pages) {
 }
 
 QMarginsF bookMarginsMm(int page, int pages) {
-  const double inside = gutterInches(pages) * kMmPerInch;
+  // The binding takes paper from the inside edge: it is never narrower than the outside one.
+  const double inside = std::max(gutterInches(pages), kBookEdgeInches) * kMmPerInch;
   const double edge = kBookEdgeInches * kMmPerInch;
   const bool rightHand = page % 2 == 1;
   return {rightHand ? inside : edge, edge, rightHand ? edge : inside, edge};
@@ -276,10 +306,20 @@ PageDesign designBookPage(const LayoutPage& page, QSizeF paperMm) {
 
 double bookWallMm(QSizeF paperMm, int answersPerPage, int pages, std::int32_t n) {
   const QRectF area = bookArea(paperMm, 1, pages);
-  const QRectF square =
-      answersPerPage > 0 ? answerSquare(answerCell(area, answersTop(area, true), answersPerPage, 0))
-                         : mazePageSquare(area);
+  const QRectF square = answersPerPage > 0
+                            ? answerSquare(area, answersTop(area, true), answersPerPage, 0)
+                            : mazePageSquare(area);
   return wallInSquareMm(square.width(), n);
+}
+
+std::int32_t largestBookSize(QSizeF paperMm, const BookPlan& plan) {
+  const auto prints = [&](std::int32_t n) {
+    return bookWallMm(paperMm, 0, plan.pages, n) >= kBookThinnestLineMm &&
+           bookWallMm(paperMm, plan.answersPerPage, plan.pages, n) >= kBookThinnestLineMm;
+  };
+  std::int32_t n = kMaxSize;
+  while (n > kMinSize && !prints(n)) --n;
+  return n;
 }
 
 Result<> checkBook(const QPageSize& paper, const QString& title, const QString& subtitle,
@@ -300,21 +340,23 @@ Result<> checkBook(const QPageSize& paper, const QString& title, const QString& 
   }
   for (const int perPage : {0, plan.answersPerPage}) {
     const double wall = bookWallMm(paperMm, perPage, plan.pages, largest);
-    if (wall >= kThinnestWallMm) continue;
+    if (wall >= kBookThinnestLineMm) continue;
     const QString where = perPage == 0
                               ? BookTexts::tr("迷路のページ")
                               : BookTexts::tr("解答のページ (1 ページに %1 つ)").arg(perPage);
-    return failure(BookTexts::tr("%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm "
-                                 "と細すぎて印刷できません（%5 mm 以上）。")
+    return failure(BookTexts::tr("%1 の本の%2では、大きさ %3 の迷路の壁と道が %4 mm "
+                                 "と細すぎて印刷所で刷れません（0.75 ポイント、%5 mm 以上）。"
+                                 "大きさを %6 以下にしてください。")
                        .arg(nameOfPaper(paper), where)
                        .arg(largest)
                        .arg(std::floor(wall * 1000) / 1000, 0, 'f', 3)
-                       .arg(kThinnestWallMm, 0, 'f', 2));
+                       .arg(kBookThinnestLineMm, 0, 'f', 4)
+                       .arg(largestBookSize(paperMm, plan)));
   }
   return {};
 }
 
-QString ownerLineText() { return BookTexts::tr("このほんの もちぬし ________"); }
+QString ownerLineText() { return BookTexts::tr("このほんの もちぬし"); }
 QString answersHeadingText() { return BookTexts::tr("こたえ"); }
 QString answerLabelText(int number) {
   return BookTexts::tr("No.%1（%2ページ）").arg(number).arg(pageOfMaze(number));

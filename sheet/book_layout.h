@@ -54,8 +54,9 @@ bool isAnswersPerPage(int count);
 double gutterInches(int pages);
 // Every other edge of a book's page, in inches.
 inline constexpr double kBookEdgeInches = 0.5;
-// The margins of page `page` of a book of `pages` pages, in millimetres: the gutter on the left of
-// an odd (right-hand) page and on the right of an even one.
+// The margins of page `page` of a book of `pages` pages, in millimetres: on the inside edge (the
+// left of an odd, right-hand page, the right of an even one) the gutter, but never less than the
+// other edges' margin.
 QMarginsF bookMarginsMm(int page, int pages);
 // The part of the page that is drawn on: the paper inside those margins.
 QRectF bookArea(QSizeF paperMm, int page, int pages);
@@ -73,12 +74,22 @@ PageDesign designBookPage(const LayoutPage& page, QSizeF paperMm);
 // paper of `paperMm`: on a maze page, or with `answersPerPage` set, on the answers' first page.
 double bookWallMm(QSizeF paperMm, int answersPerPage, int pages, std::int32_t n);
 
-// Whether the book can be made: its title and subtitle fit the title page, and the walls of its
-// largest maze print on its maze pages and answer pages. If not, why, in one line.
+// The narrowest line a print-on-demand press prints, 0.75 pt in millimetres: a book's walls in
+// either ink, its answers' way, its frames and rules are no thinner, and its corridors, which
+// the way runs in, no narrower.
+inline constexpr double kBookThinnestLineMm = 0.75 * 25.4 / 72;
+// The largest maze whose walls and corridors are at least kBookThinnestLineMm wide on the maze
+// pages and the answer pages of the book `plan` on paper of `paperMm` (kMinSize where none is).
+std::int32_t largestBookSize(QSizeF paperMm, const BookPlan& plan);
+
+// Whether the book can be made: its title and subtitle fit the title page, and the walls and
+// corridors of its largest maze are at least kBookThinnestLineMm on its maze pages and answer
+// pages. If not, why, in one line that names the largest size that is.
 Result<> checkBook(const QPageSize& paper, const QString& title, const QString& subtitle,
                    std::int32_t largest, const BookPlan& plan);
 
-// The texts a book's page writes: the owner's line on the title page and the answers' heading.
+// The texts a book's page writes: the caption of the owner's line on the title page (a rule to
+// write on follows it) and the answers' heading.
 QString ownerLineText();
 QString answersHeadingText();
 // "No.7 (page 9)": an answer's label.

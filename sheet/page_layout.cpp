@@ -137,7 +137,8 @@ struct FramedMaze {
   // Where a height on the picture lies on the page.
   double yOf(double units) const { return picture.top() + (units - from.y()) * scale(); }
 };
-FramedMaze framedMaze(const QRectF& square, std::int32_t n, SheetInk ink) {
+FramedMaze framedMaze(const QRectF& square, std::int32_t n, SheetInk ink,
+                      double thinnestLineMm = 0) {
   if (!isMazeSize(n)) return {square, 0, kEntranceSquare.hi, kExitSquare.side()};
   const CellGeometry cells = CellGeometry::forSize(n);
   const double end = cells.cellsEnd();
@@ -152,7 +153,7 @@ FramedMaze framedMaze(const QRectF& square, std::int32_t n, SheetInk ink) {
     double half = 0;
     for (int round = 0; round < 4; ++round) {
       const double mmPerUnit = square.width() / (end + 2 * half);
-      half = wallLineMm(cells.unit * mmPerUnit) / mmPerUnit / 2;
+      half = std::max(wallLineMm(cells.unit * mmPerUnit), thinnestLineMm) / mmPerUnit / 2;
     }
     framed.from = QPointF(-half, -half);
     framed.shown = QSizeF(end + 2 * half, end + 2 * half);
@@ -373,8 +374,9 @@ PageMaze mazeAt(const QRectF& picture, std::size_t sheet, const PageSheet& page)
 // its arrows beside it; the arrows' texts.
 std::pair<PageText, PageText> placeMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts,
                                         const QRectF& square, PageMaze maze, std::int32_t n,
-                                        SheetInk ink) {
-  const FramedMaze framed = framedMaze(square, n, ink);
+                                        SheetInk ink, double thinnestLineMm = 0) {
+  // Lines drawn wider than usual (a book's) show as much beyond the edge as they are wide.
+  const FramedMaze framed = framedMaze(square, n, ink, thinnestLineMm);
   addFrame(mazes, framed);
   maze.place = framed.picture;
   maze.from = framed.from;
@@ -387,8 +389,8 @@ std::pair<PageText, PageText> placeMaze(std::vector<PageItem>& mazes, std::vecto
 // their labels inside `room` and, on an answer key without a way, the words that say so.
 void addMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
              const QRectF& room, std::size_t k, const PageSheet& sheet) {
-  const auto [entrance, exit] =
-      placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size, sheet.content.ink);
+  const auto [entrance, exit] = placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size,
+                                          sheet.content.ink, sheet.content.thinnestLineMm);
   addLabels(texts, room, square, entrance, exit);
   addNoWay(texts, sheet, square);
 }
@@ -719,7 +721,8 @@ QRectF layoutMazeSquare(const QRectF& room) { return mazeSquareIn(room); }
 void addLayoutMaze(std::vector<PageItem>& mazes, std::vector<PageItem>& texts, const QRectF& square,
                    std::size_t k, const PageSheet& sheet) {
   // The labels are the caller's: a book sets them in a row of its own.
-  placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size, sheet.content.ink);
+  placeMaze(mazes, texts, square, mazeAt({}, k, sheet), sheet.size, sheet.content.ink,
+            sheet.content.thinnestLineMm);
   addNoWay(texts, sheet, square);
 }
 

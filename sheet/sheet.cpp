@@ -39,6 +39,12 @@ std::vector<PreparedSheet::Fill> fillsOf(const std::vector<ColourArea>& areas) {
   return fills;
 }
 
+// How many millimetres of paper one unit of the painter's coordinates covers.
+double mmPerUnitOn(const QPainter& painter) {
+  const QTransform toDevice = painter.combinedTransform();
+  return std::hypot(toDevice.m11(), toDevice.m12()) * 25.4 / painter.device()->logicalDpiX();
+}
+
 // Rectangles filled as one area: a PDF gets them as one path of rectangles and a single fill,
 // which fills their union by winding, so overlapping ones (a vector page's maze) do not cancel.
 void fillArea(QPainter& painter, const PreparedSheet::Fill& fill) {
@@ -93,6 +99,7 @@ PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target, Sh
                              std::int32_t n)
     : units_(content.drawing.width(), content.drawing.height()),
       ground_(Qt::black),
+      thinnestLine_(content.thinnestLineMm),
       mazeTexts_(content.drawing.width(), content.drawing.height()),
       target_(target) {
   const DrawingList& drawing = content.drawing;
@@ -119,7 +126,34 @@ PreparedSheet::PreparedSheet(const SheetContent& content, SheetTarget target, Sh
       way.add({DrawOp::Kind::Box, b.left, b.top, b.right, b.bottom, Rgb{255, 0, 0}, {}});
     }
     way_ = fillsOf(paintedAreas(way, kBlack));
+    if (thinnestLine_ > 0) {
+      for (const AreaRect& b : wayRects(*content.answer)) {
+        wayBoxes_.emplace_back(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
+      }
+    }
   }
+}
+
+std::vector<PreparedSheet::Fill> PreparedSheet::wayOn(double mmPerUnit) const {
+  const double need = thinnestLine_ / mmPerUnit;
+  // A piece's box is as wide as the way and longer (it reaches across the next piece at a turn):
+  // its narrower side is the way's width there. A box narrower than `need` grows on every side
+  // alike, so the turns stay square.
+  const auto narrow = [need](const QRectF& b) { return std::min(b.width(), b.height()) < need; };
+  if (std::none_of(wayBoxes_.begin(), wayBoxes_.end(), narrow)) return way_;
+  DrawingList way(static_cast<float>(units_.width()), static_cast<float>(units_.height()));
+  for (const QRectF& b : wayBoxes_) {
+    const double grow = std::max(0.0, (need - std::min(b.width(), b.height())) / 2);
+    const QRectF g = b.adjusted(-grow, -grow, grow, grow);
+    way.add({DrawOp::Kind::Box,
+             static_cast<float>(g.left()),
+             static_cast<float>(g.top()),
+             static_cast<float>(g.right()),
+             static_cast<float>(g.bottom()),
+             Rgb{255, 0, 0},
+             {}});
+  }
+  return fillsOf(paintedAreas(way, kBlack));
 }
 
 void PreparedSheet::paintLines(QPainter& painter, bool edgesInside) const {
@@ -135,7 +169,7 @@ void PreparedSheet::paintLines(QPainter& painter, bool edgesInside) const {
   const double pixelsPerUnit = std::hypot(toDevice.m11(), toDevice.m12());
   const double dpi = painter.device()->logicalDpiX();
   const double mmPerUnit = pixelsPerUnit * 25.4 / dpi;
-  const double widthMm = wallLineMm(lines.pitch * mmPerUnit);
+  const double widthMm = std::max(wallLineMm(lines.pitch * mmPerUnit), thinnestLine_);
   const double half = edgesInside ? widthMm / mmPerUnit / 2 : 0;
   const auto from = [half](const WallRun& r) {
     const WallRun in = keptInside(r, half);
@@ -214,14 +248,22 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool e
     fillArea(painter,
              {Qt::white, {QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom))}});
   }
-  // The picture's texts as large against the maze as in the window.
+  // The picture's texts as large against the maze as in the window. A book's page, whose arrows
+  // lie beside the maze, leaves out the picture's own arrow in the opened entrance: on a small
+  // square its letters would be under the 7 pt a press prints.
   const double unitsPerPixel = units_.width() / mazePictureRect().width();
-  replayDrawing(
-      painter, mazeTexts_, 0, QTransform(),
-      scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()), unitsPerPixel),
-      lines_ ? Qt::black : Qt::white);
+  if (!(entranceOpen && thinnestLine_ > 0)) {
+    replayDrawing(painter, mazeTexts_, 0, QTransform(),
+                  scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()),
+                             unitsPerPixel),
+                  lines_ ? Qt::black : Qt::white);
+  }
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
-  for (const Fill& fill : way_) fillArea(painter, fill);
+  if (thinnestLine_ > 0) {
+    for (const Fill& fill : wayOn(mmPerUnitOn(painter))) fillArea(painter, fill);
+  } else {
+    for (const Fill& fill : way_) fillArea(painter, fill);
+  }
   painter.restore();
 }
 

@@ -44,6 +44,9 @@ struct SheetContent {
   SheetInk ink = SheetInk::Solid;
   // The maze's cells a side, which its lines are drawn from; 0: not known, the maze solid.
   std::int32_t size = 0;
+  // On paper, the narrowest its wall lines and its answer's way may print, in millimetres: a
+  // book's press asks for 0.75 pt. 0: as thin as the cells make them.
+  double thinnestLineMm = 0;
 
   static QString defaultCreditLine();
 };
@@ -114,6 +117,8 @@ class PreparedSheet {
 
  private:
   void paintLines(QPainter& painter, bool edgesInside) const;
+  // The way's fills where one unit is `mmPerUnit` on paper: no narrower than thinnestLine_.
+  std::vector<Fill> wayOn(double mmPerUnit) const;
 
   QSizeF units_;   // the drawing's extent
   QColor ground_;  // the colour over the whole picture, under the maze's other colours
@@ -121,7 +126,10 @@ class PreparedSheet {
   QTransform lattice_;
   std::vector<Fill> maze_;  // the maze's colours other than the ground
   std::vector<Fill> way_;   // the answer's way, if any
-  DrawingList mazeTexts_;   // the texts the drawing writes on the maze picture
+  // The way's boxes, widened on paper to thinnestLine_ where they are narrower.
+  std::vector<QRectF> wayBoxes_;
+  double thinnestLine_ = 0;  // millimetres; 0: none
+  DrawingList mazeTexts_;    // the texts the drawing writes on the maze picture
   // Drawn in lines: the walls, and the filled cells' tint.
   std::optional<WallLines> lines_;
   SheetTarget target_;

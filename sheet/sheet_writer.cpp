@@ -32,7 +32,7 @@ Result<> SheetWriter::addPage(const LayoutPage& page, const QString& fileName) {
   if (!pdf_) {
     const Result<QIODevice*> device = files_.begin(fileName);
     if (!device) return stop(device.error());
-    pdf_ = std::make_unique<PdfPages>(**device, paper_, createdAt_);
+    pdf_ = std::make_unique<PdfPages>(**device, paper_, createdAt_, title_);
     pdfName_ = fileName;
   }
   const QSizeF paperMm = paper_.size(QPageSize::Millimeter);

@@ -30,6 +30,8 @@ class SheetWriter {
   // A PDF then says it was made at `at` rather than now, so the same sheets give the same bytes.
   void setCreationDate(std::optional<QDateTime> at) { createdAt_ = std::move(at); }
   SheetWriter& operator=(const SheetWriter&) = delete;
+  // A PDF then carries `title` as its title (a book's) rather than the program's name.
+  void setTitle(QString title) { title_ = std::move(title); }
 
   // Each failure says why in one line for the user, naming the file; after one nothing more is
   // written, and every later call fails the same.
@@ -62,6 +64,7 @@ class SheetWriter {
   std::unique_ptr<PdfPages> pdf_;  // writes into the file files_ has open, so it goes first
   QString pdfName_;
   std::optional<QDateTime> createdAt_;
+  QString title_;
   std::optional<QString> stopped_;  // why it failed
 };
 

@@ -124,7 +124,8 @@ QPageLayout sheetFileLayout(const QPageSize& paper) {
   return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
 }
 
-PdfPages::PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDateTime> createdAt)
+PdfPages::PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDateTime> createdAt,
+                   const QString& title)
     : dated_(createdAt
                  ? std::make_unique<DatedDevice>(
                        device,
@@ -133,7 +134,7 @@ PdfPages::PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDat
       writer_(dated_ ? dated_.get() : &device) {
   writer_.setResolution(1200);
   writer_.setPageLayout(sheetFileLayout(paper));
-  writer_.setTitle(kDocumentName);
+  writer_.setTitle(title.isEmpty() ? kDocumentName : title);
   writer_.setCreator(kDocumentName);
 }
 

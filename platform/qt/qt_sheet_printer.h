@@ -35,8 +35,10 @@ QPageLayout sheetFileLayout(const QPageSize& paper);
 class PdfPages {
  public:
   // With `createdAt` (UTC), the document says it was made then rather than now, so the same
-  // pages give the same bytes.
-  PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDateTime> createdAt = {});
+  // pages give the same bytes. `title` is the document's title (a book's); empty: the program's
+  // name.
+  PdfPages(QIODevice& device, const QPageSize& paper, std::optional<QDateTime> createdAt = {},
+           const QString& title = {});
   ~PdfPages();
   PdfPages(const PdfPages&) = delete;
   PdfPages& operator=(const PdfPages&) = delete;

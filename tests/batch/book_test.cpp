@@ -117,6 +117,14 @@ TEST_F(BookRun, WritesTheBookInRisingDifficultyWithItsFiguresAndSaysHowFarItIs) 
   // Title, its back, six mazes, two pages of answers: ten pages.
   EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("book.pdf"))), 10);
   EXPECT_EQ(pdfPageCount(folder.filePath(QStringLiteral("cover.pdf"))), 1);
+  // Both carry the book's title as their Title, which Qt writes in UTF-16 (the title is ASCII).
+  QByteArray title("/Title (\xfe\xff", 10);
+  for (const char ch : QByteArrayLiteral("Mazes")) title.append('\0').append(ch);
+  for (const char* file : {"book.pdf", "cover.pdf"}) {
+    QFile pdf(folder.filePath(QLatin1String(file)));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().contains(title + ')')) << file;
+  }
   ASSERT_EQ(made->size(), 6U);
   for (std::size_t k = 0; k < made->size(); ++k) {
     EXPECT_EQ((*made)[k].sheet, static_cast<int>(k) + 1);

@@ -101,9 +101,10 @@ TEST(BookCover, TheSpineCarriesTheTitleCentredAndClearOnlyOverAHundredPages) {
     bool titled;
   };
   for (const Trim& trim : kTrims) {
-    for (const Case& c : {Case{100, PaperStock::White, false}, Case{101, PaperStock::White, true},
-                          Case{100, PaperStock::Cream, false}, Case{101, PaperStock::Cream, true},
-                          Case{700, PaperStock::White, true}}) {
+    // A title under 7 pt is left off: 101 pages of white paper make a spine too thin for it.
+    for (const Case& c : {Case{100, PaperStock::White, false}, Case{101, PaperStock::White, false},
+                          Case{102, PaperStock::White, true}, Case{100, PaperStock::Cream, false},
+                          Case{101, PaperStock::Cream, true}, Case{700, PaperStock::White, true}}) {
       SCOPED_TRACE(testing::Message() << trim.name << " " << c.pages);
       const auto design = designCover(coverOf(trim.width, trim.height, c.pages, c.stock));
       ASSERT_TRUE(design.ok());

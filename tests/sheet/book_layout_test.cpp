@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <algorithm>
 
 #include "engine/maze.h"
@@ -50,21 +51,42 @@ TEST(BookPlan, PagesAreEvenAndInTheirOrder) {
 TEST(BookPlan, GutterFollowsThePageCountOnBothSidesOfEachStep) {
   struct Case {
     int pages;
-    double inches;
+    double gutter;
+    double inside;  // never narrower than the outside edge's half inch
   };
-  for (const Case& c : {Case{2, 0.375}, Case{24, 0.375}, Case{150, 0.375}, Case{151, 0.5},
-                        Case{300, 0.5}, Case{301, 0.625}, Case{500, 0.625}, Case{501, 0.75},
-                        Case{700, 0.75}, Case{701, 0.875}, Case{2000, 0.875}}) {
-    EXPECT_DOUBLE_EQ(gutterInches(c.pages), c.inches) << c.pages;
+  for (const Case& c : {Case{2, 0.375, 0.5}, Case{24, 0.375, 0.5}, Case{150, 0.375, 0.5},
+                        Case{151, 0.5, 0.5}, Case{300, 0.5, 0.5}, Case{301, 0.625, 0.625},
+                        Case{500, 0.625, 0.625}, Case{501, 0.75, 0.75}, Case{700, 0.75, 0.75},
+                        Case{701, 0.875, 0.875}, Case{2000, 0.875, 0.875}}) {
+    EXPECT_DOUBLE_EQ(gutterInches(c.pages), c.gutter) << c.pages;
     // The inside edge takes it: the left of an odd page, the right of an even one; every other
     // edge half an inch.
     const QMarginsF odd = bookMarginsMm(3, c.pages);
     const QMarginsF even = bookMarginsMm(4, c.pages);
-    EXPECT_NEAR(odd.left(), c.inches * kInch, 1e-9) << c.pages;
-    EXPECT_NEAR(even.right(), c.inches * kInch, 1e-9) << c.pages;
+    EXPECT_NEAR(odd.left(), c.inside * kInch, 1e-9) << c.pages;
+    EXPECT_NEAR(even.right(), c.inside * kInch, 1e-9) << c.pages;
+    EXPECT_GE(odd.left(), odd.right()) << c.pages;
+    EXPECT_GE(even.right(), even.left()) << c.pages;
     for (const double edge :
          {odd.top(), odd.right(), odd.bottom(), even.left(), even.top(), even.bottom()}) {
       EXPECT_NEAR(edge, 0.5 * kInch, 1e-9) << c.pages;
+    }
+  }
+}
+
+// Blank pages come one at a time: the title page's back, and the last page where the count
+// would be odd; never three in a row, whatever the mazes and answers.
+TEST(BookPlan, NeverMoreThanTwoBlankPagesInARow) {
+  for (int mazes = 1; mazes <= 40; ++mazes) {
+    for (const int perPage : {0, 1, 2, 4, 6, 9}) {
+      const BookPlan plan = planBook(mazes, perPage);
+      int run = 0;
+      int longest = 0;
+      for (int page = 1; page <= plan.pages; ++page) {
+        run = partOf(plan, page) == BookPart::Blank ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+      EXPECT_LE(longest, 2) << mazes << " by " << perPage;
     }
   }
 }
@@ -180,23 +202,154 @@ TEST_F(BookPages, MazeAndAnswerPagesShowTheirNumberTheTitlePageAndBlanksNone) {
   EXPECT_TRUE(texts(page(BookPart::Blank, 2, 50)).empty());
 }
 
-TEST(BookCheck, WallsThatWouldNotPrintAreRefused) {
+// A press prints no line under 0.75 pt: the largest size a book takes keeps its walls and
+// corridors at 0.2646 mm at least on the maze pages and the answer pages, the next is refused in
+// one line that names it. On 6x9in the answers of nine a page keep size 62 on either side of the
+// gutter's steps (150 / 151 and 300 / 301 pages): the wider margin takes no more than a
+// size's step.
+// On every trim, the owner's line is a rule of 60 mm at least, and every text of the title page,
+// a maze page and the pages of nine answers and of one is 7 pt or larger, every rule 0.75 pt.
+TEST_F(BookPages, TheOwnersRuleIsLongAndNoTextOrRuleIsTooSmall) {
+  constexpr double kSevenPoints = 7 * kInch / 72;
+  for (const PaperName& trim : kPaperNames) {
+    if (!trim.trim()) continue;
+    const QSizeF paperMm = trim.pageSize().size(QPageSize::Millimeter);
+    SCOPED_TRACE(trim.name);
+    double longestRule = 0;
+    for (const LayoutPage& laidOut :
+         {page(BookPart::Title, 1, 40), page(BookPart::Maze, 3, 40),
+          page(BookPart::Answers, 43, 50, 9), page(BookPart::Answers, 44, 50, 1)}) {
+      const PageDesign design = designPage(laidOut, paperMm);
+      for (const PageText& t : design.texts())
+        EXPECT_GE(t.height, kSevenPoints) << t.text.toStdString();
+      for (const PageItem& item : design.items) {
+        if (const auto* rule = std::get_if<PageLine>(&item)) {
+          EXPECT_GE(rule->widthMm, 0.2646);
+          if (laidOut.book.part == BookPart::Title)
+            longestRule = std::max(longestRule, rule->line.length());
+        }
+      }
+    }
+    EXPECT_GE(longestRule, 60);
+  }
+}
+
+// The shortest run of pixels that `is` picks, across or down, not touching the image's edge.
+template <typename Pick>
+int thinnestRun(const QImage& image, Pick is) {
+  int thinnest = image.width() + image.height();
+  const auto scan = [&](int lines, int along, auto at) {
+    for (int l = 0; l < lines; ++l) {
+      int from = -1;
+      for (int k = 0; k <= along; ++k) {
+        const bool on = k < along && is(at(l, k));
+        if (on && from < 0) from = k;
+        if (!on && from >= 0) {
+          if (from > 0 && k < along) thinnest = std::min(thinnest, k - from);
+          from = -1;
+        }
+      }
+    }
+  };
+  scan(image.height(), image.width(), [&](int y, int x) { return image.pixel(x, y); });
+  scan(image.width(), image.height(), [&](int x, int y) { return image.pixel(x, y); });
+  return thinnest;
+}
+
+// A book's answer page of nine on 6x9in, painted at 1200 dpi as a press's proof would: the lines
+// of a size 60 maze and its red way are 0.2646 mm (12.5 pixels) wide at least, where the same
+// maze without the book's bound prints thinner.
+TEST(BookLines, WallsAndTheWayPrintThreeQuartersOfAPointAtLeast) {
+  SeededRandom random(3);
+  RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
+                           static_cast<float>(mazePictureUnits().height()));
+  Maze maze(picture, random);
+  constexpr std::int32_t kSize = 60;
+  maze.reset(kSize);
+  maze.runLevel(Level::Advanced);
+  const DrawingList drawing = picture.list();
+  const QPageSize paper = *paperNamed(QStringLiteral("6x9in"));
+  const QSizeF paperMm = paper.size(QPageSize::Millimeter);
+  constexpr int kDpi = 1200;
+  const double pixelsPerMm = kDpi / kInch;
+  struct Case {
+    double thinnestMm;
+    bool wide;  // whether the walls and the way are 12 pixels (0.254 mm) or more
+  };
+  for (const Case& c : {Case{0, false}, Case{kBookThinnestLineMm, true}}) {
+    LayoutPage laidOut{PageLayout::Book, QStringLiteral("Brave Explorers"), {}, SheetInk::Lines};
+    laidOut.book = {BookPart::Answers, 41, 44, 9, true, {}};
+    SheetContent content(drawing, QString());
+    content.thinnestLineMm = c.thinnestMm;
+    laidOut.sheets.push_back({withAnswer(content, kSize), 1, 70.0, kSize});
+    // Only the maze's square, a little inside it, is painted.
+    QRectF place;
+    for (const PageItem& item : designPage(laidOut, paperMm).items) {
+      if (const auto* m = std::get_if<PageMaze>(&item)) place = m->place;
+    }
+    ASSERT_FALSE(place.isEmpty());
+    const QRect square = QRectF(place.topLeft() * pixelsPerMm, place.size() * pixelsPerMm)
+                             .toAlignedRect()
+                             .adjusted(4, 4, -4, -4);
+    QImage image(square.size(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    image.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      painter.translate(-square.topLeft());
+      paintLayoutPage(painter, laidOut, QRectF(QPointF(0, 0), paperMm * pixelsPerMm), paperMm);
+    }
+    // Ink is the walls and the way alike: where the way meets a wall the two make one line.
+    const int black = thinnestRun(image, [](QRgb p) { return qGray(p) < 128; });
+    const int red = thinnestRun(image, [](QRgb p) { return qRed(p) > 200 && qGreen(p) < 100; });
+    SCOPED_TRACE(testing::Message()
+                 << "bound " << c.thinnestMm << ": walls " << black << " px, way " << red << " px");
+    EXPECT_EQ(black >= 12, c.wide);
+    EXPECT_EQ(red >= 12, c.wide);
+    EXPECT_LT(black, 20);  // the walls were found
+  }
+}
+
+TEST(BookCheck, WallsUnderThreeQuartersOfAPointAreRefusedNamingTheLargestSize) {
+  EXPECT_NEAR(kBookThinnestLineMm, 0.2646, 1e-4);
   struct Case {
     const char* trim;
+    int mazes;
+    int perPage;  // 0: no answers
     std::int32_t largest;
-    int perPage;
-    bool made;
   };
-  for (const Case& c : {Case{"8.5x11in", 60, 9, true}, Case{"8.5x11in", 199, 9, false},
-                        Case{"8.5x11in", 199, 1, true}, Case{"6x9in", 199, 0, true},
-                        Case{"6x9in", 120, 9, false}}) {
-    const BookPlan plan = planBook(40, c.perPage);
-    const Result<> checked =
-        checkBook(*paperNamed(QLatin1String(c.trim)), QStringLiteral("Mazes"), {}, c.largest, plan);
-    EXPECT_EQ(checked.ok(), c.made) << c.trim << " " << c.largest << " by " << c.perPage;
-    const double wall = bookWallMm(paperNamed(QLatin1String(c.trim))->size(QPageSize::Millimeter),
-                                   c.perPage, plan.pages, c.largest);
-    EXPECT_EQ(wall >= kThinnestWallMm, c.made) << c.trim << " " << c.largest;
+  for (const Case& c : {
+           Case{"6x9in", 36, 9, 62},
+           Case{"6x9in", 36, 4, 93},
+           Case{"6x9in", 36, 0, 187},
+           Case{"6x9in", 133, 9, 62},  // 150 pages
+           Case{"6x9in", 135, 9, 62},  // 152: the gutter widens, the inside margin stays
+           Case{"6x9in", 268, 9, 62},  // 300
+           Case{"6x9in", 270, 9, 62},  // 302: the gutter and the margin widen
+           Case{"8.5x11in", 40, 9, 100},
+           Case{"8.5x11in", 40, 1, 199},
+           Case{"7x10in", 40, 6, 93},
+       }) {
+    const QPageSize paper = *paperNamed(QLatin1String(c.trim));
+    const QSizeF paperMm = paper.size(QPageSize::Millimeter);
+    const BookPlan plan = planBook(c.mazes, c.perPage);
+    SCOPED_TRACE(testing::Message()
+                 << c.trim << ", " << plan.pages << " pages, " << c.perPage << " answers a page");
+    EXPECT_EQ(largestBookSize(paperMm, plan), c.largest);
+    EXPECT_TRUE(checkBook(paper, QStringLiteral("Mazes"), {}, c.largest, plan).ok());
+    for (const int perPage : {0, c.perPage}) {
+      EXPECT_GE(bookWallMm(paperMm, perPage, plan.pages, c.largest), 0.2646);
+    }
+    if (c.largest == 199) continue;
+    const Result<> refused = checkBook(paper, QStringLiteral("Mazes"), {}, c.largest + 1, plan);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_FALSE(refused.error().contains(QLatin1Char('\n')));
+    EXPECT_TRUE(refused.error().contains(QString::number(c.largest)))
+        << refused.error().toStdString();
+    EXPECT_LT(std::min(bookWallMm(paperMm, 0, plan.pages, c.largest + 1),
+                       bookWallMm(paperMm, c.perPage, plan.pages, c.largest + 1)),
+              0.2646);
   }
   EXPECT_FALSE(checkBook(QPageSize(QPageSize::A4), QString(), {}, 20, planBook(4, 0)).ok());
 }

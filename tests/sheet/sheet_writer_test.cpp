@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
@@ -194,6 +195,37 @@ TEST(SheetWriterTest, ANewFileFollowsTheUmaskAndAReplacedOneKeepsItsPermissions)
     struct stat written {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &written), 0);
     EXPECT_EQ(written.st_mode & 07777, c.expected) << std::oct << (written.st_mode & 07777);
+  }
+}
+
+// A PDF's Title is the program's name unless it is given one (a book's title), in any script.
+TEST(SheetWriterTest, APdfCarriesTheTitleItIsGiven) {
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const Sheet sheet;
+  struct Case {
+    QString given;
+    QString written;
+  };
+  for (const Case& c : {Case{QString(), QStringLiteral("velkaro")},
+                        Case{QStringLiteral("Brave Explorers"), QStringLiteral("Brave Explorers")},
+                        Case{QStringLiteral("めいろ 1"), QStringLiteral("めいろ 1")}}) {
+    const QString file = dir.filePath(QStringLiteral("t.pdf"));
+    SheetWriter writer(SheetFormat::Pdf, QPageSize(QPageSize::A4));
+    writer.setTitle(c.given);
+    ASSERT_TRUE(writer.add(sheet.content(), file).ok());
+    ASSERT_TRUE(writer.finish().ok());
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    // Qt writes the Info dictionary's strings as UTF-16 with a byte order mark.
+    QByteArray utf16("\xfe\xff", 2);
+    for (const QChar ch : c.written) {
+      utf16.append(static_cast<char>(ch.unicode() >> 8));
+      utf16.append(static_cast<char>(ch.unicode() & 0xff));
+    }
+    const qsizetype at = bytes.indexOf("/Title (" + utf16 + ")");
+    EXPECT_GE(at, 0) << c.given.toStdString();
   }
 }
 
