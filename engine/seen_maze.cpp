@@ -3,10 +3,17 @@
 #include "engine/seen_maze.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace velkaro {
 namespace {
+
+// clang-format off
+constexpr std::array<PictureRect, 1> kArrowInk{{
+    {60, 60, 200, 80},
+}};
+// clang-format on
 
 // Whether some line of elements across `across` (intervals of the other axis) is open all along
 // [from, to] on this axis. `open(a, k)` says whether the element at interval a along and k across
@@ -27,36 +34,112 @@ CellGeometry checkedGeometry(std::int32_t n) {
   return CellGeometry::forSize(n);
 }
 
-}  // namespace
-
-PictureRect openedEntranceBox(const CellGeometry& cells) {
-  // v, or the line before it where v cuts into a wall strip, or less than three quarters into an
-  // inner square.
-  const auto back = [&cells](float v) {
-    float before = 0;
-    for (int c = 1; c <= cells.n; ++c) {
-      const auto wallFrom = static_cast<float>(c == 1 ? 0 : cells.innerEnd(c - 1));
-      const auto innerFrom = static_cast<float>(cells.innerStart(c));
-      const auto innerTo = static_cast<float>(cells.innerEnd(c));
-      if (v < innerFrom) return wallFrom;
-      if (v < innerTo) return v - innerFrom < (innerTo - innerFrom) * 3 / 4 ? innerFrom : v;
-      before = innerTo;
+// Paints black over every white crossing of a wall strip narrower than half a corridor, where a
+// pencil does not fit, and over the white of a wall strip between two cells that does not cross
+// from the one's inner square to the other's: it leads nowhere. A crossing is a line of elements
+// open all along from the one inner square's last interval over the strip to the next one's
+// first, or on the maze's outer edge from the edge cell's inner square out of the lattice; a band
+// of neighbouring crossings is as wide as the lines it spans.
+void closeSlits(std::vector<DrawOp>& ops, const CellGeometry& cells) {
+  const MazeLattice lattice(ops, cells.n);
+  const int n = cells.n;
+  const float least = static_cast<float>(cells.unit - 2 * cells.margin) / 2;
+  const AxisCells& columns = lattice.columns();
+  const AxisCells& rows = lattice.rows();
+  // One strip: the intervals `along` of one axis, between the intervals `before` and `after`
+  // (-1: the lattice's edge), over the intervals `across` of the other. `alongRow`: along is x.
+  const auto strip = [&](Span along, int before, int after, Span across, bool alongRow,
+                         bool between) {
+    if (along.first >= along.second) return;
+    const GridAxis& alongAxis = alongRow ? lattice.xs() : lattice.ys();
+    const GridAxis& acrossAxis = alongRow ? lattice.ys() : lattice.xs();
+    const auto openAt = [&](int a, int k) {
+      return lattice.isOpen(alongRow ? lattice.element(a, k) : lattice.element(k, a));
+    };
+    const auto crosses = [&](int k) {
+      if (before >= 0 && !openAt(before, k)) return false;
+      if (after >= 0 && !openAt(after, k)) return false;
+      for (int a = along.first; a < along.second; ++a) {
+        if (!openAt(a, k)) return false;
+      }
+      return true;
+    };
+    const auto anyOpen = [&](int k) {
+      for (int a = along.first; a < along.second; ++a) {
+        if (openAt(a, k)) return true;
+      }
+      return false;
+    };
+    const auto close = [&](int from, int to) {
+      const float lo = alongAxis.line(along.first);
+      const float hi = alongAxis.line(along.second);
+      const float a = acrossAxis.line(from);
+      const float b = acrossAxis.line(to);
+      ops.push_back(alongRow ? DrawOp{DrawOp::Kind::Box, lo, a, hi, b, kBlack, {}}
+                             : DrawOp{DrawOp::Kind::Box, a, lo, b, hi, kBlack, {}});
+    };
+    int k = across.first;
+    while (k < across.second) {
+      int end = k;
+      if (crosses(k)) {
+        while (end < across.second && crosses(end)) ++end;
+        if (acrossAxis.line(end) - acrossAxis.line(k) < least) close(k, end);
+      } else {
+        while (end < across.second && !crosses(end) && (!between || anyOpen(end))) ++end;
+        if (end == k) {
+          ++end;
+        } else if (between) {
+          close(k, end);
+        }
+      }
+      k = end;
     }
-    return std::max(before, v);
   };
-  return {kEntranceBox.left, kEntranceBox.top, back(kEntranceBox.right), back(kEntranceBox.bottom)};
+  const int lastColumn = lattice.xs().intervals();
+  const int lastRow = lattice.ys().intervals();
+  for (int c = 1; c <= n; ++c) {
+    const Span inRow = rows.inner(c);
+    const Span inColumn = columns.inner(c);
+    for (int k = 1; k < n; ++k) {
+      strip(columns.wall(k), columns.inner(k).second - 1, columns.inner(k + 1).first, inRow, true,
+            true);
+      strip(rows.wall(k), rows.inner(k).second - 1, rows.inner(k + 1).first, inColumn, false, true);
+    }
+    strip({0, columns.inner(1).first}, -1, columns.inner(1).first, inRow, true, false);
+    strip({columns.inner(n).second, lastColumn}, columns.inner(n).second - 1, -1, inRow, true,
+          false);
+    strip({0, rows.inner(1).first}, -1, rows.inner(1).first, inColumn, false, false);
+    strip({rows.inner(n).second, lastRow}, rows.inner(n).second - 1, -1, inColumn, false, false);
+  }
 }
 
+}  // namespace
+
+std::span<const PictureRect> arrowInk() { return kArrowInk; }
+
 std::vector<DrawOp> seenOps(const DrawingList& picture, const CellGeometry& cells) {
-  std::vector<DrawOp> ops = picture.ops();
+  std::vector<DrawOp> ops;
+  ops.reserve(picture.ops().size() + 64);
+  for (const DrawOp& op : picture.ops()) {
+    if (op.kind == DrawOp::Kind::Box) {
+      ops.push_back(op);
+    } else if (op.text == kArrowText) {
+      const float dx = op.x1 - kArrowAt.x;
+      const float dy = op.y1 - kArrowAt.y;
+      for (const PictureRect& r : arrowInk()) {
+        ops.push_back(DrawOp{
+            DrawOp::Kind::Box, r.left + dx, r.top + dy, r.right + dx, r.bottom + dy, kWhite, {}});
+      }
+    }
+  }
   const auto white = [&ops](float x1, float y1, float x2, float y2) {
     ops.push_back(DrawOp{DrawOp::Kind::Box, x1, y1, x2, y2, kWhite, {}});
   };
-  const PictureRect box = openedEntranceBox(cells);
-  if (box.right > box.left && box.bottom > box.top) white(box.left, box.top, box.right, box.bottom);
+  white(kEntranceBox.left, kEntranceBox.top, kEntranceBox.right, kEntranceBox.bottom);
   constexpr auto kExitLo = static_cast<float>(kExitSquare.lo);
   constexpr auto kExitHi = static_cast<float>(kExitSquare.hi);
   white(kExitLo, kExitLo, kExitHi, kExitHi);
+  closeSlits(ops, cells);
   return ops;
 }
 

@@ -26,6 +26,16 @@
 namespace velkaro {
 namespace {
 
+// The box every reader of the maze opens is the entrance label as it prints: the window's own
+// arrow box, in the picture's units.
+constexpr float labelUnits(int twips) { return static_cast<float>(twips * kMazeUnitsPerTwip); }
+static_assert(kEntranceBox.left == labelUnits(designOf("arrowBox").left) &&
+              kEntranceBox.top == labelUnits(designOf("arrowBox").top) &&
+              kEntranceBox.right ==
+                  labelUnits(designOf("arrowBox").left + designOf("arrowBox").width) &&
+              kEntranceBox.bottom ==
+                  labelUnits(designOf("arrowBox").top + designOf("arrowBox").height));
+
 // Areas ready to fill.
 std::vector<PreparedSheet::Fill> fillsOf(const std::vector<ColourArea>& areas) {
   std::vector<PreparedSheet::Fill> fills;
@@ -212,12 +222,15 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool e
     fillArea(painter,
              {Qt::white, {QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom))}});
   }
-  // The picture's texts as large against the maze as in the window.
-  const double unitsPerPixel = units_.width() / mazePictureRect().width();
-  replayDrawing(
-      painter, mazeTexts_, 0, QTransform(),
-      scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()), unitsPerPixel),
-      lines_ ? Qt::black : Qt::white);
+  // The picture's texts as large against the maze as in the window. In lines they are not
+  // drawn: the white the arrow cuts into the walls shows as those walls left out (wallLines).
+  if (!lines_) {
+    const double unitsPerPixel = units_.width() / mazePictureRect().width();
+    replayDrawing(painter, mazeTexts_, 0, QTransform(),
+                  scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()),
+                             unitsPerPixel),
+                  Qt::white);
+  }
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   for (const Fill& fill : way_) fillArea(painter, fill);
   painter.restore();

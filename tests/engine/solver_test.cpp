@@ -35,7 +35,7 @@ constexpr Rect kBox{kEntranceBox.left, kEntranceBox.top, kEntranceBox.right, kEn
 constexpr auto kEdge = static_cast<float>(kPictureExtent);  // the picture's right edge
 
 // The maze as the walker made it, independent of how the picture looks: the cells it painted and
-// its steps between them, and the open areas the child sees besides: what the entrance box opens
+// its steps between them, and the open areas the child sees besides: the entrance box
 // and the exit square. Cells whose inner squares an area overlaps are open, and an area joins two
 // open neighbours where it covers the wall strip between them.
 class WalkerGraph {
@@ -56,9 +56,7 @@ class WalkerGraph {
       painted_[index(*s.to)] = true;
       link(index(s.from), index(*s.to));
     }
-    const PictureRect opened = openedEntranceBox(CellGeometry::forSize(n));
-    const Rect box{opened.left, opened.top, opened.right, opened.bottom};
-    for (const Rect& area : {box, kExit}) {
+    for (const Rect& area : {kBox, kExit}) {
       for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
           if (overlaps(area, {x, y})) painted_[index({x, y})] = true;
