@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/maze.h"
 #include "engine/maze_solver.h"
 #include "engine/seeded_random.h"
+#include "engine/seen_maze.h"
 #include "engine/walker_steps.h"
 #include "sheet/page_layout.h"
 #include "sheet/sheet.h"
@@ -26,31 +26,47 @@
 namespace velkaro {
 namespace {
 
-TEST(SeenPixels, MeasureArrow) {
+// The readers' arrow is the one the sheet prints: the glyph written in white on a black picture,
+// read at a quarter of a unit, is white over at least half of a unit exactly where the table of
+// its ink has a box, but for a few units along its edges.
+TEST(SeenPixels, TheArrowsInkIsWhereTheSheetPrintsIt) {
   const QSizeF units = mazePictureUnits();
   DrawingList d(static_cast<float>(units.width()), static_cast<float>(units.height()));
   d.add(DrawOp{DrawOp::Kind::Box, 0, 0, 6020, 6020, kBlack, {}});
-  d.add(DrawOp{DrawOp::Kind::Text, 50, 10, 0, 0, kWhite, "→"});
+  d.add(DrawOp{DrawOp::Kind::Text, kArrowAt.x, kArrowAt.y, 0, 0, {}, std::string(kArrowText)});
   const SheetContent content(d, QString());
   const PreparedSheet sheet(content);
   constexpr int kScale = 4;
-  QImage image(400 * kScale, 300 * kScale, QImage::Format_RGB32);
+  constexpr int kSide = 300;  // units of the picture's top-left corner read
+  QImage image(kSide * kScale, kSide * kScale, QImage::Format_RGB32);
   image.fill(Qt::red);
   {
     QPainter painter(&image);
     sheet.paintPicture(painter, QRectF(QPointF(0, 0), units * kScale), false);
   }
-  image.save("/tmp/seen_arrow.png");
-  for (int y = 0; y < image.height(); ++y) {
-    std::printf("%6.2f:", y / double(kScale));
-    bool in = false;
-    for (int x = 0; x <= image.width(); ++x) {
-      const bool w = x < image.width() && qGray(image.pixel(x, y)) >= 128;
-      if (w != in) std::printf(" %.2f", x / double(kScale));
-      in = w;
+  const auto inTable = [](int x, int y) {
+    const float cx = static_cast<float>(x) + 0.5F;
+    const float cy = static_cast<float>(y) + 0.5F;
+    for (const PictureRect& r : arrowInk()) {
+      if (cx > r.left && cx < r.right && cy > r.top && cy < r.bottom) return true;
     }
-    std::printf("\n");
+    return false;
+  };
+  int ink = 0;
+  int differ = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      int white = 0;
+      for (int k = 0; k < kScale * kScale; ++k) {
+        white += qGray(image.pixel(x * kScale + k % kScale, y * kScale + k / kScale)) >= 128;
+      }
+      const bool printed = white * 2 >= kScale * kScale;
+      ink += printed ? 1 : 0;
+      differ += printed != inTable(x, y) ? 1 : 0;
+    }
   }
+  EXPECT_GT(ink, 1000);  // the arrow is there, some 3,100 units of it
+  EXPECT_LE(differ, ink / 100);
 }
 
 // A maze as a level run draws it.
