@@ -85,16 +85,22 @@ constexpr std::array<PictureRect, 69> kArrowInk{{
 }};
 // clang-format on
 
-// Whether some line of elements across `across` (intervals of the other axis) is open all along
-// [from, to] on this axis. `open(a, k)` says whether the element at interval a along and k across
-// is open.
+// Whether lines of elements across `across` (intervals of the other axis, whose lines `lines`
+// holds), side by side at least `least` wide, are open all along [from, to] on this axis.
+// `open(a, k)` says whether the element at interval a along and k across is open.
 template <class Open>
-bool crossing(Span across, int from, int to, Open open) {
+bool crossing(Span across, int from, int to, Open open, const GridAxis& lines, float least) {
   if (from > to) return false;
+  int first = -1;
   for (int k = across.first; k < across.second; ++k) {
     bool all = true;
     for (int a = from; a <= to && all; ++a) all = open(a, k);
-    if (all) return true;
+    if (!all) {
+      first = -1;
+      continue;
+    }
+    if (first < 0) first = k;
+    if (lines.line(k + 1) - lines.line(first) >= least) return true;
   }
   return false;
 }
@@ -105,8 +111,7 @@ CellGeometry checkedGeometry(std::int32_t n) {
 }
 
 // Paints black over every white crossing of a wall strip narrower than half a corridor, where a
-// pencil does not fit, and over the white of a wall strip between two cells that does not cross
-// from the one's inner square to the other's: it leads nowhere. A crossing is a line of elements
+// pencil does not fit. A crossing is a line of elements
 // open all along from the one inner square's last interval over the strip to the next one's
 // first, or on the maze's outer edge from the edge cell's inner square out of the lattice; a band
 // of neighbouring crossings is as wide as the lines it spans.
@@ -118,8 +123,7 @@ void closeSlits(std::vector<DrawOp>& ops, const CellGeometry& cells) {
   const AxisCells& rows = lattice.rows();
   // One strip: the intervals `along` of one axis, between the intervals `before` and `after`
   // (-1: the lattice's edge), over the intervals `across` of the other. `alongRow`: along is x.
-  const auto strip = [&](Span along, int before, int after, Span across, bool alongRow,
-                         bool between) {
+  const auto strip = [&](Span along, int before, int after, Span across, bool alongRow) {
     if (along.first >= along.second) return;
     const GridAxis& alongAxis = alongRow ? lattice.xs() : lattice.ys();
     const GridAxis& acrossAxis = alongRow ? lattice.ys() : lattice.xs();
@@ -134,17 +138,18 @@ void closeSlits(std::vector<DrawOp>& ops, const CellGeometry& cells) {
       }
       return true;
     };
-    const auto anyOpen = [&](int k) {
-      for (int a = along.first; a < along.second; ++a) {
-        if (openAt(a, k)) return true;
-      }
-      return false;
-    };
     const auto close = [&](int from, int to) {
       const float lo = alongAxis.line(along.first);
       const float hi = alongAxis.line(along.second);
       const float a = acrossAxis.line(from);
       const float b = acrossAxis.line(to);
+      // The corner squares stay open all over, as the way's line reads them; the joins take
+      // their slits as closed (crossing).
+      for (const CornerSquare& square : {kEntranceSquare, kExitSquare}) {
+        const auto sLo = static_cast<float>(square.lo);
+        const auto sHi = static_cast<float>(square.hi);
+        if (lo < sHi && hi > sLo && a < sHi && b > sLo) return;
+      }
       ops.push_back(alongRow ? DrawOp{DrawOp::Kind::Box, lo, a, hi, b, kBlack, {}}
                              : DrawOp{DrawOp::Kind::Box, a, lo, b, hi, kBlack, {}});
     };
@@ -155,12 +160,7 @@ void closeSlits(std::vector<DrawOp>& ops, const CellGeometry& cells) {
         while (end < across.second && crosses(end)) ++end;
         if (acrossAxis.line(end) - acrossAxis.line(k) < least) close(k, end);
       } else {
-        while (end < across.second && !crosses(end) && (!between || anyOpen(end))) ++end;
-        if (end == k) {
-          ++end;
-        } else if (between) {
-          close(k, end);
-        }
+        ++end;
       }
       k = end;
     }
@@ -171,15 +171,13 @@ void closeSlits(std::vector<DrawOp>& ops, const CellGeometry& cells) {
     const Span inRow = rows.inner(c);
     const Span inColumn = columns.inner(c);
     for (int k = 1; k < n; ++k) {
-      strip(columns.wall(k), columns.inner(k).second - 1, columns.inner(k + 1).first, inRow, true,
-            true);
-      strip(rows.wall(k), rows.inner(k).second - 1, rows.inner(k + 1).first, inColumn, false, true);
+      strip(columns.wall(k), columns.inner(k).second - 1, columns.inner(k + 1).first, inRow, true);
+      strip(rows.wall(k), rows.inner(k).second - 1, rows.inner(k + 1).first, inColumn, false);
     }
-    strip({0, columns.inner(1).first}, -1, columns.inner(1).first, inRow, true, false);
-    strip({columns.inner(n).second, lastColumn}, columns.inner(n).second - 1, -1, inRow, true,
-          false);
-    strip({0, rows.inner(1).first}, -1, rows.inner(1).first, inColumn, false, false);
-    strip({rows.inner(n).second, lastRow}, rows.inner(n).second - 1, -1, inColumn, false, false);
+    strip({0, columns.inner(1).first}, -1, columns.inner(1).first, inRow, true);
+    strip({columns.inner(n).second, lastColumn}, columns.inner(n).second - 1, -1, inRow, true);
+    strip({0, rows.inner(1).first}, -1, rows.inner(1).first, inColumn, false);
+    strip({rows.inner(n).second, lastRow}, rows.inner(n).second - 1, -1, inColumn, false);
   }
 }
 
@@ -221,6 +219,8 @@ SeenMaze::SeenMaze(const DrawingList& picture, std::int32_t n)
   const AxisCells& columns = lattice_.columns();
   const AxisCells& rows = lattice_.rows();
   const auto openAt = [this](int i, int j) { return lattice_.isOpen(lattice_.element(i, j)); };
+  const CellGeometry& g = lattice_.geometry();
+  const float least = static_cast<float>(g.unit - 2 * g.margin) / 2;
   for (int y = 1; y <= n; ++y) {
     for (int x = 1; x <= n; ++x) {
       const std::size_t k = index({x, y});
@@ -233,11 +233,13 @@ SeenMaze::SeenMaze(const DrawingList& picture, std::int32_t n)
       }
       // From the last interval of this cell's inner square over the wall strip to the first of
       // the next cell's: the line touches both inner squares.
-      if (x < n && crossing(down, across.second - 1, columns.inner(x + 1).first, openAt)) {
+      if (x < n && crossing(down, across.second - 1, columns.inner(x + 1).first, openAt,
+                            lattice_.ys(), least)) {
         ways_.right[k] = 1;
       }
-      if (y < n && crossing(across, down.second - 1, rows.inner(y + 1).first,
-                            [&openAt](int j, int i) { return openAt(i, j); })) {
+      if (y < n && crossing(
+                       across, down.second - 1, rows.inner(y + 1).first,
+                       [&openAt](int j, int i) { return openAt(i, j); }, lattice_.xs(), least)) {
         ways_.down[k] = 1;
       }
     }

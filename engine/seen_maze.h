@@ -44,15 +44,16 @@ std::span<const PictureRect> arrowInk();
 // The boxes of `picture` with the white arrow's ink in place of the arrow text (other texts are
 // ignored), the entrance box and the exit square painted white over them, for a maze of
 // `cells`; then black over every white slit across a wall strip narrower than half a corridor,
-// and over the white in a wall strip between two cells that does not cross from the one to the
-// other. No reader counts a way a pencil cannot take.
+// but within the corner squares, which stay open all over (the joins still take a slit there as
+// closed). No reader counts a way a pencil cannot take.
 std::vector<DrawOp> seenOps(const DrawingList& picture, const CellGeometry& cells);
 
 // The seen picture of an n x n maze, once as the lattice the way is searched on and once as cells.
 // A cell is open where any of its inner square is white: a cell a corner square covers in part is
-// open as far as it reaches. Two neighbouring cells are joined where one straight
-// line of white crosses from the one's inner square over the wall strip into the other's: a
-// corridor, or a wall the box or a corner square paints over. A cell whose inner square the
+// open as far as it reaches. Two neighbouring cells are joined where straight
+// lines of white, side by side at least half a corridor wide, cross from the one's inner square
+// over the wall strip into the other's: a corridor, or a wall the box, the arrow or a corner
+// square paints over. A narrower slit is no way for a pencil. A cell whose inner square the
 // picture fills (a stamped character) has no joins.
 class SeenMaze {
  public:

@@ -173,14 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  1},
         // n = 60: the box reaches 40.55 of 50 down into (1, 2)'s inner square, over the wall strip
-        // to (2, 2)'s, where the corridors begin; only 10.45 across into (2, 1)'s, a sliver.
+        // to (2, 2)'s, where the corridors begin; and 10.45 across into (2, 1)'s, white as printed:
+        // a side cell off (1, 1), joined to nothing below it through a band that narrow.
         SeenCase{"the box opens into the cell past its corner",
                  [] {
                    Drawn d(60);
                    d.corridor({2, 2}, {2, 60}).corridor({2, 60}, {60, 60});
                    return d;
                  },
-                 60, along({{1, 1}, {1, 2}, {2, 2}, {2, 60}, {60, 60}}), 119, 119, 2, 0, 0, 0},
+                 60, along({{1, 1}, {1, 2}, {2, 2}, {2, 60}, {60, 60}}), 119, 120, 2, 0, 1, 1},
         // The child sees the exit square open, whatever is painted over it.
         SeenCase{"the exit square painted black",
                  [] {

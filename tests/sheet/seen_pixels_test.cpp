@@ -92,11 +92,20 @@ class PixelMaze {
     const SheetContent content(drawing, QString());
     const PreparedSheet sheet(content);
     const int side = static_cast<int>(std::ceil(kPictureExtent * scale_));
-    image_ = QImage(side, side, QImage::Format_RGB32);
-    image_.fill(Qt::red);
-    QPainter painter(&image_);
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QPainter painter(&image);
     sheet.paintPicture(painter, QRectF(QPointF(0, 0), sheet.units() * scale_), true);
     painter.end();
+    side_ = side;
+    white_.resize(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+    for (int y = 0; y < side; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < side; ++x) {
+        white_[static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
+               static_cast<std::size_t>(x)] = qGray(line[x]) >= 128 ? 1 : 0;
+      }
+    }
     const auto cells = static_cast<std::size_t>(n) * static_cast<std::size_t>(n);
     ways_ = {n, std::vector<std::uint8_t>(cells), std::vector<std::uint8_t>(cells)};
     open_.assign(cells, 0);
@@ -155,7 +164,10 @@ class PixelMaze {
     const auto first = [this](int v) { return static_cast<int>(std::ceil(v * scale_ - 0.5)); };
     return {first(g_.innerStart(c)), first(g_.innerEnd(c))};
   }
-  bool white(int px, int py) const { return qGray(image_.pixel(px, py)) >= 128; }
+  bool white(int px, int py) const {
+    return white_[static_cast<std::size_t>(py) * static_cast<std::size_t>(side_) +
+                  static_cast<std::size_t>(px)] != 0;
+  }
   // Whether lines of white from `from` to `to` (inclusive) along one axis, side by side over
   // `across`, make a band at least half a corridor wide.
   bool band(Pixels across, int from, int to, bool down) const {
@@ -172,7 +184,8 @@ class PixelMaze {
 
   CellGeometry g_;
   double scale_;
-  QImage image_;
+  int side_ = 0;
+  std::vector<std::uint8_t> white_;
   std::vector<std::uint8_t> open_;
   CellWays ways_;
 };
