@@ -68,21 +68,24 @@ WallLines wallLines(const DrawingList& picture, std::int32_t n) {
   const auto openDown = [&openAt](int j, int i) { return openAt(i, j); };
 
   // Whether white at least half a corridor wide leads from an edge cell's inner square out of
-  // the lattice across its edge.
+  // the lattice across its edge; from the entrance cell and the exit cell, any white does: they
+  // are the openings.
   const float least = static_cast<float>(cells.unit - 2 * cells.margin) / 2;
   const auto outLeft = [&](int y) {
-    return crossing(rows.inner(y), 0, columns.inner(1).first, openAt, lattice.ys(), least);
+    return crossing(rows.inner(y), 0, columns.inner(1).first, openAt, lattice.ys(),
+                    y == 1 ? 0.0F : least);
   };
   const auto outRight = [&](int y) {
     return crossing(rows.inner(y), columns.inner(n).second - 1, lastColumn, openAt, lattice.ys(),
-                    least);
+                    y == n ? 0.0F : least);
   };
   const auto outTop = [&](int x) {
-    return crossing(columns.inner(x), 0, rows.inner(1).first, openDown, lattice.xs(), least);
+    return crossing(columns.inner(x), 0, rows.inner(1).first, openDown, lattice.xs(),
+                    x == 1 ? 0.0F : least);
   };
   const auto outBottom = [&](int x) {
     return crossing(columns.inner(x), rows.inner(n).second - 1, lastRow, openDown, lattice.xs(),
-                    least);
+                    x == n ? 0.0F : least);
   };
   const auto open = [&seen](int x, int y) { return seen.open({x, y}); };
   // Whether the edge between two neighbouring cells is a wall: not joined, and not inside a
