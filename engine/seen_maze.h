@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/drawing_list.h"
@@ -28,22 +30,30 @@ struct PictureRect {
 inline constexpr PictureRect kEntranceBox{0, 0, static_cast<float>(135 * 301.0 / 300),
                                           static_cast<float>(165 * 301.0 / 300)};
 
-// What the entrance box opens in a maze of `cells`: the box, but where its right or bottom edge
-// cuts into a wall strip, or less than three quarters into an inner square, that edge goes back to
-// where the strip or square begins. A part of a wall strip leads nowhere, and a sliver of a cell is
-// narrower than a child draws through (on the screen, often not a pixel of its own beside the
-// arrow box): no way is counted or drawn through either.
-PictureRect openedEntranceBox(const CellGeometry& cells);
+// The one text a level run writes on the picture: the white arrow 初級 prints from (50, 10), with
+// its top-left there. On paper its strokes cut white into the walls right of the entrance box.
+inline constexpr std::string_view kArrowText = "→";
+inline constexpr PicturePoint kArrowAt{50, 10};
+// The arrow's ink as the sheets print it, in drawing units for the text at kArrowAt: the glyph in
+// the picture's font, as large against the maze as in the window, read at a quarter of a unit
+// and kept where at least half of a unit is white, as rows of boxes. Where its edges lie between
+// two lattice lines, the readers and the paper may differ by that much; a band that narrow is no
+// way for a pencil either side of it (closeSlits in seen_maze.cpp).
+std::span<const PictureRect> arrowInk();
 
-// The boxes of `picture` with what the entrance box opens and the exit square painted white over
-// them, for a maze of `cells`.
+// The boxes of `picture` with the white arrow's ink in place of the arrow text (other texts are
+// ignored), the entrance box and the exit square painted white over them, for a maze of
+// `cells`; then black over every white slit across a wall strip narrower than half a corridor,
+// but within the corner squares, which stay open all over (the joins still take a slit there as
+// closed). No reader counts a way a pencil cannot take.
 std::vector<DrawOp> seenOps(const DrawingList& picture, const CellGeometry& cells);
 
 // The seen picture of an n x n maze, once as the lattice the way is searched on and once as cells.
 // A cell is open where any of its inner square is white: a cell a corner square covers in part is
-// open as far as it reaches. Two neighbouring cells are joined where one straight
-// line of white crosses from the one's inner square over the wall strip into the other's: a
-// corridor, or a wall the box or a corner square paints over. A cell whose inner square the
+// open as far as it reaches. Two neighbouring cells are joined where straight
+// lines of white, side by side at least half a corridor wide, cross from the one's inner square
+// over the wall strip into the other's: a corridor, or a wall the box, the arrow or a corner
+// square paints over. A narrower slit is no way for a pencil. A cell whose inner square the
 // picture fills (a stamped character) has no joins.
 class SeenMaze {
  public:

@@ -9,15 +9,22 @@
 namespace velkaro {
 namespace {
 
-// Whether some line of elements across `across` is open all along [from, to] on this axis, as the
-// seen maze joins two cells; `open(a, k)` is the element at interval a along and k across.
+// Whether lines of elements across `across`, side by side at least `least` wide (`lines` holds
+// their lines), are open all along [from, to] on this axis, as the seen maze joins two cells;
+// `open(a, k)` is the element at interval a along and k across.
 template <class Open>
-bool crossing(Span across, int from, int to, Open open) {
+bool crossing(Span across, int from, int to, Open open, const GridAxis& lines, float least) {
   if (from > to) return false;
+  int first = -1;
   for (int k = across.first; k < across.second; ++k) {
     bool all = true;
     for (int a = from; a <= to && all; ++a) all = open(a, k);
-    if (all) return true;
+    if (!all) {
+      first = -1;
+      continue;
+    }
+    if (first < 0) first = k;
+    if (lines.line(k + 1) - lines.line(first) >= least) return true;
   }
   return false;
 }
@@ -60,18 +67,25 @@ WallLines wallLines(const DrawingList& picture, std::int32_t n) {
   const auto openAt = [&lattice](int i, int j) { return lattice.isOpen(lattice.element(i, j)); };
   const auto openDown = [&openAt](int j, int i) { return openAt(i, j); };
 
-  // Whether white leads from an edge cell's inner square out of the lattice across its edge.
+  // Whether white at least half a corridor wide leads from an edge cell's inner square out of
+  // the lattice across its edge; from the entrance cell and the exit cell, any white does: they
+  // are the openings.
+  const float least = static_cast<float>(cells.unit - 2 * cells.margin) / 2;
   const auto outLeft = [&](int y) {
-    return crossing(rows.inner(y), 0, columns.inner(1).first, openAt);
+    return crossing(rows.inner(y), 0, columns.inner(1).first, openAt, lattice.ys(),
+                    y == 1 ? 0.0F : least);
   };
   const auto outRight = [&](int y) {
-    return crossing(rows.inner(y), columns.inner(n).second - 1, lastColumn, openAt);
+    return crossing(rows.inner(y), columns.inner(n).second - 1, lastColumn, openAt, lattice.ys(),
+                    y == n ? 0.0F : least);
   };
   const auto outTop = [&](int x) {
-    return crossing(columns.inner(x), 0, rows.inner(1).first, openDown);
+    return crossing(columns.inner(x), 0, rows.inner(1).first, openDown, lattice.xs(),
+                    x == 1 ? 0.0F : least);
   };
   const auto outBottom = [&](int x) {
-    return crossing(columns.inner(x), rows.inner(n).second - 1, lastRow, openDown);
+    return crossing(columns.inner(x), rows.inner(n).second - 1, lastRow, openDown, lattice.xs(),
+                    x == n ? 0.0F : least);
   };
   const auto open = [&seen](int x, int y) { return seen.open({x, y}); };
   // Whether the edge between two neighbouring cells is a wall: not joined, and not inside a

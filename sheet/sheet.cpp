@@ -26,6 +26,16 @@
 namespace velkaro {
 namespace {
 
+// The box every reader of the maze opens is the entrance label as it prints: the window's own
+// arrow box, in the picture's units.
+constexpr float labelUnits(int twips) { return static_cast<float>(twips * kMazeUnitsPerTwip); }
+static_assert(kEntranceBox.left == labelUnits(designOf("arrowBox").left) &&
+              kEntranceBox.top == labelUnits(designOf("arrowBox").top) &&
+              kEntranceBox.right ==
+                  labelUnits(designOf("arrowBox").left + designOf("arrowBox").width) &&
+              kEntranceBox.bottom ==
+                  labelUnits(designOf("arrowBox").top + designOf("arrowBox").height));
+
 // Areas ready to fill.
 std::vector<PreparedSheet::Fill> fillsOf(const std::vector<ColourArea>& areas) {
   std::vector<PreparedSheet::Fill> fills;
@@ -248,15 +258,28 @@ void PreparedSheet::paintPicture(QPainter& painter, const QRectF& target, bool e
     fillArea(painter,
              {Qt::white, {QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom))}});
   }
-  // The picture's texts as large against the maze as in the window. A book's page, whose arrows
-  // lie beside the maze, leaves out the picture's own arrow in the opened entrance: on a small
-  // square its letters would be under the 7 pt a press prints.
-  const double unitsPerPixel = units_.width() / mazePictureRect().width();
-  if (!(entranceOpen && thinnestLine_ > 0)) {
+  // The picture's texts as large against the maze as in the window. In lines they are not
+  // drawn: the white the arrow cuts into the walls shows as those walls left out (wallLines). A
+  // book's page prints no text under the 7 pt a press takes, so there the arrow's white is laid
+  // as the boxes of its ink that the readers open.
+  if (!lines_ && entranceOpen && thinnestLine_ > 0) {
+    Fill arrow{Qt::white, {}};
+    for (const DrawOp& op : mazeTexts_.ops()) {
+      if (op.kind != DrawOp::Kind::Text || op.text != kArrowText) continue;
+      const double dx = op.x1 - kArrowAt.x;
+      const double dy = op.y1 - kArrowAt.y;
+      for (const PictureRect& r : arrowInk()) {
+        arrow.boxes.emplace_back(QPointF(r.left + dx, r.top + dy),
+                                 QPointF(r.right + dx, r.bottom + dy));
+      }
+    }
+    if (!arrow.boxes.empty()) fillArea(painter, arrow);
+  } else if (!lines_) {
+    const double unitsPerPixel = units_.width() / mazePictureRect().width();
     replayDrawing(painter, mazeTexts_, 0, QTransform(),
                   scaledFont(fontForDevice(mazePictureFont(), painter.device()->logicalDpiY()),
                              unitsPerPixel),
-                  lines_ ? Qt::black : Qt::white);
+                  Qt::white);
   }
   // The way of an answer sheet, in the drawing's units: over the maze, under the texts.
   if (thinnestLine_ > 0) {

@@ -218,12 +218,13 @@ void writeSvgMaze(QXmlStreamWriter& svg, const SheetContent& content, const QRec
   svg.writeStartElement(QStringLiteral("g"));
   svg.writeAttribute(QStringLiteral("transform"),
                      QStringLiteral("translate(%1 %2)").arg(num(place.x()), num(place.y())));
+  // In lines the white the arrow cuts into the walls shows as those walls left out.
   for (const DrawOp& op : drawing.ops()) {
-    if (op.kind != DrawOp::Kind::Text) continue;
+    if (op.kind != DrawOp::Kind::Text || lines) continue;
     writeText(
         svg,
         QPointF((op.x1 - shown.x()) * scale, (op.y1 - shown.y()) * place.height() / shown.height()),
-        font, lines ? Qt::black : Qt::white, QString::fromStdString(op.text));
+        font, Qt::white, QString::fromStdString(op.text));
   }
   svg.writeEndElement();
   if (content.answer && content.answer->found) {

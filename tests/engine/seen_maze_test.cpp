@@ -173,14 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  1},
         // n = 60: the box reaches 40.55 of 50 down into (1, 2)'s inner square, over the wall strip
-        // to (2, 2)'s, where the corridors begin; only 10.45 across into (2, 1)'s, a sliver.
+        // to (2, 2)'s, where the corridors begin; and 10.45 across into (2, 1)'s, white as printed:
+        // a side cell off (1, 1), joined to nothing below it through a band that narrow.
         SeenCase{"the box opens into the cell past its corner",
                  [] {
                    Drawn d(60);
                    d.corridor({2, 2}, {2, 60}).corridor({2, 60}, {60, 60});
                    return d;
                  },
-                 60, along({{1, 1}, {1, 2}, {2, 2}, {2, 60}, {60, 60}}), 119, 119, 2, 0, 0, 0},
+                 60, along({{1, 1}, {1, 2}, {2, 2}, {2, 60}, {60, 60}}), 119, 120, 2, 0, 1, 1},
         // The child sees the exit square open, whatever is painted over it.
         SeenCase{"the exit square painted black",
                  [] {
@@ -193,42 +194,76 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  20, along({{1, 1}, {20, 1}, {20, 20}}), 39, 39, 2, 0, 0, 0}));
 
-// The box opens what it covers, but where its right edge (135.45) or its bottom edge (165.55) cuts
-// into a wall strip, or less than three quarters into an inner square, it stops where that begins.
-TEST(SeenMaze, TheBoxOpensNoSliverOfACell) {
+// A white band over the wall strip between two carved cells joins them from half a corridor
+// wide: at n = 60 a corridor is 50 units, so 25 joins and 24.5 does not. Across a row and down a
+// column alike; the band's white that does not join is black for every reader.
+TEST(SeenMaze, ABandAcrossAWallJoinsFromHalfACorridorWide) {
   struct Case {
-    int n;
-    float right, bottom;
+    float width;
+    bool down;
+    bool joined;
   };
+  const CellGeometry g = CellGeometry::forSize(60);
   for (const Case& c : std::vector<Case>{
-           {1, 0, 0},           // (1, 1)'s inner square starts at 1500
-           {20, 75, 75},        // 60 and 90.55 of (1, 1)'s 150
-           {46, 98, 162},       // into the wall strip to (2, 1); 3.55 of (1, 2)'s 66
-           {60, 125, 165.55F},  // 10.45 of (2, 1)'s 50; 40.55 of (1, 2)'s 50
-           {101, 132, 163},     // 3.45 of (3, 1)'s 31; into the wall strip below (1, 3)
-           {199, 127, 157},     // 8.45 and 8.55 of inner squares 16 across
-       }) {
-    SCOPED_TRACE("n " + std::to_string(c.n));
-    const PictureRect box = openedEntranceBox(CellGeometry::forSize(c.n));
-    EXPECT_EQ(box.left, 0);
-    EXPECT_EQ(box.top, 0);
-    EXPECT_FLOAT_EQ(box.right, c.right);
-    EXPECT_FLOAT_EQ(box.bottom, c.bottom);
+           {24.5F, false, false}, {25, false, true}, {24.5F, true, false}, {25, true, true}}) {
+    SCOPED_TRACE(std::to_string(c.width) + (c.down ? " down" : " across"));
+    Drawn d(60);
+    const CellPos a{10, 10};
+    const CellPos b = c.down ? CellPos{10, 11} : CellPos{11, 10};
+    d.corridor(a, a).corridor(b, b);
+    const auto from = static_cast<float>(g.innerStart(10));
+    if (c.down) {
+      d.box(from, static_cast<float>(g.innerEnd(10)), from + c.width,
+            static_cast<float>(g.innerStart(11)), kWhite);
+    } else {
+      d.box(static_cast<float>(g.innerEnd(10)), from, static_cast<float>(g.innerStart(11)),
+            from + c.width, kWhite);
+    }
+    const SeenMaze seen(d.list(), 60);
+    EXPECT_EQ(c.down ? seen.joinsDown(a) : seen.joinsRight(a), c.joined);
+    // Inside the wall strip, in the band's middle.
+    const MazeLattice& lattice = seen.lattice();
+    const float mid = from + c.width / 2;
+    const float wall = static_cast<float>(g.innerEnd(10) + g.innerStart(11)) / 2;
+    const auto at = [](const GridAxis& axis, float v) {
+      return axis.overlapping(v, v + 0.01F).first;
+    };
+    const int e = c.down ? lattice.element(at(lattice.xs(), mid), at(lattice.ys(), wall))
+                         : lattice.element(at(lattice.xs(), wall), at(lattice.ys(), mid));
+    EXPECT_EQ(lattice.isOpen(e), c.joined);
   }
 }
 
-TEST(SeenMaze, WhatTheBoxOpensIsWhiteOverThePictureAndTheExitSquareToo) {
-  const Drawn drawn(60);
-  const DrawingList& picture = drawn.list();
-  const std::vector<DrawOp> ops = seenOps(picture, CellGeometry::forSize(60));
-  ASSERT_EQ(ops.size(), picture.ops().size() + 2);
-  const DrawOp& box = ops[ops.size() - 2];
-  EXPECT_EQ(box.colour, kWhite);
-  EXPECT_FLOAT_EQ(box.x1, 0);
-  EXPECT_FLOAT_EQ(box.y1, 0);
-  EXPECT_FLOAT_EQ(box.x2, 125);
-  EXPECT_FLOAT_EQ(box.y2, 165.55F);
-  EXPECT_EQ(ops.back(), (DrawOp{DrawOp::Kind::Box, 5920, 5920, 6020, 6020, kWhite, {}}));
+// The exit square starts 5 units into the inner squares of column and row 99 at n = 100, whose
+// corridors are 30 wide: that slit joins nothing, while the square's full width over the wall
+// between (99, 100) and (100, 100) does.
+TEST(SeenMaze, TheExitSquaresSlitIsNoWay) {
+  Drawn d(100);
+  d.corridor({99, 99}, {99, 99}).corridor({99, 100}, {99, 100});
+  const SeenMaze seen(d.list(), 100);
+  EXPECT_FALSE(seen.joinsDown({99, 99}));
+  EXPECT_FALSE(seen.joinsRight({99, 99}));
+  EXPECT_TRUE(seen.joinsRight({99, 100}));
+  EXPECT_TRUE(seen.joinsDown({100, 99}));
+}
+
+// The entrance box is white over what it covers, whole, then the exit square, and the arrow's ink
+// where the picture writes the arrow.
+TEST(SeenMaze, TheBoxTheExitSquareAndTheArrowAreWhiteOverThePicture) {
+  Drawn plain(60);
+  std::vector<DrawOp> ops = seenOps(plain.list(), CellGeometry::forSize(60));
+  const auto has = [&ops](const DrawOp& op) {
+    return std::find(ops.begin(), ops.end(), op) != ops.end();
+  };
+  EXPECT_TRUE(has(DrawOp{DrawOp::Kind::Box, 0, 0, 135.45F, 165.55F, kWhite, {}}));
+  EXPECT_TRUE(has(DrawOp{DrawOp::Kind::Box, 5920, 5920, 6020, 6020, kWhite, {}}));
+  Drawn arrow(60);
+  DrawingList list = arrow.list();
+  list.add(DrawOp{DrawOp::Kind::Text, 50, 10, 0, 0, kWhite, "→"});
+  ops = seenOps(list, CellGeometry::forSize(60));
+  for (const PictureRect& r : arrowInk()) {
+    EXPECT_TRUE(has(DrawOp{DrawOp::Kind::Box, r.left, r.top, r.right, r.bottom, kWhite, {}}));
+  }
 }
 
 }  // namespace

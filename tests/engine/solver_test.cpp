@@ -35,7 +35,7 @@ constexpr Rect kBox{kEntranceBox.left, kEntranceBox.top, kEntranceBox.right, kEn
 constexpr auto kEdge = static_cast<float>(kPictureExtent);  // the picture's right edge
 
 // The maze as the walker made it, independent of how the picture looks: the cells it painted and
-// its steps between them, and the open areas the child sees besides: what the entrance box opens
+// its steps between them, and the open areas the child sees besides: the entrance box
 // and the exit square. Cells whose inner squares an area overlaps are open, and an area joins two
 // open neighbours where it covers the wall strip between them.
 class WalkerGraph {
@@ -56,9 +56,7 @@ class WalkerGraph {
       painted_[index(*s.to)] = true;
       link(index(s.from), index(*s.to));
     }
-    const PictureRect opened = openedEntranceBox(CellGeometry::forSize(n));
-    const Rect box{opened.left, opened.top, opened.right, opened.bottom};
-    for (const Rect& area : {box, kExit}) {
+    for (const Rect& area : {kBox, kExit}) {
       for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
           if (overlaps(area, {x, y})) painted_[index({x, y})] = true;
@@ -148,10 +146,12 @@ class WalkerGraph {
   bool bridges(const Rect& area, CellPos a, CellPos b) const {
     const Rect ra = inner(a);
     const Rect rb = inner(b);
+    // At least half a corridor across: a narrower slit is no way.
+    const auto half = static_cast<float>(unit_ - 2 * margin_) / 2;
     return b.x > a.x ? area.x1 <= ra.x2 && area.x2 >= rb.x1 &&
-                           std::min(area.y2, ra.y2) > std::max(area.y1, ra.y1)
+                           std::min(area.y2, ra.y2) - std::max(area.y1, ra.y1) >= half
                      : area.y1 <= ra.y2 && area.y2 >= rb.y1 &&
-                           std::min(area.x2, ra.x2) > std::max(area.x1, ra.x1);
+                           std::min(area.x2, ra.x2) - std::max(area.x1, ra.x1) >= half;
   }
   bool overlaps(const Rect& area, CellPos c) const {
     const Rect r = inner(c);
@@ -236,6 +236,16 @@ DrawingList listOf(const std::vector<DrawOp>& ops) {
   return list;
 }
 
+// The boxes only: the walker's graph knows nothing of the white arrow a beginner's run writes,
+// whose strokes the readers take as paper (the sheet's pixel tests hold them to it).
+DrawingList boxesOf(const std::vector<DrawOp>& ops) {
+  DrawingList list(testing::RawSurface::kWidth, testing::RawSurface::kHeight);
+  for (const DrawOp& op : ops) {
+    if (op.kind == DrawOp::Kind::Box) list.add(op);
+  }
+  return list;
+}
+
 const char* levelName(Level level) {
   switch (level) {
     case Level::Beginner:
@@ -267,7 +277,7 @@ TEST(SolverTest, WayMatchesASearchOverTheWalkersSteps) {
         }
         rig.maze.runLevel(level);
         const WalkerGraph graph(rig.picture.ops, n);
-        const MazeWay way = solveMaze(listOf(rig.picture.ops), n);
+        const MazeWay way = solveMaze(boxesOf(rig.picture.ops), n);
         expectSameWay(way, graph);
         withoutWay += way.found ? 0 : 1;
       }
@@ -641,7 +651,7 @@ TEST(SolverTest, FiguresMatchTheWalkersSteps) {
           junctions += graph.steps(x, y) >= 3 ? 1 : 0;
         }
       }
-      const MazeFigures f = measureMaze(listOf(rig.picture.ops), 60);
+      const MazeFigures f = measureMaze(boxesOf(rig.picture.ops), 60);
       const WalkerGraph::Way way = graph.shortest();
       EXPECT_EQ(f.carvedCells, carved);
       EXPECT_EQ(f.deadEnds, deadEnds);
