@@ -18,17 +18,20 @@
 namespace velkaro {
 namespace {
 
+// A maze of 20 cells a side at 初級.
+DrawingList beginnerMaze() {
+  SeededRandom random(5);
+  RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
+                           static_cast<float>(mazePictureUnits().height()));
+  Maze maze(picture, random);
+  maze.reset(20);
+  maze.runLevel(Level::Beginner);
+  return picture.list();
+}
+
 class WorksheetNameRow : public ::testing::Test {
  protected:
-  WorksheetNameRow() {
-    SeededRandom random(5);
-    RecordingSurface picture(static_cast<float>(mazePictureUnits().width()),
-                             static_cast<float>(mazePictureUnits().height()));
-    Maze maze(picture, random);
-    maze.reset(20);
-    maze.runLevel(Level::Beginner);
-    drawing_ = picture.list();
-  }
+  WorksheetNameRow() : drawing_(beginnerMaze()) {}
 
   PageDesign design(const QString& paper, const QString& title) const {
     LayoutPage page{PageLayout::Worksheet, title, {}};
