@@ -122,49 +122,6 @@
     </message>
 </context>
 <context>
-    <name>velkaro::BookTexts</name>
-    <message>
-        <source>No.%1</source>
-        <translation>No.%1</translation>
-    </message>
-    <message>
-        <source>このほんの もちぬし ________</source>
-        <translation>This book belongs to: ________</translation>
-    </message>
-    <message>
-        <source>こたえ</source>
-        <translation>Answers</translation>
-    </message>
-    <message>
-        <source>No.%1（%2ページ）</source>
-        <translation>No.%1 (page %2)</translation>
-    </message>
-    <message>
-        <source>本には題 (--title) が要ります。</source>
-        <translation>A book needs a title (--title).</translation>
-    </message>
-    <message>
-        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
-        <translation>The title is too long: on a %1 book it does not fit inside the margins even at 9 points in two lines.</translation>
-    </message>
-    <message>
-        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
-        <translation>The subtitle is too long: on a %1 book it does not fit on one line even at 9 points.</translation>
-    </message>
-    <message>
-        <source>迷路のページ</source>
-        <translation>maze pages</translation>
-    </message>
-    <message>
-        <source>解答のページ (1 ページに %1 つ)</source>
-        <translation>answer pages (%1 a page)</translation>
-    </message>
-    <message>
-        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
-        <translation>On the %2 of a %1 book, the walls of a size %3 maze are %4 mm, too thin to print (at least %5 mm).</translation>
-    </message>
-</context>
-<context>
     <name>velkaro::BookCommand</name>
     <message>
         <source>本を作る…</source>
@@ -384,6 +341,49 @@
     <message>
         <source>取り消しています…</source>
         <translation>Cancelling…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし ________</source>
+        <translation>This book belongs to: ________</translation>
+    </message>
+    <message>
+        <source>こたえ</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <source>No.%1（%2ページ）</source>
+        <translation>No.%1 (page %2)</translation>
+    </message>
+    <message>
+        <source>本には題 (--title) が要ります。</source>
+        <translation>A book needs a title (--title).</translation>
+    </message>
+    <message>
+        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>The title is too long: on a %1 book it does not fit inside the margins even at 9 points in two lines.</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
+        <translation>The subtitle is too long: on a %1 book it does not fit on one line even at 9 points.</translation>
+    </message>
+    <message>
+        <source>迷路のページ</source>
+        <translation>maze pages</translation>
+    </message>
+    <message>
+        <source>解答のページ (1 ページに %1 つ)</source>
+        <translation>answer pages (%1 a page)</translation>
+    </message>
+    <message>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>On the %2 of a %1 book, the walls of a size %3 maze are %4 mm, too thin to print (at least %5 mm).</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@ Distributed under the MIT licence.</translation>
     </message>
     <message>
         <source>用紙ごとの迷路の数字 (種、道のマス数、選ぶ所、脇道、行き止まり、難しさ、でたらめに歩く子の歩数) を CSV ファイルに書きます。種の欄の数を --seed に、--count 1 と一緒に渡すと、その迷路がもう一度できます。</source>
-        <translation>Write each sheet's figures (seed, way cells, decisions, side branches, dead ends, difficulty, steps of a child walking at random) to a CSV file. Giving the seed column's number to --seed with --count 1 makes that maze again.</translation>
+        <translation>Write each sheet&apos;s figures (seed, way cells, decisions, side branches, dead ends, difficulty, steps of a child walking at random) to a CSV file. Giving the seed column&apos;s number to --seed with --count 1 makes that maze again.</translation>
     </message>
     <message>
         <source>揃える幅「%1」は 0 より大きく 100 以下の数にしてください。</source>
@@ -761,7 +761,7 @@ Distributed under the MIT licence.</translation>
     </message>
     <message>
         <source>どの迷路の手間 (でたらめに歩く子の歩数の見込み) も、組の中央値から ±PERCENT % に収まるようにします。候補の迷路を枚数の 20 倍まで作って選びます。</source>
-        <translation>Keep every maze's effort (the expected steps of a child walking at random) within ±PERCENT % of the set's median. Candidates are drawn up to 20 times the count.</translation>
+        <translation>Keep every maze&apos;s effort (the expected steps of a child walking at random) within ±PERCENT % of the set&apos;s median. Candidates are drawn up to 20 times the count.</translation>
     </message>
     <message>
         <source>用紙の割り付け: sheet (窓の用紙、既定)、worksheet (迷路を大きく、題、なまえとひづけの欄、番号と難しさ)、2up と 4up (1 枚に 2 つか 4 つの迷路)、book (扉、1 ページに 1 つの迷路、後ろに解答をまとめた本、PDF のみ)。解答の用紙も同じ割り付けになります。</source>
@@ -821,7 +821,7 @@ Distributed under the MIT licence.</translation>
     </message>
     <message>
         <source>どの迷路の難しさも D (1〜100) から ±--match % (既定 10 %) に収まるようにします。大きさとレベルで届かない難しさなら、届く範囲を示して止まります。</source>
-        <translation>Keep every maze's difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
+        <translation>Keep every maze&apos;s difficulty within ±--match % (10 % by default) of D (1 to 100). A difficulty the size and level cannot reach stops the run, naming the range they reach.</translation>
     </message>
 </context>
 <context>
@@ -895,11 +895,11 @@ Distributed under the MIT licence.</translation>
     <name>velkaro::CoverTexts</name>
     <message>
         <source>題名が長すぎます。表紙では %1 ポイントまで小さくして 2 行に折り返しても、表紙の余白の内側に収まりません。</source>
-        <translation>The title is too long: even at %1 points in two lines it does not fit inside the cover's margins.</translation>
+        <translation>The title is too long: even at %1 points in two lines it does not fit inside the cover&apos;s margins.</translation>
     </message>
     <message>
         <source>副題が長すぎます。表紙では %1 ポイントまで小さくしても、表紙の余白の内側に 1 行で収まりません。</source>
-        <translation>The subtitle is too long: even at %1 points it does not fit in one line inside the cover's margins.</translation>
+        <translation>The subtitle is too long: even at %1 points it does not fit in one line inside the cover&apos;s margins.</translation>
     </message>
 </context>
 <context>
@@ -952,6 +952,25 @@ The maze has been left as it was.</translation>
     <message>
         <source>難しさ: 出口までの道がないので、ありません</source>
         <translation>Difficulty: none, as there is no way to the exit</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::PageChoice</name>
+    <message>
+        <source>ページ:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>題名:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>題名</source>
+        <translation>Title</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1295,19 @@ Do you want to %1 it anyway?</translation>
         <source>画像をコピー</source>
         <comment>the verb of the question それでも…しますか</comment>
         <translation>copy</translation>
+    </message>
+    <message>
+        <source>めいろ</source>
+        <comment>the worksheet&apos;s first title</comment>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>画面の用紙</source>
+        <translation>The window&apos;s sheet</translation>
+    </message>
+    <message>
+        <source>ワークシート (なまえの欄、スタート/ゴール、題名)</source>
+        <translation>Worksheet (name line, Start/Goal, title)</translation>
     </message>
 </context>
 <context>

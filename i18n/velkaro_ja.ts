@@ -121,49 +121,6 @@
     </message>
 </context>
 <context>
-    <name>velkaro::BookTexts</name>
-    <message>
-        <source>No.%1</source>
-        <translation>No.%1</translation>
-    </message>
-    <message>
-        <source>このほんの もちぬし ________</source>
-        <translation>このほんの もちぬし ________</translation>
-    </message>
-    <message>
-        <source>こたえ</source>
-        <translation>こたえ</translation>
-    </message>
-    <message>
-        <source>No.%1（%2ページ）</source>
-        <translation>No.%1（%2ページ）</translation>
-    </message>
-    <message>
-        <source>本には題 (--title) が要ります。</source>
-        <translation>本には題 (--title) が要ります。</translation>
-    </message>
-    <message>
-        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
-        <translation>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</translation>
-    </message>
-    <message>
-        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
-        <translation>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</translation>
-    </message>
-    <message>
-        <source>迷路のページ</source>
-        <translation>迷路のページ</translation>
-    </message>
-    <message>
-        <source>解答のページ (1 ページに %1 つ)</source>
-        <translation>解答のページ (1 ページに %1 つ)</translation>
-    </message>
-    <message>
-        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
-        <translation>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</translation>
-    </message>
-</context>
-<context>
     <name>velkaro::BookCommand</name>
     <message>
         <source>本を作る…</source>
@@ -383,6 +340,49 @@
     <message>
         <source>取り消しています…</source>
         <translation>取り消しています…</translation>
+    </message>
+</context>
+<context>
+    <name>velkaro::BookTexts</name>
+    <message>
+        <source>No.%1</source>
+        <translation>No.%1</translation>
+    </message>
+    <message>
+        <source>このほんの もちぬし ________</source>
+        <translation>このほんの もちぬし ________</translation>
+    </message>
+    <message>
+        <source>こたえ</source>
+        <translation>こたえ</translation>
+    </message>
+    <message>
+        <source>No.%1（%2ページ）</source>
+        <translation>No.%1（%2ページ）</translation>
+    </message>
+    <message>
+        <source>本には題 (--title) が要ります。</source>
+        <translation>本には題 (--title) が要ります。</translation>
+    </message>
+    <message>
+        <source>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</source>
+        <translation>題が長すぎます。%1 の本では 9 ポイントまで小さくして 2 行に折り返しても、余白の内側に収まりません。</translation>
+    </message>
+    <message>
+        <source>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</source>
+        <translation>副題が長すぎます。%1 の本では 9 ポイントでも 1 行に収まりません。</translation>
+    </message>
+    <message>
+        <source>迷路のページ</source>
+        <translation>迷路のページ</translation>
+    </message>
+    <message>
+        <source>解答のページ (1 ページに %1 つ)</source>
+        <translation>解答のページ (1 ページに %1 つ)</translation>
+    </message>
+    <message>
+        <source>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</source>
+        <translation>%1 の本の%2では、大きさ %3 の迷路の壁が %4 mm と細すぎて印刷できません（%5 mm 以上）。</translation>
     </message>
 </context>
 <context>
@@ -954,6 +954,25 @@ MIT ライセンスのもとで配布されています。</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::PageChoice</name>
+    <message>
+        <source>ページ:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>題名:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>題名</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>velkaro::PageTexts</name>
     <message>
         <source>No.%1</source>
@@ -1275,6 +1294,19 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>画像をコピー</source>
         <comment>the verb of the question それでも…しますか</comment>
         <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>めいろ</source>
+        <comment>the worksheet&apos;s first title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>画面の用紙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ワークシート (なまえの欄、スタート/ゴール、題名)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
