@@ -957,19 +957,19 @@ MIT ライセンスのもとで配布されています。</translation>
     <name>velkaro::PageChoice</name>
     <message>
         <source>ページ:</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ:</translation>
     </message>
     <message>
         <source>題名:</source>
-        <translation type="unfinished"></translation>
+        <translation>題名:</translation>
     </message>
     <message>
         <source>ページ</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <source>題名</source>
-        <translation type="unfinished"></translation>
+        <translation>題名</translation>
     </message>
 </context>
 <context>
@@ -1298,15 +1298,15 @@ MIT ライセンスのもとで配布されています。</translation>
     <message>
         <source>めいろ</source>
         <comment>the worksheet&apos;s first title</comment>
-        <translation type="unfinished"></translation>
+        <translation>めいろ</translation>
     </message>
     <message>
         <source>画面の用紙</source>
-        <translation type="unfinished"></translation>
+        <translation>画面の用紙</translation>
     </message>
     <message>
         <source>ワークシート (なまえの欄、スタート/ゴール、題名)</source>
-        <translation type="unfinished"></translation>
+        <translation>ワークシート (なまえの欄、スタート/ゴール、題名)</translation>
     </message>
 </context>
 <context>
