@@ -200,6 +200,8 @@ TEST_F(SaveCommandTest, APdfIsOnThePaperChosenBesideTheTypesWhichStartsAtTheLoca
            {"B4", "page.png", "2550 x 3300"},
        }) {
     SCOPED_TRACE(c.file);
+    // The paper last chosen for a PDF is offered first after it; before any, the locale's.
+    QSettings().remove(QStringLiteral("sheets/paper"));
     dialogs.paper = QLatin1String(c.paper);
     const QString file = scratch.filePath(QLatin1String(c.file));
     if (QLatin1String(c.file) == QLatin1String("answer.pdf")) {
