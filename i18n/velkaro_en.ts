@@ -1007,6 +1007,25 @@ The maze has been left as it was.</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::PageChoice</name>
+    <message>
+        <source>ページ:</source>
+        <translation>Page:</translation>
+    </message>
+    <message>
+        <source>題名:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>題名</source>
+        <translation>Title</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::PageTexts</name>
     <message>
         <source>No.%1</source>
@@ -1328,6 +1347,19 @@ Do you want to %1 it anyway?</translation>
         <source>画像をコピー</source>
         <comment>the verb of the question それでも…しますか</comment>
         <translation>copy</translation>
+    </message>
+    <message>
+        <source>めいろ</source>
+        <comment>the worksheet&apos;s first title</comment>
+        <translation>Maze</translation>
+    </message>
+    <message>
+        <source>画面の用紙</source>
+        <translation>The window&apos;s sheet</translation>
+    </message>
+    <message>
+        <source>ワークシート (なまえの欄、スタート/ゴール、題名)</source>
+        <translation>Worksheet (name line, Start/Goal, title)</translation>
     </message>
 </context>
 <context>

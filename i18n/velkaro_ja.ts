@@ -1006,6 +1006,25 @@ MIT ライセンスのもとで配布されています。</translation>
     </message>
 </context>
 <context>
+    <name>velkaro::PageChoice</name>
+    <message>
+        <source>ページ:</source>
+        <translation>ページ:</translation>
+    </message>
+    <message>
+        <source>題名:</source>
+        <translation>題名:</translation>
+    </message>
+    <message>
+        <source>ページ</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>題名</source>
+        <translation>題名</translation>
+    </message>
+</context>
+<context>
     <name>velkaro::PageTexts</name>
     <message>
         <source>No.%1</source>
@@ -1327,6 +1346,19 @@ MIT ライセンスのもとで配布されています。</translation>
         <source>画像をコピー</source>
         <comment>the verb of the question それでも…しますか</comment>
         <translation>画像をコピー</translation>
+    </message>
+    <message>
+        <source>めいろ</source>
+        <comment>the worksheet&apos;s first title</comment>
+        <translation>めいろ</translation>
+    </message>
+    <message>
+        <source>画面の用紙</source>
+        <translation>画面の用紙</translation>
+    </message>
+    <message>
+        <source>ワークシート (なまえの欄、スタート/ゴール、題名)</source>
+        <translation>ワークシート (なまえの欄、スタート/ゴール、題名)</translation>
     </message>
 </context>
 <context>

@@ -50,8 +50,15 @@ constexpr double kSmallestTitle = 9 * 25.4 / 72;  // 9 points
 // Of the width between the margins, what a title's measured run may take: glyphs hinted at a
 // printer's or an image's size run a little wider or narrower than measured.
 constexpr double kTitleWidthShare = 0.98;
-constexpr double kNameHeight = 5.5;    // the name line's letters
-constexpr double kNameRow = 12;        // and its row
+constexpr double kNameHeight = 5.5;  // the name line's letters
+constexpr double kNameRow = 12;      // and its row
+// On paper larger than A4 the worksheet's maze is as wide as the paper allows and leaves paper
+// over below it: the name's row takes more of it, its line low in the row, so that a child has
+// room to write large above the line.
+constexpr double kLargeNameRow = 20;
+constexpr double kA4AreaMm2 = 210.0 * 297.0;
+// Larger than A4: an area over this share of A4's, so that A4 as a printer measures it is not.
+constexpr double kLargerThanA4 = 1.05;
 constexpr double kFooterHeight = 3.5;  // the serial line and the sheet's number
 constexpr double kFooterRow = 7;
 constexpr double kArrowHeight = 6;  // the arrows at the entrance and the exit
@@ -86,9 +93,15 @@ QRectF mazeSquareIn(const QRectF& room) {
   return {room.center().x() - side / 2, room.top() + (height - side) / 2, side, side};
 }
 
-// The worksheet's maze square: under the title's row, if any, and the name line, over the footer.
-QRectF worksheetSquare(const QRectF& area, bool titled) {
-  const double top = area.top() + (titled ? kTitleRow : 0) + kNameRow;
+// The worksheet's row for the name and the date on paper of `paperMm`.
+double worksheetNameRow(QSizeF paperMm) {
+  return paperMm.width() * paperMm.height() > kLargerThanA4 * kA4AreaMm2 ? kLargeNameRow : kNameRow;
+}
+
+// The worksheet's maze square: under the title's row, if any, and the name's row of `nameRow`
+// millimetres, over the footer.
+QRectF worksheetSquare(const QRectF& area, bool titled, double nameRow) {
+  const double top = area.top() + (titled ? kTitleRow : 0) + nameRow;
   const double footer = area.bottom() - kFooterRow;
   return mazeSquareIn(QRectF(area.left(), top, area.width(), footer - top - 2));
 }
@@ -453,15 +466,17 @@ PageDesign worksheet(const LayoutPage& page, QSizeF paperMm) {
     top += kTitleRow;
   }
   // The name and the date, each on a line of its own; on the answer key "解答" in their place, so
-  // the maze lies where it did.
-  const QRectF nameRow(area.left(), top, area.width(), kNameRow);
+  // the maze lies where it did. They are written at the foot of their row, which is taller on
+  // large paper.
+  const double nameRowHeight = worksheetNameRow(paperMm);
+  const QRectF nameRow(area.left(), top + (nameRowHeight - kNameRow), area.width(), kNameRow);
   if (answer) {
     texts.emplace_back(line(nameRow, answerMarkText(), kNameHeight, Qt::AlignLeft, true));
   } else {
     addNameAndDate(texts, nameRow);
   }
   const double footer = area.bottom() - kFooterRow;
-  addMaze(mazes, texts, worksheetSquare(area, titled),
+  addMaze(mazes, texts, worksheetSquare(area, titled, nameRowHeight),
           QRectF(QPointF(area.left(), nameRow.bottom()), QPointF(area.right(), footer)), 0, sheet);
   texts.emplace_back(line(QRectF(area.left(), footer, area.width() / 2, kFooterRow),
                           serialText(sheet), kFooterHeight, Qt::AlignLeft));
@@ -649,7 +664,9 @@ double printedWallMm(PageLayout layout, QSizeF paperMm, bool titled, std::int32_
       break;
     }
     case PageLayout::Worksheet:
-      unitMm = framedMaze(worksheetSquare(area, titled), n, SheetInk::Solid).scale();
+      unitMm =
+          framedMaze(worksheetSquare(area, titled, worksheetNameRow(paperMm)), n, SheetInk::Solid)
+              .scale();
       break;
     case PageLayout::Book:  // a maze page of the thinnest book
       return bookWallMm(paperMm, 0, 0, n);

@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
+
+#include "platform/qt/page_choice.h"
 
 namespace velkaro {
 namespace {
@@ -44,6 +47,12 @@ QString Dialogs::saveFileOnPaper(QWidget* parent, const QString& title, const QS
                                  const QString& filters, QString* selectedFilter,
                                  PaperOffer* /*paper*/) {
   return saveFileOfType(parent, title, suggested, filters, selectedFilter);
+}
+
+QString Dialogs::saveFileOnPage(QWidget* parent, const QString& title, const QString& suggested,
+                                const QString& filters, QString* selectedFilter, PaperOffer* paper,
+                                PageOffer* /*page*/) {
+  return saveFileOnPaper(parent, title, suggested, filters, selectedFilter, paper);
 }
 
 QString Dialogs::openFileName(QWidget* /*parent*/, const QString& /*title*/,
@@ -83,6 +92,12 @@ QString QtDialogs::saveFileOfType(QWidget* parent, const QString& title, const Q
 QString QtDialogs::saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filters, QString* selectedFilter,
                                    PaperOffer* paper) {
+  return saveFileOnPage(parent, title, suggested, filters, selectedFilter, paper, nullptr);
+}
+
+QString QtDialogs::saveFileOnPage(QWidget* parent, const QString& title, const QString& suggested,
+                                  const QString& filters, QString* selectedFilter,
+                                  PaperOffer* paper, PageOffer* page) {
   QFileDialog dialog(parent, title, suggested);
   dialog.setObjectName(QStringLiteral("saveDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -126,9 +141,22 @@ QString QtDialogs::saveFileOnPaper(QWidget* parent, const QString& title, const 
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, showFor);
     showFor(dialog.selectedNameFilter());
   }
+  std::optional<PageChoice> pageChoice;
+  if (page != nullptr) {
+    // The layout and its title, a row each under the paper's, for every type.
+    pageChoice.emplace(*page, &dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+      for (const auto& [label, field] : pageChoice->rows()) {
+        const int row = grid->rowCount();
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+      }
+    }
+  }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   if (selectedFilter != nullptr) *selectedFilter = dialog.selectedNameFilter();
   if (papers != nullptr) paper->chosen = papers->currentData().toString();
+  if (pageChoice) pageChoice->answer(*page);
   return dialog.selectedFiles().constFirst();
 }
 

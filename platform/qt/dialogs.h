@@ -19,6 +19,16 @@ struct PaperOffer {
   QString filter;        // the file type the paper is for
 };
 
+// A choice of the page's layout that a save or print dialog offers: the window's sheet, or another
+// layout that may carry a title, typed beside the choice.
+struct PageOffer {
+  QStringList names;     // the layouts, as the command line names them
+  QStringList captions;  // what the list shows for each name
+  QString chosen;        // in: the name shown first; out: the one chosen
+  QString titled;  // the layout the title is for; the title field is open only while it is chosen
+  QString title;   // in: the title shown first; out: the one typed
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -46,6 +56,11 @@ class Dialogs {
   virtual QString saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
                                   const QString& filters, QString* selectedFilter,
                                   PaperOffer* paper);
+  // The same dialog with `page` offered too, under the types and the paper, for every type. A
+  // stand-in that does not override it answers as saveFileOnPaper, with the page kept.
+  virtual QString saveFileOnPage(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filters, QString* selectedFilter, PaperOffer* paper,
+                                 PageOffer* page);
   // The standard dialog for choosing a file to read (`filters` separated by ";;"); an empty name
   // when cancelled. A stand-in that does not answer cancels.
   virtual QString openFileName(QWidget* parent, const QString& title, const QString& filters);
@@ -66,6 +81,9 @@ class QtDialogs final : public Dialogs {
   QString saveFileOnPaper(QWidget* parent, const QString& title, const QString& suggested,
                           const QString& filters, QString* selectedFilter,
                           PaperOffer* paper) override;
+  QString saveFileOnPage(QWidget* parent, const QString& title, const QString& suggested,
+                         const QString& filters, QString* selectedFilter, PaperOffer* paper,
+                         PageOffer* page) override;
   QString openFileName(QWidget* parent, const QString& title, const QString& filters) override;
 };
 

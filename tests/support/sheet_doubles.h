@@ -15,8 +15,10 @@
 #include <QXmlStreamReader>
 #include <csignal>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "platform/qt/dialogs.h"
 #include "platform/qt/print_dialog.h"
 #include "sheet/sheet.h"
 #include "tests/support/print_doubles.h"
@@ -33,8 +35,19 @@ class AnsweringPrintDialog final : public PrintDialog {
     printer.setOutputFileName(outputFile);
     return true;
   }
+  // Offered the page's layout: keeps the offer, then chooses `layout` and types `pageTitle`
+  // where they are set.
+  bool chooseWithPage(QWidget* parent, QPrinter& printer, PageOffer& page) override {
+    pageOffered = page;
+    if (!layout.isEmpty()) page.chosen = layout;
+    if (pageTitle) page.title = *pageTitle;
+    return choose(parent, printer);
+  }
 
   bool accept = true;
+  QString layout;
+  std::optional<QString> pageTitle;
+  std::optional<PageOffer> pageOffered;
   QString outputFile;
   int shown = 0;
 };

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -67,6 +68,14 @@ class FakeDialogs final : public Dialogs {
     if (!paper.isEmpty()) offer->chosen = paper;
     return saveFileOfType(parent, title, suggested, filters, selectedFilter);
   }
+  QString saveFileOnPage(QWidget* parent, const QString& title, const QString& suggested,
+                         const QString& filters, QString* selectedFilter, PaperOffer* paperOffer,
+                         PageOffer* offer) override {
+    pageOffered = offer != nullptr ? std::optional<PageOffer>(*offer) : std::nullopt;
+    if (offer != nullptr && !layout.isEmpty()) offer->chosen = layout;
+    if (offer != nullptr && pageTitle) offer->title = *pageTitle;
+    return saveFileOnPaper(parent, title, suggested, filters, selectedFilter, paperOffer);
+  }
   QString openFileName(QWidget*, const QString&, const QString& filters) override {
     openOffered << filters;
     return openName;
@@ -79,6 +88,8 @@ class FakeDialogs final : public Dialogs {
   QString filter;
   QString openName;  // what an open dialog chooses; empty: cancelled
   QString paper;     // the paper a dialog that offers one chooses; empty: the one shown first
+  QString layout;  // the page's layout a dialog that offers one chooses; empty: the one shown first
+  std::optional<QString> pageTitle;  // the title typed there; none: the one shown first
 
   // What was shown: each warning's title and text, each question, each save dialog's suggested
   // name and the types the last one offered.
@@ -89,8 +100,9 @@ class FakeDialogs final : public Dialogs {
   QStringList questions;
   QStringList suggestions;
   QString offered;
-  QStringList openOffered;  // the types each open dialog offered
-  PaperOffer paperOffered;  // the papers the last dialog that offers one offered
+  QStringList openOffered;               // the types each open dialog offered
+  PaperOffer paperOffered;               // the papers the last dialog that offers one offered
+  std::optional<PageOffer> pageOffered;  // the layouts the last save dialog offered; none: none
 };
 
 }  // namespace velkaro

@@ -14,6 +14,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/maze_solver.h"
 #include "platform/qt/dialogs.h"
 #include "platform/qt/print_dialog.h"
 #include "platform/qt/qt_sheet_printer.h"
@@ -29,6 +30,8 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("sheets/folder");
 const QString kPaperKey = QStringLiteral("sheets/paper");
+const QString kLayoutKey = QStringLiteral("sheets/layout");
+const QString kTitleKey = QStringLiteral("sheets/title");
 
 }  // namespace
 
@@ -48,6 +51,49 @@ SheetInk SheetCommands::ink() const {
 QPageSize SheetCommands::rememberedPaper() {
   const QString name = QSettings().value(kPaperKey).toString();
   return paperNamed(name).value_or(usersPaper());
+}
+
+PageLayout SheetCommands::rememberedLayout() {
+  const std::optional<PageLayout> layout = pageLayoutOf(QSettings().value(kLayoutKey).toString());
+  return layout == PageLayout::Worksheet ? PageLayout::Worksheet : PageLayout::Sheet;
+}
+
+QString SheetCommands::rememberedTitle() {
+  // A title for children who read hiragana, until one is typed; an empty one is kept.
+  return QSettings().value(kTitleKey, tr("めいろ", "the worksheet's first title")).toString();
+}
+
+PageOffer SheetCommands::pageOffer() {
+  PageOffer page;
+  page.names = {pageLayoutName(PageLayout::Sheet), pageLayoutName(PageLayout::Worksheet)};
+  page.captions = {tr("画面の用紙"), tr("ワークシート (なまえの欄、スタート/ゴール、題名)")};
+  page.chosen = pageLayoutName(rememberedLayout());
+  page.titled = pageLayoutName(PageLayout::Worksheet);
+  page.title = rememberedTitle();
+  return page;
+}
+
+void SheetCommands::rememberPage(const PageOffer& page) {
+  QSettings settings;
+  settings.setValue(kLayoutKey, page.chosen);
+  if (page.chosen == page.titled) settings.setValue(kTitleKey, page.title);
+}
+
+LayoutPage SheetCommands::worksheetPage(const QString& title, bool withAnswer) const {
+  LayoutPage page{PageLayout::Worksheet, title, {}, ink()};
+  PageSheet sheet{withAnswer ? answerContent() : content(), 1, {}, session_.size()};
+  // The same figure a class set's worksheet shows, for a maze with a way.
+  if (session_.way().found) {
+    sheet.difficulty = measureMaze(session_.drawing(), session_.size()).difficulty.value;
+  }
+  page.sheets.push_back(std::move(sheet));
+  return page;
+}
+
+bool SheetCommands::worksheetFits(const QPageSize& paper, const QString& title) {
+  const Result<> fits = checkPages(PageLayout::Worksheet, paper, title, session_.size());
+  if (!fits) warn(fits.error());
+  return static_cast<bool>(fits);
 }
 
 SheetContent SheetCommands::content() const {
@@ -130,11 +176,13 @@ void SheetCommands::offerPdfInstead(const QString& failure) {
                    tr("印刷できませんでした。\n%1\n\n迷路はそのまま残してあります。\n"
                       "同じ用紙を PDF ファイルに保存しますか？")
                        .arg(failure))) {
-    saveSheets({fileTypes().front()}, false);
+    // The same sheet as the 印刷 button's.
+    saveSheets({fileTypes().front()}, false, false);
   }
 }
 
-void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnswer) {
+void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnswer,
+                               bool offerLayout) {
   QStringList filters;
   for (const FileType& type : types) filters << type.filter;
   QSettings settings;
@@ -155,10 +203,12 @@ void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnsw
   }
   // The dialog adds the chosen type's extension to a name typed without one, and asks before it
   // replaces a file.
-  const QString chosen = dialogs_.saveFileOnPaper(
+  PageOffer page = pageOffer();
+  if (!offerLayout) page.chosen = pageLayoutName(PageLayout::Sheet);
+  const QString chosen = dialogs_.saveFileOnPage(
       &window_, withAnswer ? tr("迷路の用紙を解答つきで保存") : tr("迷路の用紙を保存"),
       QDir(folder).filePath(tr("迷路") + QLatin1Char('.') + suffixOf(types.front().format)),
-      filters.join(QStringLiteral(";;")), &selected, &paper);
+      filters.join(QStringLiteral(";;")), &selected, &paper, offerLayout ? &page : nullptr);
   if (chosen.isEmpty()) {
     return;
   }
@@ -178,29 +228,60 @@ void SheetCommands::saveSheets(const std::vector<FileType>& types, bool withAnsw
   }
   const QPageSize onPaper =
       format == SheetFormat::Pdf ? paperNamed(paper.chosen).value_or(usual) : usual;
-  const SheetContent sheet = content();
-  const Result<> saved = withAnswer
-                             ? saveSheetWithAnswer(path, format, sheet, answerContent(), onPaper)
-                             : saveSheet(path, format, sheet, onPaper);
+  const bool asWorksheet = page.chosen == pageLayoutName(PageLayout::Worksheet);
+  if (asWorksheet && !worksheetFits(onPaper, page.title)) return;
+  Result<> saved;
+  if (asWorksheet) {
+    // The answer key after the worksheet: the PDF's second page, or a file of its own.
+    SheetWriter writer(format, onPaper);
+    saved = writer.addPage(worksheetPage(page.title, false), path);
+    if (saved && withAnswer) {
+      saved = writer.addPage(worksheetPage(page.title, true),
+                             format == SheetFormat::Pdf ? path : answerFileName(path));
+    }
+    if (saved) saved = writer.finish();
+  } else {
+    const SheetContent sheet = content();
+    saved = withAnswer ? saveSheetWithAnswer(path, format, sheet, answerContent(), onPaper)
+                       : saveSheet(path, format, sheet, onPaper);
+  }
   if (!saved) {
     warn(tr("迷路の用紙を保存できませんでした。\n%1").arg(saved.error()));
     return;
   }
   settings.setValue(kFolderKey, QFileInfo(path).absolutePath());
+  if (offerLayout) rememberPage(page);
   if (format == SheetFormat::Pdf) settings.setValue(kPaperKey, paper.chosen);
 }
 
 void SheetCommands::printSheets(bool withAnswer) {
   QPrinter printer(QPrinter::HighResolution);
-  if (!printDialog_.choose(&window_, printer)) {
+  PageOffer page = pageOffer();
+  if (!printDialog_.chooseWithPage(&window_, printer, page)) {
     return;
   }
-  std::vector<SheetContent> sheets{content()};
-  if (withAnswer) sheets.push_back(answerContent());
+  rememberPage(page);
   std::vector<SheetPrinter::PaintSheet> pages;
-  for (const SheetContent& sheet : sheets) {
-    pages.emplace_back(
-        [&sheet](QPainter& painter, const QRectF& paper) { paintSheet(painter, sheet, paper); });
+  std::vector<SheetContent> sheets;
+  std::vector<LayoutPage> worksheets;
+  if (page.chosen == pageLayoutName(PageLayout::Worksheet)) {
+    if (!worksheetFits(printer.pageLayout().pageSize(), page.title)) return;
+    worksheets.push_back(worksheetPage(page.title, false));
+    if (withAnswer) worksheets.push_back(worksheetPage(page.title, true));
+    for (const LayoutPage& worksheet : worksheets) {
+      pages.emplace_back([&worksheet](QPainter& painter, const QRectF& paper) {
+        // The paper's size in millimetres as the device measures it, as for the sheet.
+        const QSizeF paperMm = paper.size() * 25.4 / painter.device()->logicalDpiY();
+        paintLayoutPage(painter, worksheet, paper, paperMm);
+      });
+    }
+  } else {
+    sheets.push_back(content());
+    if (withAnswer) sheets.push_back(answerContent());
+    for (const SheetContent& sheet : sheets) {
+      pages.emplace_back(
+          [&sheet](QPainter& painter, const QRectF& paper) { paintSheet(painter, sheet, paper); });
+    }
   }
   if (const Result<> printed = printOn(printer, pages); !printed) {
     warn(tr("印刷できませんでした。\n%1").arg(printed.error()));

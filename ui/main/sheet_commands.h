@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <vector>
 
+#include "sheet/page_layout.h"
 #include "sheet/sheet.h"
 
 class QAction;
@@ -18,6 +19,7 @@ class Dialogs;
 class MazeMenu;
 class MazeSession;
 class PrintDialog;
+struct PageOffer;
 enum class SheetFormat;
 
 // The window's text boxes whose words the sheet shows around the maze.
@@ -43,16 +45,27 @@ class SheetCommands final : public QObject {
   SheetInk ink() const;
   // The paper last chosen in 保存… (kept between sessions), the locale's before any.
   static QPageSize rememberedPaper();
+  // The page's layout last chosen in 保存… or 印刷… (kept between sessions): the window's sheet or
+  // the worksheet, the window's sheet before any.
+  static PageLayout rememberedLayout();
+  // The worksheet's title last typed there, "めいろ" before any; it may be empty.
+  static QString rememberedTitle();
+  // The window's maze as a worksheet titled `title`: its name line, スタート and ゴール by its
+  // arrows, "No.1" and its difficulty; with its answer and "解答" for the name line if
+  // `withAnswer`. Inked as 線で描く says.
+  LayoutPage worksheetPage(const QString& title, bool withAnswer) const;
   // Puts 保存…, 解答つきで保存…, 印刷…, 解答つきで印刷…, 線で描く and 画像をコピー at their
   // places in the menu, with their shortcuts.
   void addTo(MazeMenu& menu);
 
-  // The save dialog (PDF, PNG or SVG), then the sheet written to the file chosen.
+  // The save dialog (PDF, PNG or SVG, the paper for PDF, the page's layout and the worksheet's
+  // title), then the sheet or the worksheet written to the file chosen.
   void save();
   // The same, then the answer sheet: a second page of the PDF, or a second PNG or SVG file named
   // with "-answer" before the extension.
   void saveWithAnswer();
-  // The print dialog, then the sheet on the printer chosen. Cancelling prints nothing.
+  // The print dialog, with the page's layout and the worksheet's title on a tab, then the sheet or
+  // the worksheet on the printer chosen. Cancelling prints nothing.
   void print();
   // The same with the answer sheet as a second page.
   void printWithAnswer();
@@ -73,9 +86,15 @@ class SheetCommands final : public QObject {
   // PDF, PNG and SVG, with their filters for the save dialog.
   static std::vector<FileType> fileTypes();
   void warn(const QString& text);
-  // The save dialog offering `types`, the first shown first, then the sheet (and its answer
-  // sheet) written to the file chosen.
-  void saveSheets(const std::vector<FileType>& types, bool withAnswer);
+  // The save dialog offering `types`, the first shown first, and where `offerLayout`, the page's
+  // layout; then the sheet (and its answer sheet) written to the file chosen.
+  void saveSheets(const std::vector<FileType>& types, bool withAnswer, bool offerLayout = true);
+  // The window's sheet and the worksheet, the one last chosen shown first, and the last title.
+  static PageOffer pageOffer();
+  // Keeps what was chosen in `page` for the next dialog and the next session.
+  static void rememberPage(const PageOffer& page);
+  // Whether the worksheet titled `title` fits `paper` with the window's maze; if not, says why.
+  bool worksheetFits(const QPageSize& paper, const QString& title);
   void printSheets(bool withAnswer);
 
   QWidget& window_;
