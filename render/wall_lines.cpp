@@ -161,7 +161,9 @@ WallRun keptInside(const WallRun& run, double halfWidth) {
 
 double wallLineMm(double pitchMm) {
   if (pitchMm >= 2.5) return std::clamp(pitchMm / 10, 0.3, 0.6);
-  return std::max(0.15, pitchMm * 0.12);
+  // 0.17 mm: a line of 0.15 mm can land on 7 dots of a 1200 dpi printer (0.148 mm); one over 8
+  // dots wide covers 8 wherever it lies.
+  return std::max(0.17, pitchMm * 0.12);
 }
 
 }  // namespace velkaro

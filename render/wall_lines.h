@@ -42,7 +42,8 @@ WallRun keptInside(const WallRun& run, double halfWidth);
 
 // The width a wall line prints at, in millimetres, for cells `pitchMm` wide on paper: a tenth of
 // the pitch, from 0.3 mm up to 0.6 mm, on cells of 2.5 mm and more; on smaller cells, where 0.3 mm
-// would ink more than an eighth of each cell, 0.12 of the pitch, but never under 0.15 mm.
+// would ink more than an eighth of each cell, 0.12 of the pitch, but never under 0.17 mm, so that
+// it prints at least 0.15 mm wherever it falls on a 1200 dpi printer's dots.
 double wallLineMm(double pitchMm);
 
 }  // namespace velkaro

@@ -151,15 +151,15 @@ TEST(WallLinesTest, AStampIsOutlinedAndTintedWithoutWallsInside) {
 }
 
 TEST(WallLinesTest,
-     ALineIsATenthOfTheCellFromThreeToSixTenthsOfAMillimetreButNeverUnderPointOneFive) {
+     ALineIsATenthOfTheCellFromThreeToSixTenthsOfAMillimetreButNeverUnderPointOneSeven) {
   struct Case {
     double pitchMm;
     double lineMm;
   };
   for (const Case c : {
-           Case{0.3, 0.15},     // the smallest cell a page allows: half of it is a wall
-           Case{1.25, 0.15},    // last pitch at the floor
-           Case{1.3, 0.156},    // first above it
+           Case{0.3, 0.17},     // the smallest cell a page allows
+           Case{1.4, 0.17},     // last pitch at the floor (0.168 mm a tenth and a fifth)
+           Case{1.45, 0.174},   // first above it
            Case{2.49, 0.2988},  // last under 0.3 mm
            Case{2.5, 0.3},      // first at 0.3 mm
            Case{3.0, 0.3},      // a tenth reaches 0.3 mm

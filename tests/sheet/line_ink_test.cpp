@@ -244,7 +244,7 @@ std::vector<StrokedPath> strokedPaths(const LayoutPage& page, QSizeF paperMm, in
   return stroked;
 }
 
-TEST(LineInkTest, WallsPrintAtLeastPointOneFiveMillimetresOnTheSmallestPaperAtTheLargestSize) {
+TEST(LineInkTest, WallsPrintAtLeastPointOneSevenMillimetresOnTheSmallestPaperAtTheLargestSize) {
   struct Case {
     PageLayout layout;
     QPageSize::PageSizeId paper;
@@ -252,10 +252,10 @@ TEST(LineInkTest, WallsPrintAtLeastPointOneFiveMillimetresOnTheSmallestPaperAtTh
     double atLeastMm;
   };
   for (const Case c : {
-           Case{PageLayout::Sheet, QPageSize::A5, 199, 0.15},
-           Case{PageLayout::Worksheet, QPageSize::A5, 199, 0.15},
-           Case{PageLayout::TwoUp, QPageSize::A5, 199, 0.15},
-           Case{PageLayout::FourUp, QPageSize::A5, 125, 0.15},  // the largest that 4up on A5 takes
+           Case{PageLayout::Sheet, QPageSize::A5, 199, 0.17},
+           Case{PageLayout::Worksheet, QPageSize::A5, 199, 0.17},
+           Case{PageLayout::TwoUp, QPageSize::A5, 199, 0.17},
+           Case{PageLayout::FourUp, QPageSize::A5, 125, 0.17},  // the largest that 4up on A5 takes
            Case{PageLayout::Worksheet, QPageSize::A4, 40, 0.3},
            Case{PageLayout::Sheet, QPageSize::A4, 40, 0.3},
            Case{PageLayout::Worksheet, QPageSize::A4, 5, 0.6},
