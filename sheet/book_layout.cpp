@@ -317,8 +317,11 @@ std::int32_t largestBookSize(QSizeF paperMm, const BookPlan& plan) {
     return bookWallMm(paperMm, 0, plan.pages, n) >= kBookThinnestLineMm &&
            bookWallMm(paperMm, plan.answersPerPage, plan.pages, n) >= kBookThinnestLineMm;
   };
-  std::int32_t n = kMaxSize;
-  while (n > kMinSize && !prints(n)) --n;
+  // The walls do not thin evenly with the size (each size takes whole units a cell), so a size
+  // can print where a smaller one does not: the size named is the last before the first that
+  // does not, so that every size up to it prints.
+  std::int32_t n = kMinSize;
+  while (n < kMaxSize && prints(n + 1)) ++n;
   return n;
 }
 

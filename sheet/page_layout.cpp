@@ -702,8 +702,10 @@ Result<> checkPages(PageLayout layout, const QPageSize& paper, const QString& ti
     return printedWallMm(layout, on, titled, size) >= kThinnestWallMm;
   };
   if (!isMazeSize(n) || prints(paperMm, n)) return {};
-  std::int32_t largest = n;
-  while (largest > kMinSize && !prints(paperMm, largest)) --largest;
+  // Walls do not thin evenly with the size (a cell takes whole units): the size named is the last
+  // before the first that does not print, so that every size up to it prints.
+  std::int32_t largest = kMinSize;
+  while (largest + 1 < n && prints(paperMm, largest + 1)) ++largest;
   const double wall = std::floor(printedWallMm(layout, paperMm, titled, n) * 1000) / 1000;
   // The smallest larger paper that takes this size and title.
   QString larger;

@@ -189,7 +189,7 @@ TEST(PageFit, WallsThinnerThanTheThinnestThatPrintsAreRefusedNamingTheLargestSiz
     std::int32_t largest;  // the largest size that prints; the next is refused
   };
   std::vector<Case> cases = {
-      {QPageSize::A5, PageLayout::FourUp, 136},     {QPageSize::B5, PageLayout::FourUp, 182},
+      {QPageSize::A5, PageLayout::FourUp, 136},     {QPageSize::B5, PageLayout::FourUp, 167},
       {QPageSize::JisB5, PageLayout::FourUp, 187},  {QPageSize::A4, PageLayout::FourUp, 199},
       {QPageSize::Letter, PageLayout::FourUp, 199}, {QPageSize::Legal, PageLayout::FourUp, 199},
       {QPageSize::A3, PageLayout::FourUp, 199},
