@@ -151,7 +151,9 @@ TEST_F(AnswerOverlayTest, TheWayIsOnePureRedPieceOnWhiteFromTheEntranceToTheExit
       const QWidget* arrow = form->findChild<QLineEdit*>("arrowBox");
       const QPoint at =
           arrow->mapTo(form.get(), QPoint(0, 0)) - picture().mapTo(form.get(), QPoint(0, 0));
-      const QRect covered(at * ratio, arrow->size() * ratio);
+      // The way opens the whole label, whose right and bottom edges fall between the pixel
+      // lattice's lines at most sizes: the way's box there reaches the next pixel.
+      const QRect covered = QRect(at * ratio, arrow->size() * ratio).adjusted(0, 0, 1, 1);
       const Overlay o = overlayOf(shown, plain, covered);
       EXPECT_EQ(o.notPureRed, 0);
       EXPECT_EQ(o.notOnWhite, 0);

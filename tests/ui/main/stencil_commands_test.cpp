@@ -205,7 +205,7 @@ TEST_F(StencilCommandsTest, TheAnswerOnTheScreenFollowsAStampOverAFinishedMaze) 
   showAnswer->setChecked(true);
   const QImage before = form.mazePicture().shownImage(1);
   ASSERT_TRUE(runDialog<WordStencilDialog>("wordStencilAction", [](WordStencilDialog& d) {
-    d.setText(QStringLiteral("迷路"));
+    d.setText(QStringLiteral("迷"));
     return true;
   }));
   const QImage followed = form.mazePicture().shownImage(1);
