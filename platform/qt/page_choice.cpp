@@ -49,9 +49,13 @@ QWidget* PageChoice::page(QWidget* parent) const {
   page->setObjectName(QStringLiteral("pageTab"));
   // A print dialog names its tab after the page's title.
   page->setWindowTitle(tr("ページ"));
+  // The page owns its layout, and the layout's rows, once added, belong to the page: Qt's
+  // parents, which the analyzer does not follow.
+  // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
   auto* form = new QFormLayout(page);
   for (const auto& [label, field] : rows()) form->addRow(label, field);
   return page;
+  // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 void PageChoice::answer(PageOffer& offer) const {
