@@ -59,6 +59,11 @@ class MazeSessionTest : public ::testing::Test {
       ASSERT_NE(dialog, nullptr);
       dialog->setText(word);
       dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+      // A word the maze refuses leaves OK disabled: the dialog is closed rather than left open.
+      if (dialog->isVisible()) {
+        ADD_FAILURE() << "the word was refused";
+        dialog->reject();
+      }
     });
     action("wordStencilAction")->trigger();
   }
@@ -86,7 +91,7 @@ TEST_F(MazeSessionTest, EveryCommandSolvesTheWayOnceAndEveryObserverFollows) {
       {"消去", button("eraseButton"), 0, true},
       {"描字", button("stampButton"), 1, true},
       {"すき間", button("gapsButton"), 1, true},
-      {"文字を入れる…", [this] { stampWord(QStringLiteral("迷路")); }, 1, true},
+      {"文字を入れる…", [this] { stampWord(QStringLiteral("迷")); }, 1, true},
       {"消去 with a refused size",
        [this] {
          box("sizeBox")->setText(QStringLiteral("200"));
