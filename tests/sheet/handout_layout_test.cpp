@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPageSize>
-#include <QTranslator>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -21,6 +20,7 @@
 #include "sheet/page_design.h"
 #include "sheet/page_layout.h"
 #include "sheet/sheet_answer.h"
+#include "tests/support/english_session.h"
 #include "tests/support/painted_page.h"
 
 namespace velkaro {
@@ -66,20 +66,6 @@ class Mazes {
 
  private:
   std::vector<DrawingList> drawings_;
-};
-
-class English {
- public:
-  English() {
-    EXPECT_TRUE(translator_.load(QStringLiteral(":/i18n/velkaro_en.qm")));
-    QCoreApplication::installTranslator(&translator_);
-  }
-  ~English() { QCoreApplication::removeTranslator(&translator_); }
-  English(const English&) = delete;
-  English& operator=(const English&) = delete;
-
- private:
-  QTranslator translator_;
 };
 
 // The serial line as the clock writes it, in Japanese or in English.

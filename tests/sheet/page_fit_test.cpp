@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
-#include <QTranslator>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -22,6 +21,7 @@
 #include "sheet/page_layout.h"
 #include "sheet/sheet_answer.h"
 #include "sheet/sheet_layout.h"
+#include "tests/support/english_session.h"
 #include "tests/support/painted_page.h"
 
 namespace velkaro {
@@ -77,21 +77,6 @@ class Mazes {
  private:
   std::int32_t n_;
   std::vector<DrawingList> drawings_;
-};
-
-// The program's English, installed while it lives.
-class English {
- public:
-  English() {
-    EXPECT_TRUE(translator_.load(QStringLiteral(":/i18n/velkaro_en.qm")));
-    QCoreApplication::installTranslator(&translator_);
-  }
-  ~English() { QCoreApplication::removeTranslator(&translator_); }
-  English(const English&) = delete;
-  English& operator=(const English&) = delete;
-
- private:
-  QTranslator translator_;
 };
 
 const QString kLongTitle = QStringLiteral(
